@@ -1,0 +1,58 @@
+#pragma once
+
+#include "PngImage.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+/// The picture of a picture control: one graphic in its own format.
+///
+/// It remembers which kind of picture it holds and, for pictures read from a file or
+/// bytes, the bytes themselves, so it can be saved again "in its own format".
+/// The loader is chosen by the file name's extension, not by the content: a file named
+/// ".png" that holds a JPEG fails to load, as skins expect.
+class Picture {
+public:
+    enum class Format { None, Png, Bitmap, Jpeg, Gif };
+
+    bool isEmpty() const { return m_format == Format::None; }
+    Format format() const { return m_format; }
+    bool isPng() const { return m_format == Format::Png; }
+
+    /// The PNG graphic; empty unless format() is Png.
+    const PngImage& png() const { return m_png; }
+    PngImage& png() { return m_png; }
+
+    /// The pixels of whatever graphic is held (null when empty).
+    QImage image() const;
+    int width() const { return image().width(); }
+    int height() const { return image().height(); }
+
+    /// Loads by the file name's extension (.png, .bmp, .jpg/.jpeg, .gif). On failure the
+    /// picture is unchanged and false is returned.
+    bool loadFromFile(const QString& path);
+    /// Saves in the picture's own format (the original bytes when it has them).
+    bool saveToFile(const QString& path) const;
+
+    void setPng(const PngImage& png);
+    /// Holds an image as a bitmap (what drawing on a picture's canvas produces).
+    void setBitmap(const QImage& image);
+    void assign(const Picture& other);
+    void clear();
+
+    /// Called after every change.
+    std::function<void()> onChange;
+
+    static Format formatForFileName(const QString& path);
+
+private:
+    void changed();
+
+    Format m_format = Format::None;
+    PngImage m_png;
+    QImage m_other;      // bitmap, JPEG or GIF pixels
+    QByteArray m_bytes;  // original bytes of a JPEG or GIF, so saving keeps them
+};

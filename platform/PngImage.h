@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+/// A PNG picture as the windows use it: the pixels, plus what a plain QImage forgets.
+///
+/// The PNG header's colour type is kept so that "has an alpha channel" means what it
+/// means in PNG (grey+alpha or RGBA), not merely that Qt chose an alpha format.
+/// A picture may also carry a transparent colour: pixels of exactly that colour are
+/// left out when the picture is drawn (the ball tiles rely on it).
+class PngImage {
+public:
+    /// PNG IHDR colour types.
+    enum ColorType : int {
+        Grayscale = 0,
+        RGB = 2,
+        Palette = 3,
+        GrayscaleAlpha = 4,
+        RGBAlpha = 6,
+    };
+
+    PngImage() = default;
+    /// A blank picture of the given size and colour type (filled with black, or transparent with alpha).
+    PngImage(int width, int height, ColorType type);
+
+    bool isEmpty() const { return m_image.isNull(); }
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+    QSize size() const { return m_image.size(); }
+    ColorType colorType() const { return m_colorType; }
+    bool hasAlphaChannel() const { return m_colorType == GrayscaleAlpha || m_colorType == RGBAlpha; }
+
+    /// The pixels. RGB pictures are Format_RGB32, pictures with alpha Format_ARGB32.
+    const QImage& image() const { return m_image; }
+    /// Replaces the pixels; the colour type follows the image's alpha unless given.
+    void setImage(const QImage& image, std::optional<ColorType> type = std::nullopt);
+
+    /// Alpha values of one row, one byte per pixel; 255 everywhere for pictures without alpha.
+    /// Returns a pointer to width() bytes valid until the next call or change.
+    const uchar* alphaRow(int y) const;
+
+    /// Reads a PNG file or bytes; false (picture unchanged) when they are not a readable PNG.
+    bool loadFromFile(const QString& path);
+    bool loadFromData(const QByteArray& data);
+    /// Writes the picture as PNG, keeping its colour type where Qt can.
+    bool saveToFile(const QString& path) const;
+    QByteArray toPngData() const;
+
+    /// Copies another picture (pixels, colour type, transparency) into this one.
+    /// Assigning an empty picture empties this one. The change callback stays this object's own.
+    void assign(const PngImage& other);
+    void clear();
+
+    std::optional<QRgb> transparentColor() const { return m_transparent; }
+    /// Pixels of exactly this colour (alpha ignored) are left out when drawing.
+    void setTransparentColor(std::optional<QRgb> color);
+
+    /// The picture ready to be drawn: premultiplied ARGB with the transparent colour keyed out.
+    /// Cached until the picture changes.
+    const QImage& drawable() const;
+
+    /// Called after every change of pixels or transparency.
+    std::function<void()> onChange;
+
+    /// The colour type stored in PNG bytes, or nullopt when they are not a PNG.
+    static std::optional<ColorType> colorTypeOfPng(const QByteArray& data);
+
+private:
+    void changed();
+
+    QImage m_image;
+    ColorType m_colorType = RGBAlpha;
+    std::optional<QRgb> m_transparent;
+    mutable QImage m_drawable;
+    mutable QByteArray m_alphaRow;
+};
