@@ -1,0 +1,15 @@
+#pragma once
+
+#include "PngImage.h"
+
+#include <array>
+
+constexpr int kTileSize = 45;
+constexpr int kTileCount = 9;
+
+using TBallTiles = std::array<PngImage, kTileCount>;
+
+/// Cuts a ball-set strip into its nine 45 by 45 tiles, each an RGB picture made
+/// transparent with the colour of its own top-left pixel. Parts of a tile that lie
+/// outside a short strip stay black.
+TBallTiles CutBallTiles(const PngImage& strip);

@@ -1,0 +1,109 @@
+#include "BoardPainter.h"
+
+#include "dx/DXDraw.h"
+#include "dx/DXImageList.h"
+#include "dx/DXSurface.h"
+
+namespace {
+const QString kCrossFont = QStringLiteral("Times New Roman");
+}
+
+BoardPainter::BoardPainter(TDXDraw& surface, TDXImageList& balls, TDXImageList& stone,
+                           const TDirectDrawSurface& background)
+    : m_surface(surface), m_balls(balls), m_stone(stone), m_background(background)
+{
+}
+
+QSize BoardPainter::SurfaceSize() const
+{
+    return {m_surface.SurfaceWidth(), m_surface.SurfaceHeight()};
+}
+
+QSize BoardPainter::SpriteSize() const
+{
+    if (!HasSprite(1))
+        return {};
+    const auto& item = m_balls.Items(1);
+    return {item.Width(), item.Height()};
+}
+
+bool BoardPainter::HasSprite(int n) const
+{
+    return n >= 1 && n <= 8 && n < m_balls.Count();
+}
+
+void BoardPainter::DrawBackground()
+{
+    if (!m_background.IsEmpty())
+        m_surface.Draw(0, 0, m_background, QRect(0, 0, m_surface.SurfaceWidth(), m_surface.SurfaceHeight()), true);
+}
+
+void BoardPainter::DrawSprite(int n, int x, int y)
+{
+    if (HasSprite(n))
+        m_balls.Items(n).Draw(m_surface, x, y);
+}
+
+void BoardPainter::StretchSprite(int n, const QRect& square)
+{
+    if (HasSprite(n))
+        m_balls.Items(n).StretchDraw(m_surface, square);
+}
+
+void BoardPainter::DrawStone(int x, int y)
+{
+    if (m_stone.Count() > 0)
+        m_stone.Items(0).Draw(m_surface, x, y);
+}
+
+void BoardPainter::DrawBonusCross(int x, int y, int cellSize)
+{
+    TDXCanvas& c = m_surface.Canvas();
+    c.SetFontName(kCrossFont);
+    c.SetFontBold(true);
+    c.SetBrushClear(true);
+    c.SetFontHeight(cellSize / 2);
+    c.SetFontColor(Qt::white);
+    c.TextOut(x, y - 4, QStringLiteral("X"));
+    c.SetFontColor(Qt::black);
+    c.TextOut(x + 1, y - 3, QStringLiteral("X"));
+    c.Release();
+}
+
+void BoardPainter::DrawHitCross(int x, int y)
+{
+    TDXCanvas& c = m_surface.Canvas();
+    c.SetFontName(kCrossFont);
+    c.SetBrushClear(true);
+    c.SetFontBold(true);
+    c.SetFontSize(12);
+    c.SetFontColor(Qt::black);
+    c.TextOut(x, y, QStringLiteral("X"));
+    c.Release();
+}
+
+void BoardPainter::DrawFrameRate(int rate)
+{
+    TDXCanvas& c = m_surface.Canvas();
+    c.SetBrushClear(true);
+    c.SetFontColor(Qt::white);
+    c.SetFontSize(12);
+    c.TextOut(0, 0, QStringLiteral("FPS: ") + QString::number(rate));
+    c.Release();
+}
+
+void BoardPainter::DrawMessage(const QString& text, int size, int cx, int cy)
+{
+    TDXCanvas& c = m_surface.Canvas();
+    c.SetFontName(kCrossFont);
+    c.SetFontBold(true);
+    c.SetBrushClear(true);
+    c.SetFontSize(size);
+    const int px = cx - c.TextWidth(text) / 2;
+    const int py = cy - c.TextHeight(text) / 2;
+    c.SetFontColor(Qt::black);
+    c.TextOut(px + 1, py + 1, text);
+    c.SetFontColor(Qt::white);
+    c.TextOut(px, py, text);
+    c.Release();
+}

@@ -1,0 +1,169 @@
+#include "Unit1.h"
+
+#include "Application.h"
+#include "BoardPainter.h"
+#include "dx/DXDraw.h"
+#include "dx/DXImageList.h"
+#include "dx/DXSurface.h"
+#include "dx/DXTimer.h"
+#include "dx/DXWaveList.h"
+#include "Forms.h"
+#include "Paths.h"
+#include "PlayerId.h"
+#include "Random.h"
+#include "Registry.h"
+#include "UnitSettings.h"
+#include "UnitUser.h"
+#include "widgets/Bevel.h"
+#include "widgets/Image.h"
+#include "widgets/Label.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StringGrid.h"
+
+#include <QApplication>
+#include <QTimer>
+
+TForm1* Form1 = nullptr;
+
+QString DataFolder;
+TBallTiles BallTiles;
+TScoreList ScoreList;
+QString PlayerId;
+int DefaultSkin = 0;
+bool OnlineRequestBusy = false;
+
+TForm1::TForm1() : TForm(QStringLiteral("Form1")), m_game(*this, std::make_unique<ClockRandom>())
+{
+    CreateDesign();
+}
+
+TForm1::~TForm1() = default; // out of line: members of incomplete types
+
+void TForm1::FormCreate()
+{
+    DataFolder = Paths::dataFolder();
+
+    GameState& s = State();
+    s.BoardColumns = 18;
+    s.BoardRows = 12;
+    m_game.Moves.Reset();
+
+    BallTiles = CutBallTiles(ImageStart->GetPicture().png());
+
+    OnlineRequestBusy = false;
+    CurrentPlayer = 1;
+
+    ZrobPlansze(true);
+
+    Application::instance().SetTitle(LGameName->Caption() + QStringLiteral(" V") + kVersion);
+    // The random generator was seeded from the clock when the game was made.
+
+    for (int r = 0; r <= 9; ++r)
+        Lista->SetCell(0, r, QStringLiteral(" %1.").arg(r + 1));
+    ScoreList = DefaultScoreList();
+    Lista->SetRow(9);
+
+    PlayerId = GetPlayerId();
+    DefaultSkin = 0;
+}
+
+void TForm1::ZmienGrafTimer()
+{
+    Application& app = Application::instance();
+    app.ProcessMessages();
+    ZmienGraf->stop();
+    app.ProcessMessages();
+    PokazListe();
+    app.ProcessMessages();
+    DXDraw->Initialize();
+    DXTimer->SetEnabled(true);
+    DXDraw->show();
+}
+
+void TForm1::FormClose()
+{
+    DXTimer->SetEnabled(false);
+    DXDraw->Finalize();
+
+    Registry reg;
+    reg.OpenKey(QStringLiteral("\\Software\\Drubbo\\"), true);
+    for (int s = 1; s <= 4; ++s) {
+        reg.WriteString(QStringLiteral("User%1Name").arg(s), FormUser->Users[s].Name);
+        reg.WriteString(QStringLiteral("User%1Year").arg(s), FormUser->Users[s].Year);
+    }
+    reg.WriteBool(QStringLiteral("GrafikError"), FrmSet->GrafikError());
+    reg.WriteString(QStringLiteral("ECountry"), FormUser->CountryText);
+    reg.CloseKey();
+    for (PngImage& tile : BallTiles)
+        tile.clear();
+    qApp->quit();
+}
+
+void TForm1::BtnRestartClick()
+{
+    State().BoardColumns = EKol->Value();
+    State().BoardRows = ERow->Value();
+    Restart();
+}
+
+void TForm1::ZrobPlansze(bool adjust)
+{
+    GameState& s = State();
+    s.CellSize = Board->Width() / s.BoardColumns;
+    if (adjust) {
+        Board->SetBounds(Board->Left() - 1, Board->Top() - 1, s.CellSize * s.BoardColumns + 4,
+                         s.CellSize * s.BoardRows + 4);
+    }
+}
+
+QSize TForm1::SurfaceSize() const
+{
+    return Board->size();
+}
+
+void TForm1::ShowScore(int32_t score)
+{
+    Punkty->SetCaption(QString::number(score));
+}
+
+void TForm1::ShowGroupCount(int count)
+{
+    LRuchVal->SetCaption(QString::number(count));
+}
+
+void TForm1::HistoryChanged() {}
+
+void TForm1::RecordFinishedGame(int32_t score)
+{
+    FormUser->ScoreToSave = score;
+    setEnabled(false);
+    Punkty->SetCaption(QStringLiteral("0"));
+    FormUser->Zapisz_Wynik();
+    Kursor_Na_Wynik();
+    setEnabled(true);
+}
+
+void TForm1::ResetScorePanel(bool redraw)
+{
+    Lista->SetRow(9);
+    if (redraw)
+        PokazListe();
+}
+
+void TForm1::StartVanish()
+{
+    TimerZnikaj->start();
+}
+
+void TForm1::TimerZnikajTimer()
+{
+    TimerZnikaj->stop();
+    m_game.StartVanish();
+}
+
+void TForm1::PokazListe() {}
+
+void TForm1::Kursor_Na_Wynik() {}
+
+
+void TForm1::ResetEditorTools() {}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "BallTiles.h"
+#include "Game.h"
+#include "GameView.h"
+#include "ScoreRow.h"
+#include "widgets/Form.h"
+
+#include <QString>
+
+#include <memory>
+
+class QTimer;
+class TBevel;
+class TDirectDrawSurface;
+class TDXDraw;
+class TDXImageList;
+class TDXTimer;
+class TDXWaveList;
+class TQVPngButton;
+class BoardPainter;
+class TImage;
+class TJvSpinEdit;
+class TLabel;
+class TStringGrid;
+
+/// State of the main window's unit that outlives no run of the program.
+extern QString DataFolder;   ///< per-user data folder, ending with '/'
+extern TBallTiles BallTiles; ///< the current ball set's nine tiles
+extern TScoreList ScoreList; ///< the rows the score panel shows
+extern QString PlayerId;
+extern int DefaultSkin;
+extern bool OnlineRequestBusy;
+
+/// The program's version, shown in the title and the about box.
+inline const QString kVersion = QStringLiteral("3.0");
+
+/// The main window: the board, its buttons and the game state. Handlers keep the names
+/// the rest of the game calls them by; the rules live in Game.
+class TForm1 : public TForm, public GameView {
+    Q_OBJECT
+public:
+    TForm1();
+    ~TForm1() override;
+
+    void FormCreate() override;
+
+    Game& Engine() { return m_game; }
+    GameState& State() { return m_game.State; }
+
+    // Controls of the design.
+    TImage* ImageBgn = nullptr;
+    TBevel* Board = nullptr;
+    TLabel* Punkty = nullptr;
+    TLabel* LRuchVal = nullptr;
+    TLabel* LGameName = nullptr;
+    TLabel* LWsp = nullptr;
+    TImage* ImageStart = nullptr;
+    TStringGrid* Lista = nullptr;
+    TJvSpinEdit* EKol = nullptr;
+    TJvSpinEdit* ERow = nullptr;
+
+    TQVPngButton* BtnRestart = nullptr;
+    TQVPngButton* BtnHide2 = nullptr;
+    TQVPngButton* BtnHide = nullptr;
+    TQVPngButton* BtnFullscreen = nullptr;
+    TQVPngButton* BtnClose = nullptr;
+
+    TDXDraw* DXDraw = nullptr;
+    TDXTimer* DXTimer = nullptr;
+    TDXImageList* DXImageList1 = nullptr; ///< item 0 the design picture, then the ball sprites 1..8
+    TDXImageList* DXImageList2 = nullptr; ///< the stone beam
+    TDXWaveList* DXWaveList = nullptr;
+
+    QTimer* ZmienGraf = nullptr;
+    QTimer* TimerZnikaj = nullptr;
+    QTimer* TimerPodpowiedz = nullptr;
+
+    // Handlers.
+    void ZmienGrafTimer();
+    void BtnRestartClick();
+    void Restart() { m_game.Restart(); }
+    void SpeedButtonClick() { m_game.SpeedButtonClick(); }
+    bool CzyJestRuch() { return m_game.CzyJestRuch(); }
+    void ZrobPlansze(bool adjust);
+    void TimerZnikajTimer();
+    void TimerCzyscTimer() { m_game.TimerCzyscTimer(); }
+    void DXDrawInitialize(QObject* sender);
+    void DXTimerTimer(QObject* sender, int lagCount);
+    void BuildBallSprites();
+    void BtnFullscreenClick(QObject* sender);
+    void BtnHide2Click(QObject* sender);
+    void DXDrawMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void SpeedButtonMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void PokazListe();
+    void Kursor_Na_Wynik();
+    void KPlaySound(const QString& name);
+
+    // GameView.
+    void PlaySound(const QString& name) override { KPlaySound(name); }
+    QSize SurfaceSize() const override;
+    void ShowScore(int32_t score) override;
+    void ShowGroupCount(int count) override;
+    void HistoryChanged() override;
+    void RecordFinishedGame(int32_t score) override;
+    void RefreshScorePanel() override { Kursor_Na_Wynik(); }
+    void ResetScorePanel(bool redraw) override;
+    void StartVanish() override;
+    void RunCompaction() override { TimerCzyscTimer(); }
+    void WaitMS(int n) override;
+    void ResetEditorTools() override;
+
+    /// The frame-rate text is drawn.
+    bool ShowFps = false;
+
+protected:
+    void FormClose() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CreateDesign();
+    void CreateSurface();
+
+    Game m_game;
+    std::unique_ptr<TDirectDrawSurface> BoardBackground;
+    std::unique_ptr<BoardPainter> m_painter;
+};

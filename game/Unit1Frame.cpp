@@ -1,0 +1,185 @@
+// The drawing surface of the main window: its initialisation, the frame, the ball
+// sprites, the waits of the falling balls, full screen and the boss key.
+
+#include "Unit1.h"
+
+#include "Application.h"
+#include "BoardPainter.h"
+#include "BoardRules.h"
+#include "Random.h"
+#include "UnitSettings.h"
+#include "Forms.h"
+#include "dx/DXDraw.h"
+#include "dx/DXImageList.h"
+#include "dx/DXSurface.h"
+#include "dx/DXTimer.h"
+#include "dx/DXWaveList.h"
+#include "widgets/Bevel.h"
+#include "widgets/Image.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QThread>
+
+void TForm1::CreateSurface()
+{
+    DXDraw = new TDXDraw(this);
+    DXDraw->setObjectName(QStringLiteral("DXDraw"));
+    DXDraw->setGeometry(8, 88, 25, 25);
+    DXDraw->SetColor(Qt::white);
+    DXDraw->setCursor(Qt::PointingHandCursor);
+    DXDraw->SetOptions(doAllowReboot | doWaitVBlank | doCenter | do3D | doDirectX7Mode | doHardware | doSelectDriver);
+    DXDraw->hide();
+    DXDraw->OnInitialize = [this](QObject* sender) { DXDrawInitialize(sender); };
+    DXDraw->OnMouseDown = [this](QObject* sender, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+        SpeedButtonMouseDown(sender, b, m, x, y);
+    };
+    DXDraw->OnMouseUp = [this](QObject* sender, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+        DXDrawMouseUp(sender, b, m, x, y);
+    };
+
+    DXTimer = new TDXTimer(this);
+    DXTimer->SetInterval(20);
+    DXTimer->OnTimer = [this](QObject* sender, int lag) { DXTimerTimer(sender, lag); };
+
+    DXImageList1 = new TDXImageList;
+    QImage design(16, 16, QImage::Format_RGB32);
+    design.fill(QColor(128, 0, 128));
+    DXImageList1->Add(design, true, qRgb(128, 0, 128));
+
+    DXImageList2 = new TDXImageList;
+    DXImageList2->Add(QImage(QStringLiteral(":/images/linia.bmp")), true, qRgb(0, 0, 0));
+
+    BoardBackground = std::make_unique<TDirectDrawSurface>(DXDraw);
+    m_painter = std::make_unique<BoardPainter>(*DXDraw, *DXImageList1, *DXImageList2, *BoardBackground);
+
+    DXWaveList = new TDXWaveList(this);
+    for (const char* name : {"SoundClick", "SoundZnik", "SoundClap", "Sounderror"})
+        DXWaveList->Add(QLatin1String(name), QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
+}
+
+void TForm1::DXDrawInitialize(QObject*)
+{
+    // The part of the window picture under the board frame, at the picture's own size.
+    const QImage& picture = ImageBgn->GetPicture().image();
+    QImage whole(ImageBgn->size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::black);
+    {
+        QPainter p(&whole);
+        p.drawImage(0, 0, picture);
+    }
+    const QImage under = whole.copy(Board->Left(), Board->Top() - ImageBgn->Top(), Board->Width(), Board->Height());
+
+    DXDraw->setGeometry(Board->geometry());
+    DXDraw->SetSurfaceWidth(Board->Width());
+    DXDraw->SetSurfaceHeight(Board->Height());
+    BoardBackground->LoadFromImage(under);
+    BuildBallSprites();
+}
+
+void TForm1::BuildBallSprites()
+{
+    const int s = State().CellSize + 2;
+    if (DXImageList1->Count() > 2)
+        for (int i = 8; i >= 1; --i)
+            DXImageList1->Delete(i);
+    for (int n = 1; n <= 8; ++n) {
+        QImage sprite(s, s, QImage::Format_ARGB32_Premultiplied);
+        sprite.fill(Qt::black);
+        {
+            QPainter p(&sprite);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRect(0, 0, s, s), BallTiles[n].drawable());
+        }
+        DXImageList1->Add(sprite, true, qRgb(0, 0, 0));
+    }
+    RandomSource& random = m_game.Random();
+    const int w = DXDraw->SurfaceWidth() - 16;
+    const int h = DXDraw->SurfaceHeight() - 16;
+    for (int k = 1; k <= kCellCount; ++k) {
+        TBall& b = State().BoardBalls[k];
+        b.X = random.Random(w);
+        b.Y = random.Random(h);
+        b.DX = 1 + random.Random(3);
+        b.DY = -(1 + random.Random(3));
+    }
+}
+
+void TForm1::DXTimerTimer(QObject*, int)
+{
+    if (!DXDraw->CanDraw())
+        return;
+    const bool vanishOver = Frame::DrawBoard(State(), m_game.Random(), *m_painter, DXTimer->FrameRate(), ShowFps);
+    DXDraw->Flip();
+    if (vanishOver) {
+        State().AnimState = 2;
+        TimerCzyscTimer();
+    }
+}
+
+void TForm1::WaitMS(int n)
+{
+    const qint64 d = n / 10;
+    const qint64 start = Application::TickCount();
+    Application& app = Application::instance();
+    while (Application::TickCount() - start < d) {
+        app.ProcessMessages();
+        QThread::msleep(1); // let the step pass without spinning a core
+    }
+    DXTimerTimer(nullptr, 0);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->text().toUpper() == QLatin1String("F"))
+        ShowFps = !ShowFps;
+    TForm::keyPressEvent(event);
+}
+
+void TForm1::BtnFullscreenClick(QObject*)
+{
+    DXDraw->Finalize();
+    DXDraw->SetOptions(DXDraw->Options() ^ doFullScreen);
+    DXDraw->Initialize();
+}
+
+void TForm1::BtnHide2Click(QObject*)
+{
+    if (DXDraw->Options() & doFullScreen) {
+        DXDraw->Finalize();
+        DXDraw->SetOptions(DXDraw->Options() & ~TDXDrawOptions(doFullScreen));
+        DXDraw->Initialize();
+    }
+    Application::instance().Minimize();
+}
+
+void TForm1::KPlaySound(const QString& name)
+{
+    if (FrmSet && FrmSet->SoundOn())
+        DXWaveList->Play(name);
+}
+
+void TForm1::DXDrawMouseUp(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
+{
+    GameState& s = State();
+    if (s.CellSize <= 0)
+        return;
+    // Integer division truncates toward zero, as the mapping expects.
+    const int c = (x - kBoardOrigin) / s.CellSize + 1;
+    const int r = (y - kBoardOrigin) / s.CellSize + 1;
+    if (c > kMaxColumns || r > kMaxRows)
+        return;
+    s.ClickColumn = c;
+    s.ClickRow = r;
+    BoardRules::ClearFlag(s, &TBall::Preview);
+    if (button == Qt::LeftButton)
+        SpeedButtonClick();
+    else if (button == Qt::RightButton || button == Qt::MiddleButton)
+        m_game.PokazIleBedzie();
+}
+
+void TForm1::SpeedButtonMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    if (State().AnimState == 0)
+        KPlaySound(QStringLiteral("SoundClick"));
+}

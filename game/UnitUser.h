@@ -1,0 +1,32 @@
+#pragma once
+
+#include "widgets/Form.h"
+
+#include <QString>
+#include <array>
+
+/// One player slot.
+struct TUser {
+    QString Name;
+    QString Year;
+};
+
+/// Player slot being played, 1..5 (5 is the guest).
+extern int CurrentPlayer;
+
+/// The player window: the player slots and the choice of player.
+class TFormUser : public TForm {
+    Q_OBJECT
+public:
+    TFormUser();
+    void FormCreate() override;
+
+    /// Slots 1..5 (index 0 unused).
+    std::array<TUser, 6> Users;
+    /// Text of the country box.
+    QString CountryText;
+    /// The score of the finished game that is being recorded.
+    qint32 ScoreToSave = 0;
+    /// `Zapisz_Wynik`: enters ScoreToSave into the current player's list.
+    void Zapisz_Wynik();
+};

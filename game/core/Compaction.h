@@ -1,0 +1,28 @@
+#pragma once
+
+#include "GameState.h"
+
+#include <functional>
+
+/// Gravity and the closing of empty columns, over the kinds of the board only: every
+/// other field of a cell stays with its position.
+namespace Compaction {
+
+/// Called before every one-row drop; the game waits 50 ms and draws a frame there.
+using StepWait = std::function<void()>;
+
+/// `Spadnijcie`: drops the balls of every column into its gaps, one row per step. The
+/// lowest stone of a column holds what lies above it; other stones fall like balls.
+/// Returns true when anything dropped.
+bool Spadnijcie(GameState& state, const StepWait& wait);
+
+/// `ShiftColumnLeft`: moves column x + 1 into column x over rows r1..r2. Stones stay.
+void ShiftColumnLeft(GameState& state, int x, int r1, int r2);
+
+/// Row of the first stone in index order (row 1 first), 0 when there is none.
+int FirstStoneRow(const GameState& state);
+
+/// Whether the column holds nothing (stones count as something) in rows r1..r2.
+bool ColumnEmpty(const GameState& state, int column, int r1, int r2);
+
+} // namespace Compaction

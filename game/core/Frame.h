@@ -1,0 +1,47 @@
+#pragma once
+
+#include "GameState.h"
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class RandomSource;
+
+/// Where a frame goes: the drawing surface in the game, a recorder in tests.
+class FramePainter {
+public:
+    virtual ~FramePainter() = default;
+    virtual QSize SurfaceSize() const = 0;
+    /// Size of the ball sprites (a cell plus two pixels).
+    virtual QSize SpriteSize() const = 0;
+    virtual void DrawBackground() = 0;
+    /// Ball sprite n (1..8) at its own size, or stretched into a square.
+    virtual void DrawSprite(int n, int x, int y) = 0;
+    virtual void StretchSprite(int n, const QRect& square) = 0;
+    virtual void DrawStone(int x, int y) = 0;
+    /// The bonus cross of a cell whose drawing origin is (x, y).
+    virtual void DrawBonusCross(int x, int y, int cellSize) = 0;
+    /// The cross of a ball a move has chosen, at its remembered position.
+    virtual void DrawHitCross(int x, int y) = 0;
+    virtual void DrawFrameRate(int rate) = 0;
+    /// The floating message at `size` points, centred on (cx, cy).
+    virtual void DrawMessage(const QString& text, int size, int cx, int cy) = 0;
+};
+
+namespace Frame {
+
+/// Life of a floating copy, and what each frame takes from it.
+constexpr int kFloatLife = 10000;
+constexpr int kFloatLifeStep = 20;
+
+/// Drawing origin of a cell.
+inline int CellX(int column, int cellSize) { return (column - 1) * cellSize + kBoardOrigin; }
+inline int CellY(int row, int cellSize) { return (row - 1) * cellSize + kBoardOrigin; }
+
+/// Draws one frame and moves everything that moves: floating copies float, bounce and
+/// expire, vanishing cells are drawn once more and emptied, the floating message grows
+/// and ages. Returns true when the vanish has just ended and the compaction must start.
+bool DrawBoard(GameState& state, RandomSource& random, FramePainter& painter, int frameRate, bool showFps);
+
+} // namespace Frame

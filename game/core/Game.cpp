@@ -1,0 +1,185 @@
+#include "Game.h"
+
+#include "BoardRules.h"
+#include "Compaction.h"
+#include "Frame.h"
+#include "GameView.h"
+#include "Random.h"
+
+Game::Game(GameView& view, std::unique_ptr<RandomSource> random) : m_view(view), m_random(std::move(random)) {}
+
+Game::~Game() = default;
+
+void Game::Restart()
+{
+    Moves.Reset();
+    m_view.ShowGroupCount(0);
+
+    const bool record = State.NewRecord;
+    if (record) {
+        m_view.PlaySound(QStringLiteral("SoundClap"));
+        m_view.RecordFinishedGame(State.Score);
+    }
+
+    const QSize surface = m_view.SurfaceSize();
+    State.FloatingMessage = {QStringLiteral("New Game"), 50, 10, surface.width() / 2, surface.height() / 2};
+    m_view.ResetScorePanel(record);
+
+    BoardRules::Deal(State, *m_random);
+    CzyJestRuch();
+
+    State.Score = 0;
+    m_view.ShowScore(0);
+
+    m_view.ResetEditorTools();
+    m_view.HistoryChanged();
+}
+
+void Game::StartNewLine(const QString& label)
+{
+    Moves.StartNewLine(State, label);
+    m_view.HistoryChanged();
+}
+
+void Game::SpeedButtonClick()
+{
+    const int c = State.ClickColumn;
+    const int r = State.ClickRow;
+    if (c < 1 || c > kMaxColumns || r < 1 || r > kMaxRows)
+        return;
+    TBall& cell = State.Cell(c, r);
+    if (State.AnimState > 0 || cell.Kind == KindEmpty)
+        return;
+
+    State.GroupCount = 0;
+    if ((cell.Kind & KindColourMask) == KindBomb) {
+        State.PointsColumn = c;
+        State.PointsRow = r;
+        BoardRules::BombBlast(State, c, r);
+    } else if (cell.Kind == KindStone) {
+        StartNewLine(MoveTagSource.right(4));
+        BoardRules::RemoveStones(State, c, r);
+        m_view.RunCompaction();
+    } else {
+        State.PointsColumn = c;
+        State.PointsRow = r;
+        BoardRules::FloodFill(State, c, r, &TBall::Hit);
+    }
+
+    if (State.GroupCount <= 1) {
+        cell.Hit = 0;
+        return;
+    }
+
+    StartNewLine(MoveTagSource.right(4));
+    const int32_t points = BoardRules::FlaggedPoints(State, &TBall::Hit);
+    ShowPoints(points);
+    State.Score = BoardRules::AddPoints(State.Score, points);
+    m_view.ShowScore(State.Score);
+    m_view.RefreshScorePanel();
+    m_view.StartVanish();
+}
+
+void Game::ShowPoints(int32_t points)
+{
+    const int half = State.CellSize / 2;
+    State.FloatingMessage = {QString::number(points), 15, 15,
+                             (State.PointsColumn - 1) * State.CellSize + half + kBoardOrigin,
+                             (State.PointsRow - 1) * State.CellSize + half + kBoardOrigin};
+}
+
+void Game::PokazIleBedzie()
+{
+    if (State.AnimState > 0)
+        return;
+    State.GroupCount = 0;
+    const int c = State.ClickColumn;
+    const int r = State.ClickRow;
+    if (c < 1 || c > kMaxColumns || r < 1 || r > kMaxRows || State.Cell(c, r).Kind == KindEmpty)
+        return;
+    State.PointsColumn = c;
+    State.PointsRow = r;
+    BoardRules::ClearFlag(State, &TBall::Preview);
+    BoardRules::FloodFill(State, c, r, &TBall::Preview);
+    if (State.GroupCount > 1)
+        ShowPoints(BoardRules::FlaggedPoints(State, &TBall::Preview));
+    else
+        State.Cell(c, r).Preview = 0;
+}
+
+bool Game::CzyJestRuch()
+{
+    const int groups = BoardRules::CountGroups(State);
+    m_view.ShowGroupCount(groups);
+    return groups > 0;
+}
+
+void Game::StartVanish()
+{
+    State.AnimState = 1;
+    m_view.PlaySound(QStringLiteral("SoundZnik"));
+    int slot = 1;
+    for (int k = 1; k <= kCellCount; ++k) {
+        TBall& cell = State.BoardBalls[k];
+        if (!cell.Hit)
+            continue;
+        while (slot <= kCellCount && State.FlyingBalls[slot].Kind > 0)
+            ++slot;
+        // A full pool leaves the ball without a floating copy.
+        if (slot <= kCellCount) {
+            State.FlyingBalls[slot] = cell;
+            State.FlyingBalls[slot].Vanish = Frame::kFloatLife;
+        }
+        cell.Vanish = State.CellSize * 9 / 10;
+    }
+}
+
+bool Game::Fall()
+{
+    return Compaction::Spadnijcie(State, [this] { m_view.WaitMS(500); });
+}
+
+bool Game::CloseColumns(int r1, int r2)
+{
+    constexpr int kPasses = 20;
+    bool any = false;
+    for (int pass = 1; pass <= kPasses; ++pass) {
+        any = false;
+        // A column that has just given its content away pulls from its own right
+        // neighbour in the same pass.
+        for (int c = 1; c < kMaxColumns; ++c) {
+            if (Compaction::ColumnEmpty(State, c, r1, r2)) {
+                Compaction::ShiftColumnLeft(State, c, r1, r2);
+                any = true;
+            }
+        }
+        if (pass == kPasses)
+            break;
+        if (any && Fall()) {
+            TimerCzyscTimer();
+            return true;
+        }
+    }
+    if (any)
+        m_view.WaitMS(500);
+    return false;
+}
+
+void Game::TimerCzyscTimer()
+{
+    State.AnimState = 2;
+    Fall();
+    const int s = Compaction::FirstStoneRow(State);
+    if (s > 0 && CloseColumns(1, s - 1))
+        return;
+    if (CloseColumns(s + 1, kMaxRows))
+        return;
+    if (CzyJestRuch()) {
+        State.AnimState = 0;
+        return;
+    }
+    m_view.ShowGroupCount(0);
+    const QSize surface = m_view.SurfaceSize();
+    State.FloatingMessage = {QStringLiteral("GAME OVER"), 127, 10, surface.width() / 2, surface.height() / 2};
+    State.AnimState = 0;
+}

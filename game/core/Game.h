@@ -1,0 +1,59 @@
+#pragma once
+
+#include "GameState.h"
+#include "History.h"
+
+#include <memory>
+
+class GameView;
+class RandomSource;
+
+/// The game on one board: dealing and the move, in the order the window relies on.
+/// The window owns one Game and is its GameView.
+class Game {
+public:
+    Game(GameView& view, std::unique_ptr<RandomSource> random);
+    ~Game();
+
+    GameState State;
+    History Moves;
+    /// Every move is logged with the last four characters of this text (the caption of
+    /// the hidden position label, which never changes).
+    QString MoveTagSource = QStringLiteral("Pozycja: ");
+
+    RandomSource& Random() { return *m_random; }
+
+    /// `Restart`: records a qualifying finished game, then deals a new board.
+    void Restart();
+
+    /// `SpeedButtonClick`: the move on (ClickColumn, ClickRow).
+    void SpeedButtonClick();
+
+    /// `PokazIleBedzie`: shakes the group at (ClickColumn, ClickRow) and floats its points,
+    /// changing nothing else.
+    void PokazIleBedzie();
+
+    /// `CzyJestRuch`: true when a move is left; shows the number of groups.
+    bool CzyJestRuch();
+
+    /// `TimerZnikajTimer`: each ball the move hit leaves a floating copy and starts to shrink.
+    void StartVanish();
+
+    /// `TimerCzyscTimer`: gravity, the closing of empty columns in the bands above and below
+    /// the first stone row, then the move test and, without a move, "GAME OVER".
+    void TimerCzyscTimer();
+
+    /// Logs `label`, pushes the state before a change and drops the redo states.
+    void StartNewLine(const QString& label);
+
+private:
+    /// Floats the points over the cell (PointsColumn, PointsRow).
+    void ShowPoints(int32_t points);
+    /// Closes the empty columns of rows r1..r2. Returns true when gravity dropped
+    /// something and a nested compaction has already finished the work.
+    bool CloseColumns(int r1, int r2);
+    bool Fall();
+
+    GameView& m_view;
+    std::unique_ptr<RandomSource> m_random;
+};

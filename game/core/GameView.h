@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QSize>
+
+#include <cstdint>
+
+/// What the rules need of the window that shows the game. The main window implements
+/// it; tests implement it with a recorder.
+class GameView {
+public:
+    virtual ~GameView() = default;
+
+    virtual void PlaySound(const QString& name) = 0;
+    /// Size of the drawing surface (the floating messages are centred on it).
+    virtual QSize SurfaceSize() const = 0;
+    /// The score label's caption.
+    virtual void ShowScore(int32_t score) = 0;
+    /// The caption of the available-groups label.
+    virtual void ShowGroupCount(int count) = 0;
+    /// The undo and redo buttons and the move log follow the history.
+    virtual void HistoryChanged() = 0;
+    /// Records a finished game's qualifying score (`Zapisz_Wynik`) with the window disabled.
+    virtual void RecordFinishedGame(int32_t score) = 0;
+    /// `Kursor_Na_Wynik`: marks where the score would enter and sets NewRecord.
+    virtual void RefreshScorePanel() = 0;
+    /// `PokazListe`, with the highlighted row put back to the last one first.
+    virtual void ResetScorePanel(bool redraw) = 0;
+    /// Starts the one-shot vanish timer of a move.
+    virtual void StartVanish() = 0;
+    /// Runs the compaction at once (a stone removal).
+    virtual void RunCompaction() = 0;
+    /// `WaitMS`: waits n div 10 ms while processing messages, then draws one frame.
+    virtual void WaitMS(int n) = 0;
+    /// The hidden editor's tools go back to their state of a new game.
+    virtual void ResetEditorTools() = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+/// One displayed row of the score panel.
+struct TScore {
+    QString Place;
+    QString Name;
+    QString Points;
+    QString Online4;
+    QString Country;
+    QString Online6;
+    QString Spare;
+    QString Colours;
+};
+
+/// Rows 1..10 (index 0 unused).
+using TScoreList = std::array<TScore, 11>;
+
+/// The rows shown before any result is stored: 450 down to 0 in steps of 50.
+TScoreList DefaultScoreList();

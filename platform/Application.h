@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+/// The application object the windows talk to: explicit message processing, the
+/// idle hook of the frame timer, the active state, minimising and the title.
+///
+/// `ProcessMessages` runs pending events and marks that it does, so the frame
+/// timer, which must only ever run from the main loop's idle time, can tell an
+/// explicit wait apart from the main loop and draw nothing inside it.
+class Application : public QObject {
+    Q_OBJECT
+public:
+    static Application& instance();
+
+    /// Runs the pending events once, then returns.
+    void ProcessMessages();
+    /// True while ProcessMessages is running (at any nesting depth).
+    bool InsideProcessMessages() const { return m_processDepth > 0; }
+
+    /// The application has an active window (the frame timer runs only then).
+    bool Active() const;
+    /// Minimises every top-level window (the boss key).
+    void Minimize();
+
+    QString Title() const;
+    void SetTitle(const QString& title);
+
+    /// Milliseconds of a steady clock; the tick count of waits and timers.
+    static qint64 TickCount();
+
+signals:
+    /// The active state changed.
+    void activeChanged(bool active);
+
+private:
+    Application();
+    int m_processDepth = 0;
+};

@@ -1,0 +1,97 @@
+#include "Dialogs.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace {
+
+class QtProvider final : public Dialogs::Provider {
+public:
+    int messageBox(QWidget* parent, const QString& text, const QString& caption, int buttons,
+                   int icon) override {
+        QMessageBox box(toQtIcon(icon), caption, text, toQtButtons(buttons), parent);
+        box.setTextFormat(Qt::PlainText);
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Dialogs::Yes;
+        case QMessageBox::No:
+            return Dialogs::No;
+        case QMessageBox::Ok:
+            return Dialogs::Ok;
+        default:
+            return (buttons == Dialogs::YesNo) ? Dialogs::No : Dialogs::Cancel;
+        }
+    }
+
+    QString openPicture(QWidget* parent, const QString& filter) override {
+        return QFileDialog::getOpenFileName(parent, QString(), QString(), Dialogs::toQtFilter(filter));
+    }
+
+private:
+    static QMessageBox::StandardButtons toQtButtons(int buttons) {
+        switch (buttons) {
+        case Dialogs::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Dialogs::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Dialogs::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        default:
+            return QMessageBox::Ok;
+        }
+    }
+
+    static QMessageBox::Icon toQtIcon(int icon) {
+        switch (icon) {
+        case Dialogs::Error:
+            return QMessageBox::Critical;
+        case Dialogs::Question:
+            return QMessageBox::Question;
+        case Dialogs::Warning:
+            return QMessageBox::Warning;
+        case Dialogs::Information:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+        }
+    }
+};
+
+QtProvider g_qtProvider;
+Dialogs::Provider* g_provider = &g_qtProvider;
+
+} // namespace
+
+namespace Dialogs {
+
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, int buttons, int icon) {
+    return g_provider->messageBox(parent, text, caption, buttons, icon);
+}
+
+void ShowMessage(const QString& text) {
+    g_provider->messageBox(nullptr, text, QGuiApplication::applicationDisplayName(), OkOnly, NoIcon);
+}
+
+QString OpenPicture(QWidget* parent, const QString& filter) {
+    return g_provider->openPicture(parent, filter);
+}
+
+QString toQtFilter(const QString& filter) {
+    if (!filter.contains(u'|')) return filter;
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts).join(u' ');
+        const QString suffix = QStringLiteral(" (%1)").arg(patterns);
+        // "Png File (*.png)" already names its patterns; Qt reads them from the last parentheses.
+        filters << (parts[i].endsWith(suffix) ? parts[i] : parts[i] + suffix);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+void setProvider(Provider* provider) {
+    g_provider = provider ? provider : &g_qtProvider;
+}
+
+} // namespace Dialogs

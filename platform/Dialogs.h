@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+/// Message boxes and the open-picture dialog, behind a seam: the real program shows Qt
+/// dialogs; tests install a Provider that answers them without blocking.
+namespace Dialogs {
+
+/// The button that closed a message box.
+enum Button { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+/// The buttons a message box offers.
+enum Buttons { OkOnly = 0, OkCancel = 1, YesNoCancel = 3, YesNo = 4 };
+enum Icon { NoIcon = 0, Error = 0x10, Question = 0x20, Warning = 0x30, Information = 0x40 };
+
+/// Shows a modal message box; returns the Button pressed (closing it counts as Cancel, or No
+/// when there is no Cancel button).
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, int buttons, int icon);
+/// A plain message with an OK button, titled with the application's title.
+void ShowMessage(const QString& text);
+/// Asks for an existing picture file; empty when cancelled. The filter is given as pairs
+/// "Description|patterns|...", e.g. "Png File (*.png)|*.png"; patterns are separated by ';'.
+QString OpenPicture(QWidget* parent, const QString& filter);
+
+/// The same filter in Qt's form, e.g. "Png File (*.png)"; a filter without '|' is kept as it is.
+QString toQtFilter(const QString& filter);
+
+/// Answers the dialogs. The default provider shows the real ones.
+class Provider {
+public:
+    virtual ~Provider() = default;
+    virtual int messageBox(QWidget* parent, const QString& text, const QString& caption, int buttons,
+                           int icon) = 0;
+    virtual QString openPicture(QWidget* parent, const QString& filter) = 0;
+};
+
+/// Installs a provider (not owned); nullptr restores the real dialogs.
+void setProvider(Provider* provider);
+
+} // namespace Dialogs

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Registry.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+/// One registry value: a text (REG_SZ) or a signed 32-bit number (REG_DWORD).
+struct RegistryValue {
+    enum class Type { Text, Number };
+
+    QString name; ///< as first written; "" is the default value
+    Type type = Type::Text;
+    QString text;
+    qint32 number = 0;
+
+    bool operator==(const RegistryValue&) const = default;
+};
+
+/// One key: its path as first created and its values, indexed by case-folded name.
+struct RegistryKey {
+    QString path;
+    QMap<QString, RegistryValue> values;
+};
+
+/// The whole registry as plain data, and its text form, laid out as a registry export:
+///
+///     Windows Registry Editor Version 5.00
+///
+///     [HKEY_CURRENT_USER\Software\Drubbo]
+///     "User1Name"="Ala"
+///     "LastUser"=dword:00000001
+///
+/// Texts escape backslash and double quote as the export does, and also line breaks
+/// (as \n and \r), so that every value stays on its line.
+class RegistryTree {
+public:
+    RegistryTree();
+
+    /// "\Software\\Drubbo\" becomes "Software\Drubbo": no empty parts, no outer backslashes.
+    static QString normalizePath(const QString& path);
+    /// The case-insensitive identity of a path or value name.
+    static QString fold(const QString& name) { return name.toCaseFolded(); }
+
+    const RegistryKey* key(RootKey root, const QString& path) const;
+    RegistryKey* key(RootKey root, const QString& path);
+    /// Creates the key and any missing parents; returns the key.
+    RegistryKey& ensureKey(RootKey root, const QString& path);
+    /// Removes the key and its sub-keys; false for a missing key or the root itself.
+    bool removeKey(RootKey root, const QString& path);
+
+    QByteArray toText() const;
+    /// Parses the text form. On failure returns nothing and sets error to the line and the reason.
+    static std::optional<RegistryTree> fromText(const QByteArray& text, QString* error = nullptr);
+
+private:
+    QMap<QString, RegistryKey>& keys(RootKey root) { return m_keys[int(root)]; }
+    const QMap<QString, RegistryKey>& keys(RootKey root) const { return m_keys[int(root)]; }
+
+    QMap<QString, RegistryKey> m_keys[2]; ///< per root, by case-folded path; "" is the root key
+};

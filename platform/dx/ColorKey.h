@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+/// The picture as Format_ARGB32_Premultiplied with every pixel whose colour is exactly
+/// `key` (alpha ignored) made fully transparent: the colour-key rule of sprites and
+/// surfaces, done once so that drawing is a plain alpha blend.
+QImage ColorKeyed(const QImage& picture, QRgb key);
+
+/// The picture as Format_ARGB32_Premultiplied, unchanged otherwise.
+QImage Premultiplied(const QImage& picture);

@@ -1,0 +1,191 @@
+#include "DXDraw.h"
+
+#include "DXSurface.h"
+#include "DxLog.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+TDXDraw::TDXDraw(QWidget* parent) : QWidget(parent), m_canvas(*this) {
+    // The buffer covers the widget; no background needs erasing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true); // moves without a button pressed drive the hover preview
+    WatchWindow();
+}
+
+TDXDraw::~TDXDraw() {
+    EndPaint();
+    for (TDirectDrawSurface* surface : m_surfaces)
+        surface->m_owner = nullptr;
+}
+
+void TDXDraw::Initialize() {
+    if (m_initialized) Finalize();
+    MakeBuffer();
+    m_initialized = true;
+    ApplyFullScreen();
+    if (OnInitialize) OnInitialize(this);
+}
+
+void TDXDraw::Finalize() {
+    if (!m_initialized) return;
+    EndPaint();
+    m_initialized = false;
+    m_buffer = QImage();
+    for (TDirectDrawSurface* surface : m_surfaces)
+        surface->Clear();
+    if (OnFinalize) OnFinalize(this);
+}
+
+bool TDXDraw::CanDraw() const {
+    return m_initialized && !m_buffer.isNull();
+}
+
+void TDXDraw::SetSurfaceWidth(int width) {
+    if (width == m_surfaceWidth) return;
+    m_surfaceWidth = width;
+    if (m_initialized) MakeBuffer();
+}
+
+void TDXDraw::SetSurfaceHeight(int height) {
+    if (height == m_surfaceHeight) return;
+    m_surfaceHeight = height;
+    if (m_initialized) MakeBuffer();
+}
+
+void TDXDraw::SetColor(const QColor& color) {
+    m_color = color;
+    update();
+}
+
+void TDXDraw::MakeBuffer() {
+    EndPaint();
+    const int w = m_surfaceWidth > 0 ? m_surfaceWidth : width();
+    const int h = m_surfaceHeight > 0 ? m_surfaceHeight : height();
+    m_buffer = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
+    if (m_buffer.isNull()) {
+        qCWarning(lcDx) << "cannot make a back buffer of" << w << "x" << h;
+        return;
+    }
+    m_buffer.fill(m_color);
+}
+
+void TDXDraw::ApplyFullScreen() {
+    QWidget* top = window();
+    if (m_options.testFlag(doFullScreen)) {
+        if (!(top->windowState() & Qt::WindowFullScreen)) {
+            top->setWindowState(top->windowState() | Qt::WindowFullScreen);
+            m_madeFullScreen = true;
+        }
+    } else if (m_madeFullScreen) {
+        top->setWindowState(top->windowState() & ~Qt::WindowFullScreen);
+        m_madeFullScreen = false;
+    }
+}
+
+QImage& TDXDraw::Surface() {
+    EndPaint();
+    return m_buffer;
+}
+
+QPainter& TDXDraw::Painter() {
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>();
+        if (CanDraw()) m_painter->begin(&m_buffer);
+    } else if (!m_painter->isActive() && CanDraw()) {
+        m_painter->begin(&m_buffer);
+    }
+    return *m_painter;
+}
+
+void TDXDraw::EndPaint() {
+    if (m_painter && m_painter->isActive()) m_painter->end();
+}
+
+void TDXDraw::Draw(int x, int y, const TDirectDrawSurface& src, QRect srcRect, bool transparent) {
+    if (!CanDraw() || src.IsEmpty()) return;
+    srcRect = srcRect.intersected(src.Image().rect());
+    if (srcRect.isEmpty()) return;
+    QPainter& p = Painter();
+    if (transparent && src.TransparentColor()) {
+        p.drawImage(QPoint(x, y), src.KeyedImage(), srcRect);
+    } else {
+        // Surfaces are opaque: a straight copy is the same picture, only faster.
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(x, y), src.Image(), srcRect);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+}
+
+void TDXDraw::Flip() {
+    EndPaint();
+    update();
+}
+
+void TDXDraw::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (CanDraw()) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, m_buffer);
+        const QRegion rest = QRegion(rect()) - QRegion(m_buffer.rect());
+        for (const QRect& r : rest)
+            p.fillRect(r, m_color);
+    } else {
+        p.fillRect(rect(), m_color);
+    }
+}
+
+void TDXDraw::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers(), pos.x(), pos.y());
+}
+
+void TDXDraw::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (OnMouseMove) OnMouseMove(this, event->modifiers(), pos.x(), pos.y());
+}
+
+void TDXDraw::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (OnMouseUp) OnMouseUp(this, event->button(), event->modifiers(), pos.x(), pos.y());
+}
+
+bool TDXDraw::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange)
+        WatchWindow();
+    else if (event->type() == QEvent::Show && m_watchedWindow == this)
+        FirstShown();
+    return QWidget::event(event);
+}
+
+void TDXDraw::WatchWindow() {
+    QWidget* top = window();
+    if (top == m_watchedWindow) return;
+    if (m_watchedWindow && m_watchedWindow.data() != this) m_watchedWindow->removeEventFilter(this);
+    m_watchedWindow = top;
+    if (top != this) top->installEventFilter(this);
+}
+
+bool TDXDraw::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_watchedWindow && event->type() == QEvent::Show) FirstShown();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TDXDraw::FirstShown() {
+    // The surface initialises itself the first time its window is shown, even while
+    // the surface itself is still hidden; later showings leave it as it is.
+    if (m_autoInitialized) return;
+    m_autoInitialized = true;
+    if (!m_initialized) Initialize();
+}
+
+void TDXDraw::AttachSurface(TDirectDrawSurface* surface) {
+    m_surfaces.push_back(surface);
+}
+
+void TDXDraw::DetachSurface(TDirectDrawSurface* surface) {
+    m_surfaces.erase(std::remove(m_surfaces.begin(), m_surfaces.end(), surface), m_surfaces.end());
+}

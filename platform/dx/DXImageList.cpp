@@ -1,0 +1,39 @@
+#include "DXImageList.h"
+
+#include "DxLog.h"
+
+TPictureCollectionItem& TDXImageList::Add() {
+    m_items.push_back(std::make_unique<TPictureCollectionItem>());
+    return *m_items.back();
+}
+
+TPictureCollectionItem& TDXImageList::Add(const QImage& picture, bool transparent, QRgb transparentColor) {
+    TPictureCollectionItem& item = Add();
+    item.SetPicture(picture);
+    item.SetTransparent(transparent);
+    item.SetTransparentColor(transparentColor);
+    return item;
+}
+
+void TDXImageList::Delete(int index) {
+    if (InRange(index)) m_items.erase(m_items.begin() + index);
+}
+
+bool TDXImageList::InRange(int index) const {
+    if (index >= 0 && index < Count()) return true;
+    if (!m_warned) { // once: a frame loop would repeat it fifty times a second
+        qCWarning(lcDx) << "sprite index" << index << "outside a list of" << Count();
+        m_warned = true;
+    }
+    return false;
+}
+
+TPictureCollectionItem& TDXImageList::Items(int index) {
+    if (InRange(index)) return *m_items[index];
+    m_none = TPictureCollectionItem(); // whatever a caller did to it last time is gone
+    return m_none;
+}
+
+const TPictureCollectionItem& TDXImageList::Items(int index) const {
+    return InRange(index) ? *m_items[index] : m_none;
+}

@@ -1,0 +1,39 @@
+#include "DXSurface.h"
+
+#include "ColorKey.h"
+#include "DXDraw.h"
+
+TDirectDrawSurface::TDirectDrawSurface(TDXDraw* owner) : m_owner(owner) {
+    if (m_owner) m_owner->AttachSurface(this);
+}
+
+TDirectDrawSurface::~TDirectDrawSurface() {
+    if (m_owner) m_owner->DetachSurface(this);
+}
+
+void TDirectDrawSurface::LoadFromImage(const QImage& image) {
+    if (image.isNull()) {
+        Clear();
+        return;
+    }
+    // RGB32 first: alpha becomes 0xff, so the premultiplied copy is opaque.
+    m_image =
+        image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_keyed = QImage();
+}
+
+void TDirectDrawSurface::Clear() {
+    m_image = QImage();
+    m_keyed = QImage();
+}
+
+void TDirectDrawSurface::SetTransparentColor(std::optional<QRgb> color) {
+    m_transparentColor = color;
+    m_keyed = QImage();
+}
+
+const QImage& TDirectDrawSurface::KeyedImage() const {
+    if (!m_transparentColor) return m_image;
+    if (m_keyed.isNull() && !m_image.isNull()) m_keyed = ColorKeyed(m_image, *m_transparentColor);
+    return m_keyed;
+}

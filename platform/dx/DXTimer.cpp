@@ -1,0 +1,108 @@
+#include "DXTimer.h"
+
+#include "Application.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+/// How soon a frame put off by an explicit message wait is tried again. The retry only
+/// runs while someone keeps processing messages, which is busy anyway.
+constexpr int kRetryMs = 1;
+} // namespace
+
+TDXTimer::TDXTimer(QObject* parent)
+    : QObject(parent), m_clock(&Application::TickCount),
+      m_active([] { return Application::instance().Active(); }) {
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &TDXTimer::Fire);
+    connect(&Application::instance(), &Application::activeChanged, this, &TDXTimer::ActiveStateChanged);
+}
+
+void TDXTimer::SetEnabled(bool enabled) {
+    if (enabled == m_enabled) return;
+    m_enabled = enabled;
+    if (enabled && !m_started) {
+        // The first interval and the first second of the frame rate count from here.
+        m_started = true;
+        m_lastCall = m_rateSince = m_clock();
+    }
+    Schedule();
+}
+
+void TDXTimer::SetInterval(int ms) {
+    m_interval = std::max(ms, 0);
+    Schedule();
+}
+
+void TDXTimer::SetActiveOnly(bool activeOnly) {
+    m_activeOnly = activeOnly;
+    Schedule();
+}
+
+void TDXTimer::SetClock(std::function<qint64()> clock) {
+    m_clock = std::move(clock);
+}
+
+void TDXTimer::SetActiveSource(std::function<bool()> source) {
+    m_active = std::move(source);
+    Schedule();
+}
+
+void TDXTimer::ActiveStateChanged() {
+    Schedule();
+}
+
+bool TDXTimer::MayRun() const {
+    return m_enabled && (!m_activeOnly || m_active());
+}
+
+void TDXTimer::Schedule() {
+    if (!MayRun()) {
+        m_timer.stop();
+        return;
+    }
+    if (m_inCall) return; // scheduled when the call returns
+    const qint64 wait = m_lastCall + m_interval - m_clock();
+    m_timer.start(static_cast<int>(std::clamp<qint64>(wait, 0, m_interval)));
+}
+
+void TDXTimer::Fire() {
+    if (!MayRun() || m_inCall) return;
+    if (Application::instance().InsideProcessMessages()) {
+        m_timer.start(kRetryMs);
+        return;
+    }
+    const qint64 now = m_clock();
+    if (now - m_lastCall < m_interval) {
+        m_timer.start(static_cast<int>(m_lastCall + m_interval - now)); // woke early by the ms clock
+        return;
+    }
+    const int lag = static_cast<int>(now - m_lastCall);
+    m_lastCall = now;
+
+    ++m_rateCount;
+    if (now - m_rateSince >= 1000) {
+        m_frameRate = static_cast<int>(std::lround(m_rateCount * 1000.0 / double(now - m_rateSince)));
+        m_rateCount = 0;
+        m_rateSince = now;
+    }
+
+    // The guard also runs when OnTimer throws to the application's error handler, so
+    // one failed frame does not stop the timer for good.
+    struct CallGuard {
+        QPointer<TDXTimer> timer;
+        ~CallGuard() {
+            if (timer) {
+                timer->m_inCall = false;
+                timer->Schedule();
+            }
+        }
+    };
+    m_inCall = true;
+    CallGuard guard{this};
+    if (OnTimer) OnTimer(this, lag);
+}

@@ -1,0 +1,3 @@
+#include "DxLog.h"
+
+Q_LOGGING_CATEGORY(lcDx, "drubbo.dx")

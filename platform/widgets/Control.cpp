@@ -1,0 +1,6 @@
+#include "Control.h"
+
+TControl::TControl(QWidget* parent, const QString& name) : QWidget(parent)
+{
+    setObjectName(name);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Control.h"
+#include "Picture.h"
+
+/// A picture control: shows its Picture at its own size or stretched to the control.
+class TImage : public TControl {
+    Q_OBJECT
+    Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+public:
+    explicit TImage(QWidget* parent = nullptr, const QString& name = {});
+
+    Picture& GetPicture() { return m_picture; }
+    const Picture& GetPicture() const { return m_picture; }
+
+    bool Stretch() const { return m_stretch; }
+    void SetStretch(bool s);
+    bool Transparent() const { return m_transparent; }
+    void SetTransparent(bool t);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Picture m_picture;
+    bool m_stretch = false;
+    bool m_transparent = false;
+};

@@ -1,0 +1,54 @@
+#include "Label.h"
+
+#include <QPainter>
+
+TLabel::TLabel(QWidget* parent, const QString& name) : TControl(parent, name)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void TLabel::SetCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+void TLabel::SetFontColor(const QColor& c)
+{
+    m_fontColor = c;
+    update();
+}
+
+void TLabel::SetTransparent(bool t)
+{
+    m_transparent = t;
+    update();
+}
+
+void TLabel::SetAlignment(Qt::Alignment a)
+{
+    m_alignment = a;
+    update();
+}
+
+void TLabel::SetShadowColor(const QColor& c)
+{
+    m_shadow = c;
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!m_transparent)
+        p.fillRect(rect(), palette().window());
+    p.setFont(font());
+    if (m_shadow.isValid()) {
+        p.setPen(m_shadow);
+        p.drawText(rect().translated(1, 1), int(m_alignment), m_caption);
+    }
+    p.setPen(m_fontColor);
+    p.drawText(rect(), int(m_alignment), m_caption);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QColor>
+
+/// A text label painted on its parent (transparent unless given a colour).
+class TLabel : public TControl {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QFont Font READ font WRITE setFont)
+    Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+public:
+    explicit TLabel(QWidget* parent = nullptr, const QString& name = {});
+
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString& caption);
+    QColor FontColor() const { return m_fontColor; }
+    void SetFontColor(const QColor& c);
+    bool Transparent() const { return m_transparent; }
+    void SetTransparent(bool t);
+    Qt::Alignment Alignment() const { return m_alignment; }
+    void SetAlignment(Qt::Alignment a);
+    /// A second copy of the text, one pixel down and right, under the text.
+    void SetShadowColor(const QColor& c);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_caption;
+    QColor m_fontColor = Qt::black;
+    QColor m_shadow;
+    bool m_transparent = true;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
+};

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "GameState.h"
+#include "GameView.h"
+#include "Random.h"
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+/// Lays a picture of the bottom rows onto the board: '.' empty, '1'..'8' a ball or bomb,
+/// 'S' a stone, 'a'..'h' a bonus ball of kind 1..8. The last line is row 12; columns
+/// start at 1.
+inline void LayBoard(GameState& s, const QStringList& lines)
+{
+    for (TBall& b : s.BoardBalls)
+        b = TBall{};
+    const int top = kMaxRows - int(lines.size()) + 1;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        for (int c = 0; c < line.size(); ++c) {
+            const QChar ch = line[c];
+            int kind = 0;
+            if (ch >= QLatin1Char('1') && ch <= QLatin1Char('8'))
+                kind = ch.unicode() - '0';
+            else if (ch == QLatin1Char('S'))
+                kind = KindStone;
+            else if (ch >= QLatin1Char('a') && ch <= QLatin1Char('h'))
+                kind = (ch.unicode() - 'a' + 1) | KindBonusFlag;
+            s.Cell(c + 1, top + i).Kind = kind;
+        }
+    }
+}
+
+/// The board's kinds as a picture of the bottom `rows` rows, in LayBoard's notation.
+inline QStringList BoardPicture(const GameState& s, int rows, int columns)
+{
+    QStringList out;
+    for (int r = kMaxRows - rows + 1; r <= kMaxRows; ++r) {
+        QString line;
+        for (int c = 1; c <= columns; ++c) {
+            const int k = s.Cell(c, r).Kind;
+            if (k == 0)
+                line += QLatin1Char('.');
+            else if (k == KindStone)
+                line += QLatin1Char('S');
+            else if (k & KindBonusFlag)
+                line += QChar('a' + (k & KindColourMask) - 1);
+            else
+                line += QChar('0' + k);
+        }
+        out << line;
+    }
+    return out;
+}
+
+/// Random values from a script, then from a counter.
+class ScriptedRandom : public RandomSource {
+public:
+    std::deque<int> Values;
+    int Next = 0;
+    int Random(int n) override
+    {
+        if (n <= 0)
+            return 0;
+        if (!Values.empty()) {
+            const int v = Values.front();
+            Values.pop_front();
+            return v % n;
+        }
+        return Next++ % n;
+    }
+};
+
+/// A view that records what the rules asked of it.
+class RecordingView : public GameView {
+public:
+    QStringList Sounds;
+    int32_t ShownScore = -1;
+    int ShownGroups = -1;
+    int Recorded = 0;
+    int32_t RecordedScore = -1;
+    int Vanishes = 0;
+    int Compactions = 0;
+    int ScoreRefreshes = 0;
+    QSize Surface{776, 518};
+
+    void PlaySound(const QString& name) override { Sounds << name; }
+    QSize SurfaceSize() const override { return Surface; }
+    void ShowScore(int32_t score) override { ShownScore = score; }
+    void ShowGroupCount(int count) override { ShownGroups = count; }
+    void HistoryChanged() override {}
+    void RecordFinishedGame(int32_t score) override
+    {
+        ++Recorded;
+        RecordedScore = score;
+    }
+    void RefreshScorePanel() override { ++ScoreRefreshes; }
+    void ResetScorePanel(bool) override {}
+    void StartVanish() override { ++Vanishes; }
+    void RunCompaction() override { ++Compactions; }
+    void ResetEditorTools() override {}
+    int Waits = 0;
+    std::function<void()> OnWait;
+    void WaitMS(int) override
+    {
+        ++Waits;
+        if (OnWait)
+            OnWait();
+    }
+};

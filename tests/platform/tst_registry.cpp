@@ -1,0 +1,340 @@
+#include "Registry.h"
+#include "RegistryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kMain = QStringLiteral("\\Software\\Drubbo\\");
+const QString kPlayer1 = QStringLiteral("\\Software\\Drubbo\\1");
+const QByteArray kHeader = "Windows Registry Editor Version 5.00\n";
+
+} // namespace
+
+class TestRegistry : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir* m_dir = nullptr;
+    QString folder() const { return m_dir->filePath(QStringLiteral("Drubbo")); }
+    QString file() const { return folder() + QStringLiteral("/registry.reg"); }
+
+    void writeFile(const QByteArray& bytes) {
+        QDir().mkpath(folder());
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readFile() const {
+        QFile f(file());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList folderEntries() const {
+        return QDir(folder()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+private slots:
+    void init() {
+        m_dir = new QTemporaryDir;
+        QVERIFY(m_dir->isValid());
+        // The folder does not exist yet: the first write must create it.
+        RegistryStore::instance().setFilePath(file());
+    }
+    void cleanup() {
+        RegistryStore::instance().setFilePath(RegistryStore::defaultFilePath());
+        delete m_dir;
+    }
+
+    void roundTrip_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("isNumber");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("line");
+
+        QTest::newRow("plain text") << "User1Name" << false << "Ala" << 0 << "\"User1Name\"=\"Ala\"";
+        QTest::newRow("quotes") << "User1Name" << false << "Say \"hi\"" << 0
+                                << "\"User1Name\"=\"Say \\\"hi\\\"\"";
+        QTest::newRow("backslashes") << "N0" << false << "C:\\Games\\Drubbo\\" << 0
+                                     << "\"N0\"=\"C:\\\\Games\\\\Drubbo\\\\\"";
+        QTest::newRow("polish letters") << "ECountry" << false << "Zażółć gęślą jaźń ĄĘŁÓŚŹŻĆŃ" << 0
+                                        << "\"ECountry\"=\"Zażółć gęślą jaźń ĄĘŁÓŚŹŻĆŃ\"";
+        QTest::newRow("line break") << "N1" << false << "a\nb\r" << 0 << "\"N1\"=\"a\\nb\\r\"";
+        QTest::newRow("empty text") << "NP0" << false << "" << 0 << "\"NP0\"=\"\"";
+        QTest::newRow("default value") << "" << false << "x" << 0 << "@=\"x\"";
+        QTest::newRow("quote in name") << "Na\"me" << true << "" << 5 << "\"Na\\\"me\"=dword:00000005";
+        QTest::newRow("one") << "LastUser" << true << "" << 1 << "\"LastUser\"=dword:00000001";
+        QTest::newRow("minus one") << "Punkty" << true << "" << -1 << "\"Punkty\"=dword:ffffffff";
+        QTest::newRow("lowest") << "Punkty" << true << "" << INT_MIN << "\"Punkty\"=dword:80000000";
+        QTest::newRow("highest") << "Punkty" << true << "" << INT_MAX << "\"Punkty\"=dword:7fffffff";
+    }
+    void roundTrip() {
+        QFETCH(QString, name);
+        QFETCH(bool, isNumber);
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QFETCH(QString, line);
+
+        Registry writer;
+        QVERIFY(writer.OpenKey(kPlayer1, true));
+        if (isNumber)
+            writer.WriteInteger(name, number);
+        else
+            writer.WriteString(name, text);
+        writer.CloseKey();
+
+        const QStringList lines = QString::fromUtf8(readFile()).split(u'\n');
+        QVERIFY2(lines.contains(line), qPrintable(lines.join(u'\n')));
+
+        RegistryStore::instance().reload();
+        Registry reader;
+        QVERIFY(reader.OpenKey(kPlayer1, false));
+        QVERIFY(reader.ValueExists(name));
+        if (isNumber)
+            QCOMPARE(reader.ReadInteger(name), number);
+        else
+            QCOMPARE(reader.ReadString(name), text);
+    }
+
+    void fileLayout() {
+        Registry reg;
+        QVERIFY(reg.OpenKey(kMain, true));
+        reg.WriteString(QStringLiteral("User1Name"), QStringLiteral("Ala"));
+        reg.WriteBool(QStringLiteral("GrafikError"), true);
+        QVERIFY(reg.OpenKey(kPlayer1, true));
+        reg.WriteInteger(QStringLiteral("P0"), 450);
+        QCOMPARE(readFile(), kHeader + "\n[HKEY_CURRENT_USER\\Software]\n"
+                                       "\n[HKEY_CURRENT_USER\\Software\\Drubbo]\n"
+                                       "\"GrafikError\"=dword:00000001\n"
+                                       "\"User1Name\"=\"Ala\"\n"
+                                       "\n[HKEY_CURRENT_USER\\Software\\Drubbo\\1]\n"
+                                       "\"P0\"=dword:000001c2\n");
+    }
+
+    void readRules_data() {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("text") << "string"
+                              << "Text" << QVariant("12") << "";
+        QTest::newRow("missing text reads empty") << "string"
+                                                  << "Missing" << QVariant("") << "";
+        QTest::newRow("number") << "integer"
+                                << "Number" << QVariant(-12) << "";
+        QTest::newRow("missing number") << "integer"
+                                        << "Missing" << QVariant() << "Failed to get data for 'Missing'";
+        QTest::newRow("text read as number") << "integer"
+                                             << "Text" << QVariant() << "Invalid data type for 'Text'";
+        QTest::newRow("number read as text") << "string"
+                                             << "Number" << QVariant() << "Invalid data type for 'Number'";
+        QTest::newRow("any non-zero is true") << "bool"
+                                              << "Flag" << QVariant(true) << "";
+        QTest::newRow("zero is false") << "bool"
+                                       << "Off" << QVariant(false) << "";
+        QTest::newRow("missing bool") << "bool"
+                                      << "Missing" << QVariant() << "Failed to get data for 'Missing'";
+        QTest::newRow("text read as bool") << "bool"
+                                           << "Text" << QVariant() << "Invalid data type for 'Text'";
+    }
+    void readRules() {
+        QFETCH(QString, read);
+        QFETCH(QString, name);
+        QFETCH(QVariant, expected);
+        QFETCH(QString, error);
+
+        writeFile(kHeader +
+                  "\n[HKEY_CURRENT_USER\\Software\\Drubbo]\n"
+                  "\"Text\"=\"12\"\n\"Number\"=dword:fffffff4\n\"Flag\"=dword:00000002\n\"Off\"=dword:0\n");
+        Registry reg;
+        QVERIFY(reg.OpenKey(kMain, false));
+        try {
+            QVariant got;
+            if (read == u"string")
+                got = reg.ReadString(name);
+            else if (read == u"integer")
+                got = reg.ReadInteger(name);
+            else
+                got = reg.ReadBool(name);
+            QVERIFY2(error.isEmpty(), "no error raised");
+            QCOMPARE(got, expected);
+        } catch (const ERegistryException& e) {
+            QCOMPARE(e.message(), error);
+        }
+    }
+
+    void openAndClose() {
+        Registry reg;
+        QVERIFY(!reg.KeyExists(kMain));
+        QVERIFY(!reg.OpenKey(kMain, false));
+        QCOMPARE(reg.CurrentPath(), QString());
+        // Nothing open: every value is absent and writes are refused.
+        QVERIFY(!reg.ValueExists(QStringLiteral("User1Name")));
+        QCOMPARE(reg.ReadString(QStringLiteral("User1Name")), QString());
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.WriteString(QStringLiteral("User1Name"), "x"));
+        QVERIFY(!QFile::exists(file()));
+
+        QVERIFY(reg.OpenKey(kPlayer1, true));
+        QCOMPARE(reg.CurrentPath(), QStringLiteral("Software\\Drubbo\\1"));
+        QVERIFY(reg.KeyExists(QStringLiteral("\\Software")));
+        QVERIFY(reg.KeyExists(kMain));
+        reg.WriteInteger(QStringLiteral("P0"), 7);
+
+        // A failed open leaves nothing open.
+        QVERIFY(!reg.OpenKey(QStringLiteral("\\Software\\Drubbo\\2"), false));
+        QVERIFY(!reg.ValueExists(QStringLiteral("P0")));
+
+        QVERIFY(reg.OpenKeyReadOnly(kPlayer1));
+        QCOMPARE(reg.ReadInteger(QStringLiteral("P0")), 7);
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.WriteInteger(QStringLiteral("P0"), 8));
+        QVERIFY(!reg.DeleteValue(QStringLiteral("P0")));
+        reg.CloseKey();
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.WriteInteger(QStringLiteral("P0"), 8));
+
+        QVERIFY(reg.OpenKey(kPlayer1, false));
+        QVERIFY(reg.DeleteValue(QStringLiteral("P0")));
+        QVERIFY(!reg.DeleteValue(QStringLiteral("P0")));
+        reg.WriteInteger(QStringLiteral("P1"), 1);
+        // Deleting a key takes its sub-keys with it, in the file too.
+        QVERIFY(reg.DeleteKey(kMain));
+        QVERIFY(!reg.DeleteKey(kMain));
+        RegistryStore::instance().reload();
+        QVERIFY(reg.KeyExists(QStringLiteral("\\Software")));
+        QVERIFY(!reg.KeyExists(kPlayer1));
+    }
+
+    void caseInsensitive_data() {
+        QTest::addColumn<QString>("created");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("read");
+
+        QTest::newRow("key letters") << kMain << "SOFTWARE\\drubbo"
+                                     << "LastUser"
+                                     << "LastUser";
+        QTest::newRow("backslashes") << "Software\\Drubbo\\1"
+                                     << "\\\\software\\DRUBBO\\\\1\\"
+                                     << "N1"
+                                     << "N1";
+        QTest::newRow("value name") << kMain << kMain << "LastUser"
+                                    << "LASTUSER";
+        QTest::newRow("polish letters") << "\\Software\\Gość"
+                                        << "\\Software\\GOŚĆ"
+                                        << "Żółw"
+                                        << "żÓŁW";
+    }
+    void caseInsensitive() {
+        QFETCH(QString, created);
+        QFETCH(QString, opened);
+        QFETCH(QString, written);
+        QFETCH(QString, read);
+
+        Registry reg;
+        QVERIFY(reg.OpenKey(created, true));
+        reg.WriteInteger(written, 3);
+        for (bool fromFile : {false, true}) {
+            if (fromFile) RegistryStore::instance().reload();
+            QVERIFY(reg.KeyExists(opened));
+            QVERIFY(reg.OpenKey(opened, false));
+            QCOMPARE(reg.ReadInteger(read), 3);
+        }
+        // Writing through the other spelling replaces the value instead of adding one.
+        reg.WriteInteger(read, 4);
+        QCOMPARE(QString::fromUtf8(readFile()).count(QStringLiteral("=dword:")), 1);
+    }
+
+    void handWrittenFile() {
+        // Windows line ends, a byte-order mark, comments and upper-case digits are all accepted.
+        writeFile("\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n\r\n; settings\r\n"
+                  "[HKEY_CURRENT_USER\\Software\\Drubbo]\r\n\"LastUser\"=dword:0000002A\r\n"
+                  "  \"User1Name\"=\"Ala\"  \r\n");
+        Registry reg;
+        QVERIFY(reg.OpenKey(kMain, false));
+        QCOMPARE(reg.ReadInteger(QStringLiteral("LastUser")), 42);
+        QCOMPARE(reg.ReadString(QStringLiteral("User1Name")), QStringLiteral("Ala"));
+
+        // An empty file is simply an empty registry.
+        writeFile(QByteArray());
+        RegistryStore::instance().reload();
+        QVERIFY(!reg.KeyExists(kMain));
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral("registry.reg")});
+    }
+
+    void damagedFile_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray key = kHeader + "[HKEY_CURRENT_USER\\Software\\Drubbo]\n\"User1Name\"=\"Ala\"\n";
+        QTest::newRow("stray line") << key + "this is no value\n";
+        QTest::newRow("no header") << QByteArray("[HKEY_CURRENT_USER\\Software\\Drubbo]\n\"A\"=\"b\"\n");
+        QTest::newRow("cut off text") << key + "\"User2Name\"=\"Ol";
+        QTest::newRow("unknown escape") << key + "\"A\"=\"b\\q\"\n";
+        QTest::newRow("bad number") << key + "\"A\"=dword:xyz\n";
+        QTest::newRow("number too long") << key + "\"A\"=dword:123456789\n";
+        QTest::newRow("binary data") << key + "\"A\"=hex:01,02\n";
+        QTest::newRow("value outside a key") << kHeader + "\"A\"=\"b\"\n";
+        QTest::newRow("unknown root") << kHeader + "[HKEY_LOCAL_MACHINE\\Software]\n";
+        QTest::newRow("not UTF-8") << key + "\"A\"=\"\xFF\xFE\"\n";
+    }
+    void damagedFile() {
+        QFETCH(QByteArray, bytes);
+        writeFile(bytes);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged.*kept as")));
+        Registry reg;
+        QVERIFY(!reg.KeyExists(kMain));
+
+        const QStringList entries = folderEntries();
+        QCOMPARE(entries.size(), 1);
+        QVERIFY(entries[0].startsWith(QStringLiteral("registry.reg.damaged-")));
+        QFile aside(folder() + u'/' + entries[0]);
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), bytes);
+
+        // The game goes on with a fresh file; the damaged one stays as it was.
+        QVERIFY(reg.OpenKey(kMain, true));
+        reg.WriteString(QStringLiteral("User1Name"), QStringLiteral("Ola"));
+        QCOMPARE(folderEntries().size(), 2);
+        QVERIFY(readFile().contains("\"User1Name\"=\"Ola\""));
+    }
+
+    void atomicWrite() {
+        Registry reg;
+        QVERIFY(reg.OpenKey(kMain, true));
+        for (int i = 0; i < 20; ++i)
+            reg.WriteInteger(QStringLiteral("P%1").arg(i % 10), i);
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral("registry.reg")});
+
+        // A write the file cannot take fails as a whole: the value in memory and the file stay as they were.
+        const QByteArray before = readFile();
+        QVERIFY(QFile::remove(file()));
+        QVERIFY(QDir().mkdir(file()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write")));
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.WriteInteger(QStringLiteral("P0"), 100));
+        QCOMPARE(reg.ReadInteger(QStringLiteral("P0")), 10);
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral("registry.reg")});
+        QVERIFY(QDir().rmdir(file()));
+        reg.WriteInteger(QStringLiteral("Punkty"), 5);
+        QCOMPARE(readFile(), before + "\"Punkty\"=dword:00000005\n");
+    }
+
+    void classesRoot() {
+        writeFile(kHeader + "\n[HKEY_CLASSES_ROOT\\http\\shell\\open\\command]\n"
+                            "@=\"\\\"C:\\\\Program Files\\\\b.exe\\\" -url \\\"%1\\\"\"\n");
+        const QString command = QStringLiteral("\\http\\shell\\open\\command");
+        Registry classes(RootKey::ClassesRoot);
+        QVERIFY(classes.OpenKeyReadOnly(command));
+        QCOMPARE(classes.ReadString(QString()), QStringLiteral("\"C:\\Program Files\\b.exe\" -url \"%1\""));
+        QVERIFY(classes.OpenKey(command, true));
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, classes.WriteString(QString(), QStringLiteral("x")));
+        QVERIFY(!classes.OpenKey(QStringLiteral("\\https\\shell"), true));
+        QVERIFY(!classes.DeleteKey(command));
+        QVERIFY(!Registry().KeyExists(command));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRegistry)
+#include "tst_registry.moc"

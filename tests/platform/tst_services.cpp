@@ -1,0 +1,117 @@
+#include "Dialogs.h"
+#include "Paths.h"
+#include "Shell.h"
+#include "SysInfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestServices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dataFolder_data() {
+        QTest::addColumn<QString>("make"); // what is at <data home>/Drubbo
+        QTest::addColumn<bool>("own");
+
+        QTest::newRow("folder exists") << "folder" << true;
+        QTest::newRow("nothing there") << "" << false;
+        QTest::newRow("a file of that name") << "file" << false;
+    }
+    void dataFolder() {
+        QFETCH(QString, make);
+        QFETCH(bool, own);
+
+        QTemporaryDir dir;
+        const QString dataHome = dir.filePath(QStringLiteral("share"));
+        const QString program = dir.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(dataHome));
+        if (make == u"folder") QVERIFY(QDir().mkpath(dataHome + QStringLiteral("/Drubbo")));
+        if (make == u"file") {
+            QFile f(dataHome + QStringLiteral("/Drubbo"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+        Paths::setProgramFolderForTests(program);
+
+        QCOMPARE(Paths::localAppDataFolder(), dataHome + u'/');
+        QCOMPARE(Paths::dataFolder(), own ? dataHome + QStringLiteral("/Drubbo/") : program + u'/');
+        QVERIFY(!QFile::exists(program)); // nothing is created
+
+        Paths::setProgramFolderForTests(QString());
+        qputenv("XDG_DATA_HOME", oldDataHome);
+    }
+
+    void splitCommandLine_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("args");
+
+        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("blanks") << " \t " << QStringList{};
+        QTest::newRow("plain") << "prog a b" << QStringList{"prog", "a", "b"};
+        QTest::newRow("browser command") << "\"C:\\Program Files\\x.exe\" -a \"%1\""
+                                         << QStringList{"C:\\Program Files\\x.exe", "-a", "%1"};
+        QTest::newRow("program folder with backslash")
+            << "\"C:\\dir\\\" -a" << QStringList{"C:\\dir\\", "-a"};
+        QTest::newRow("literal backslashes") << "prog a\\b\\\\c" << QStringList{"prog", "a\\b\\\\c"};
+        QTest::newRow("escaped quotes") << "prog \\\"x\\\"" << QStringList{"prog", "\"x\""};
+        QTest::newRow("backslash before closing quote")
+            << "prog \"a\\\\\" b" << QStringList{"prog", "a\\", "b"};
+        QTest::newRow("three backslashes and quote") << "prog a\\\\\\\"b" << QStringList{"prog", "a\\\"b"};
+        QTest::newRow("empty argument") << "prog \"\" x" << QStringList{"prog", "", "x"};
+        QTest::newRow("quotes inside a word") << "prog a\"b c\"d" << QStringList{"prog", "ab cd"};
+        QTest::newRow("doubled quote inside quotes") << "prog \"a\"\"b\"" << QStringList{"prog", "a\"b"};
+        QTest::newRow("tabs and runs of blanks") << "prog\t a   b  " << QStringList{"prog", "a", "b"};
+        QTest::newRow("unclosed quote") << "prog \"a b" << QStringList{"prog", "a b"};
+    }
+    void splitCommandLine() {
+        QFETCH(QString, line);
+        QFETCH(QStringList, args);
+        QCOMPARE(Shell::SplitCommandLine(line), args);
+    }
+
+    void pictureFilter_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("qtFilter");
+
+        QTest::newRow("names its pattern") << "Png File (*.png)|*.png"
+                                           << "Png File (*.png)";
+        QTest::newRow("two entries") << "JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg"
+                                     << "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)";
+        QTest::newRow("several patterns") << "Pictures|*.png;*.jpg"
+                                          << "Pictures (*.png *.jpg)";
+        QTest::newRow("already Qt's form") << "Images (*.png *.gif)"
+                                           << "Images (*.png *.gif)";
+    }
+    void pictureFilter() {
+        QFETCH(QString, filter);
+        QFETCH(QString, qtFilter);
+        QCOMPARE(Dialogs::toQtFilter(filter), qtFilter);
+    }
+
+    void languageAbbreviation_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("code");
+
+        QTest::newRow("Polish") << "pl_PL"
+                                << "PL";
+        QTest::newRow("German") << "de_DE"
+                                << "DE";
+        QTest::newRow("English") << "en_US"
+                                 << "EN";
+        QTest::newRow("C locale") << "C"
+                                  << "";
+    }
+    void languageAbbreviation() {
+        QFETCH(QString, locale);
+        QFETCH(QString, code);
+        QCOMPARE(SysInfo::languageAbbreviation(QLocale(locale)), code);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServices)
+#include "tst_services.moc"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainterPath>
+
+class ArtWriter;
+class QPainter;
+namespace MainLayout {
+struct Button;
+}
+
+/// Pictures of the image buttons: up, down (pressed), over (hovered) and disabled, each at the
+/// button's size with alpha. Captions are drawn by the buttons themselves, so the pictures carry
+/// only faces and icons.
+class ButtonArt {
+public:
+    enum class State { Up, Down, Over, Disabled };
+
+    /// Writes images/<Button>_Glyph<State>.png for every picture the main window's buttons have.
+    static void make(ArtWriter& out);
+
+    /// One picture; `background` is the window picture, laid under the buttons that paint their
+    /// whole rectangle before their picture.
+    static QImage picture(const MainLayout::Button& button, State state, const QImage& background);
+
+private:
+    static void draw(QPainter& p, const QString& name, QSizeF size, State state);
+    /// A glossy face: drop shadow, lit gradient, gloss, bevel and outline; pressed faces sink and
+    /// take the light from below, hovered ones brighten, disabled ones turn grey.
+    static void face(QPainter& p, const QPainterPath& shape, QColor colour, State state);
+    /// White icon strokes with a dark edge (grey when disabled).
+    static void iconStroke(QPainter& p, const QPainterPath& path, double width, State state);
+    static void iconFill(QPainter& p, const QPainterPath& path, State state);
+    static void medallion(QPainter& p, QPointF centre, double radius, QColor colour, State state);
+    static void levelBadge(QPainter& p, QSizeF size, int balls, State state);
+};

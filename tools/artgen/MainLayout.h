@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+/// Where the main window's controls stand (left, top, width, height), so the background leaves
+/// them the right places and the buttons are cut to their sizes.
+namespace MainLayout {
+
+inline constexpr QSize kWindow(1024, 768);
+/// The board as the game lays it out with 18 columns and 12 rows of 43 pixels (the frame at
+/// 225, 105 moves one pixel up and left and takes 18 * 43 + 4 by 12 * 43 + 4).
+inline constexpr QRect kBoard(224, 104, 778, 520);
+/// The score label (yellow digits) and the group counter (black digits).
+inline constexpr QRect kScore(64, 165, 93, 29);
+inline constexpr QRect kMoves(307, 70, 49, 25);
+/// The score list rows and the online counter below them.
+inline constexpr QRect kScoreList(13, 300, 190, 230);
+inline constexpr QRect kOnline(16, 535, 141, 19);
+
+/// Which pictures a button has.
+enum States { Up = 1, Down = 2, Over = 4, Disabled = 8 };
+
+struct Button {
+    QString name;
+    QRect bounds;
+    int states;
+    /// Opaque buttons fill their rectangle before drawing the picture, so their pictures carry the
+    /// background under them.
+    bool opaque;
+};
+
+inline QList<Button> buttons()
+{
+    return {
+        {"PunktyPanel", QRect(6, 64, 147, 33), Up, false},
+        {"BtnRestart", QRect(524, 655, 173, 100), Up | Down | Over, false},
+        {"BtnHide2", QRect(762, 622, 234, 118), Up | Down | Over, false},
+        {"BtnBack", QRect(692, 65, 161, 38), Up | Down | Over | Disabled, false},
+        {"BtnNext", QRect(860, 65, 107, 37), Up | Down | Over | Disabled, false},
+        {"BtnClose", QRect(969, 16, 33, 35), Up | Down | Over, true},
+        {"BtnFullscreen", QRect(923, 16, 36, 35), Up | Down | Over, true},
+        {"BtnHide", QRect(881, 16, 34, 35), Up | Down | Over, true},
+        {"BtnLevel1", QRect(123, 700, 31, 30), Up | Down, true},
+        {"BtnLevel2", QRect(83, 700, 34, 31), Up | Down, true},
+        {"BtnLevel3", QRect(46, 700, 31, 30), Up | Down, true},
+        {"BtnUserChange", QRect(279, 660, 148, 94), Up | Down | Over, true},
+        {"BtnListOne", QRect(142, 260, 74, 21), Up | Down | Over, true},
+        {"BtnListALL", QRect(76, 260, 61, 21), Up | Down | Over, true},
+        {"BtnListOnline", QRect(10, 260, 61, 21), Up | Down | Over, false},
+        {"BtnSetting", QRect(20, 571, 168, 51), Up | Down | Over, true},
+    };
+}
+
+} // namespace MainLayout
