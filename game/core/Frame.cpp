@@ -51,7 +51,8 @@ bool DrawCells(GameState& state, RandomSource& random, FramePainter& painter)
         } else if (b.Vanish > 0) {
             vanished = true;
             const int v = b.Vanish;
-            painter.StretchSprite(b.Kind & KindColourMask, QRect(QPoint(x + cs - v, y + cs - v), QPoint(x + v, y + v)));
+            // The square from (x + cs - v, y + cs - v) to (x + v, y + v), right and bottom excluded.
+            painter.StretchSprite(b.Kind & KindColourMask, QRect(x + cs - v, y + cs - v, 2 * v - cs, 2 * v - cs));
             b.Kind = KindEmpty;
             b.Vanish = 0;
             b.Hit = 0;

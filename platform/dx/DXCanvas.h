@@ -9,8 +9,8 @@
 
 class TDXDraw;
 
-/// Text on the back buffer of a drawing surface, with the font rules of the original
-/// platform: a size in points is taken at 96 dots per inch; a height in pixels is the
+/// Text on the back buffer of a drawing surface, with the font rules the game's layouts
+/// were made for: a size in points is taken at 96 dots per inch; a height in pixels is the
 /// character height when negative and the whole cell height (ascent + descent) when
 /// positive. TextOut places the top-left corner of the text's cell at (x, y).
 ///

@@ -63,8 +63,8 @@ void TDXDraw::SetColor(const QColor& color) {
 
 void TDXDraw::MakeBuffer() {
     EndPaint();
-    const int w = m_surfaceWidth > 0 ? m_surfaceWidth : width();
-    const int h = m_surfaceHeight > 0 ? m_surfaceHeight : height();
+    const int w = SurfaceWidth();
+    const int h = SurfaceHeight();
     m_buffer = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
     if (m_buffer.isNull()) {
         qCWarning(lcDx) << "cannot make a back buffer of" << w << "x" << h;

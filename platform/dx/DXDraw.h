@@ -32,8 +32,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TDXDrawOptions)
 /// The drawing surface: a widget laid over the board frame that shows a back buffer.
 ///
 /// A frame is drawn into the back buffer (sprites, surfaces, canvas text) and shown by
-/// Flip(); painting the widget only copies the buffer, so a repaint between frames
-/// never shows half a frame. The buffer exists between Initialize() and Finalize().
+/// Flip(); painting the widget only copies the buffer. The buffer exists between Initialize() and Finalize().
 /// Surface pixels are widget pixels: the buffer is shown unscaled at the widget's
 /// top-left corner, and mouse positions are passed on as they are.
 class TDXDraw : public QWidget {
@@ -42,9 +41,8 @@ public:
     explicit TDXDraw(QWidget* parent = nullptr);
     ~TDXDraw() override;
 
-    /// Makes the back buffer at SurfaceWidth x SurfaceHeight (the widget's size when
-    /// those are 0), applies doFullScreen, then calls OnInitialize. An initialised
-    /// surface is finalised first.
+    /// Makes the back buffer at SurfaceWidth x SurfaceHeight, applies doFullScreen, then
+    /// calls OnInitialize. An initialised surface is finalised first.
     void Initialize();
     /// Drops the back buffer and empties every off-screen surface made on this one, then
     /// calls OnFinalize. Does nothing when not initialised.
@@ -53,10 +51,11 @@ public:
     /// The surface is initialised and its buffer is there.
     bool CanDraw() const;
 
-    /// The size of the back buffer. Changing it while initialised makes a new, blank
-    /// buffer of the new size (the game sets it inside its OnInitialize).
-    int SurfaceWidth() const { return m_surfaceWidth; }
-    int SurfaceHeight() const { return m_surfaceHeight; }
+    /// The size of the back buffer: as set, or the widget's size while unset (0).
+    /// Changing it while initialised makes a new, blank buffer of the new size (the
+    /// game sets it inside its OnInitialize).
+    int SurfaceWidth() const { return m_surfaceWidth > 0 ? m_surfaceWidth : width(); }
+    int SurfaceHeight() const { return m_surfaceHeight > 0 ? m_surfaceHeight : height(); }
     void SetSurfaceWidth(int width);
     void SetSurfaceHeight(int height);
 

@@ -20,6 +20,7 @@ private slots:
         TDXDraw draw;
         draw.resize(50, 40);
         QVERIFY(!draw.CanDraw());
+        QCOMPARE(draw.SurfaceWidth(), 50); // unset: the widget's size
 
         int inits = 0;
         int finals = 0;

@@ -13,14 +13,12 @@ namespace {
 /// 96 dots per inch. QImage otherwise takes the screen's resolution, which would leak into pHYs.
 constexpr int kDotsPerMeter = 3780;
 
-void put16(QByteArray& out, quint16 v)
-{
+void put16(QByteArray& out, quint16 v) {
     const quint16 le = qToLittleEndian(v);
     out.append(reinterpret_cast<const char*>(&le), 2);
 }
 
-void put32(QByteArray& out, quint32 v)
-{
+void put32(QByteArray& out, quint32 v) {
     const quint32 le = qToLittleEndian(v);
     out.append(reinterpret_cast<const char*>(&le), 4);
 }
@@ -28,8 +26,7 @@ void put32(QByteArray& out, quint32 v)
 
 ArtWriter::ArtWriter(const QString& resourcesDir) : m_root(resourcesDir) {}
 
-QByteArray ArtWriter::encodePng(const QImage& image, PngType type)
-{
+QByteArray ArtWriter::encodePng(const QImage& image, PngType type) {
     // Qt writes colour type 2 for images without alpha and 6 for images with it.
     QImage img = image.convertToFormat(type == PngType::RGB ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     img.setDotsPerMeterX(kDotsPerMeter);
@@ -41,15 +38,12 @@ QByteArray ArtWriter::encodePng(const QImage& image, PngType type)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     writer.setCompression(100); // Qt 6 counts 0 (none) to 100 (best)
-    if (!writer.write(img))
-        return {};
+    if (!writer.write(img)) return {};
     return bytes;
 }
 
-QByteArray ArtWriter::encodeBmp8(const QImage& indexed)
-{
-    if (indexed.format() != QImage::Format_Indexed8 || indexed.colorCount() > 256)
-        return {};
+QByteArray ArtWriter::encodeBmp8(const QImage& indexed) {
+    if (indexed.format() != QImage::Format_Indexed8 || indexed.colorCount() > 256) return {};
     const int w = indexed.width();
     const int h = indexed.height();
     const int stride = (w + 3) & ~3;
@@ -89,8 +83,7 @@ QByteArray ArtWriter::encodeBmp8(const QImage& indexed)
     return out;
 }
 
-void ArtWriter::png(const QString& relPath, const QImage& image, PngType type)
-{
+void ArtWriter::png(const QString& relPath, const QImage& image, PngType type) {
     const QByteArray bytes = encodePng(image, type);
     // Read it back: the colour type in the header and every pixel must be what we meant.
     const int wantType = type == PngType::RGB ? 2 : 6;
@@ -104,8 +97,7 @@ void ArtWriter::png(const QString& relPath, const QImage& image, PngType type)
     store(relPath, bytes);
 }
 
-void ArtWriter::bmp8(const QString& relPath, const QImage& indexed)
-{
+void ArtWriter::bmp8(const QString& relPath, const QImage& indexed) {
     const QByteArray bytes = encodeBmp8(indexed);
     // The game loads this through Qt: it must come back as 8 bits per pixel with the same pixels.
     const QImage back = QImage::fromData(bytes, "BMP");
@@ -118,15 +110,15 @@ void ArtWriter::bmp8(const QString& relPath, const QImage& indexed)
     store(relPath, bytes);
 }
 
-void ArtWriter::raw(const QString& relPath, const QByteArray& bytes) { store(relPath, bytes); }
+void ArtWriter::raw(const QString& relPath, const QByteArray& bytes) {
+    store(relPath, bytes);
+}
 
-void ArtWriter::store(const QString& relPath, const QByteArray& bytes)
-{
+void ArtWriter::store(const QString& relPath, const QByteArray& bytes) {
     const QString full = m_root.filePath(relPath);
     m_written << relPath;
     QFile old(full);
-    if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes)
-        return;
+    if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes) return;
     old.close();
     QDir().mkpath(QFileInfo(full).absolutePath());
     QSaveFile file(full);

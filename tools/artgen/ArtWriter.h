@@ -24,7 +24,6 @@ public:
     /// Any bytes made elsewhere (the sounds).
     void raw(const QString& relPath, const QByteArray& bytes);
 
-    QString path(const QString& relPath) const { return m_root.filePath(relPath); }
     bool ok() const { return m_ok; }
     int changedCount() const { return m_changed; }
     const QStringList& written() const { return m_written; }

@@ -18,8 +18,7 @@
 
 namespace {
 /// Panels in the frame share this look: a rounded inset with a golden rim.
-void panel(QPainter& p, const QRectF& r, double radius, const QBrush& fill, int shadow)
-{
+void panel(QPainter& p, const QRectF& r, double radius, const QBrush& fill, int shadow) {
     const QPainterPath path = Decor::rounded(r, radius);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
@@ -29,8 +28,7 @@ void panel(QPainter& p, const QRectF& r, double radius, const QBrush& fill, int 
 }
 
 /// A dark groove sunk into the frame, for trays that hold buttons or balls.
-void groove(QPainter& p, const QRectF& r, double radius)
-{
+void groove(QPainter& p, const QRectF& r, double radius) {
     const QPainterPath path = Decor::rounded(r, radius);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0.0, Raster::scaled(Palette::frameDark(), 0.55));
@@ -52,10 +50,11 @@ void groove(QPainter& p, const QRectF& r, double radius)
 }
 } // namespace
 
-QPainterPath BackgroundArt::mainShape() { return Decor::rounded(QRectF(4, 6, 1016, 758), 44); }
+QPainterPath BackgroundArt::mainShape() {
+    return Decor::rounded(QRectF(4, 6, 1016, 758), 44);
+}
 
-void BackgroundArt::paintFrame(QPainter& p, const QPainterPath& shape)
-{
+void BackgroundArt::paintFrame(QPainter& p, const QPainterPath& shape) {
     const QRectF b = shape.boundingRect();
     QLinearGradient body(b.topLeft(), b.bottomLeft());
     body.setColorAt(0.0, Palette::frameLight());
@@ -92,8 +91,7 @@ void BackgroundArt::paintFrame(QPainter& p, const QPainterPath& shape)
     p.restore();
 }
 
-void BackgroundArt::paintBoardWell(QPainter& p, QImage& img)
-{
+void BackgroundArt::paintBoardWell(QPainter& p) {
     const QRect board = MainLayout::kBoard;
     const QRectF well = QRectF(board).adjusted(-5, -5, 5, 5);
     const QPainterPath wellPath = Decor::rounded(well, 10);
@@ -126,11 +124,9 @@ void BackgroundArt::paintBoardWell(QPainter& p, QImage& img)
     p.restore();
     Decor::innerShadow(p, wellPath, 8, 230);
     Decor::goldTrim(p, Decor::rounded(well.adjusted(-2.5, -2.5, 2.5, 2.5), 12.5), 5.0);
-    Q_UNUSED(img);
 }
 
-void BackgroundArt::paintLeftColumn(QPainter& p)
-{
+void BackgroundArt::paintLeftColumn(QPainter& p) {
     // Score plaque: dark, so the yellow digits of the score glow on it.
     const QRectF plaque(36, 150, 150, 60);
     QLinearGradient navy(plaque.topLeft(), plaque.bottomLeft());
@@ -159,8 +155,7 @@ void BackgroundArt::paintLeftColumn(QPainter& p)
     groove(p, QRectF(38, 693, 124, 45), 16);
 }
 
-void BackgroundArt::paintTopBar(QPainter& p)
-{
+void BackgroundArt::paintTopBar(QPainter& p) {
     // Tray of the window buttons (hide, full screen, close).
     groove(p, QRectF(874, 11, 134, 45), 18);
 
@@ -180,8 +175,7 @@ void BackgroundArt::paintTopBar(QPainter& p)
         p.drawImage(QPoint(int(rail.left()) + 6 + (n - 1) * 30, int(rail.top()) + 6), BallArt::ball(n, 28));
 }
 
-void BackgroundArt::paintShelf(QPainter& p, const QPainterPath& shape)
-{
+void BackgroundArt::paintShelf(QPainter& p, const QPainterPath& shape) {
     // The big buttons stand on a darker shelf along the bottom.
     QPainterPath band;
     band.addRect(QRectF(0, 648, 1024, 120));
@@ -198,8 +192,7 @@ void BackgroundArt::paintShelf(QPainter& p, const QPainterPath& shape)
     p.drawLine(QPointF(30, 647), QPointF(994, 647));
 }
 
-QImage BackgroundArt::mainWindow()
-{
+QImage BackgroundArt::mainWindow() {
     QImage img(MainLayout::kWindow, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     const QPainterPath shape = mainShape();
@@ -207,7 +200,7 @@ QImage BackgroundArt::mainWindow()
     p.setRenderHint(QPainter::Antialiasing);
     paintFrame(p, shape);
     paintShelf(p, shape);
-    paintBoardWell(p, img);
+    paintBoardWell(p);
     paintLeftColumn(p);
     paintTopBar(p);
     // Outline last: a dark edge with a lit inner rim, the same light as everything else.
@@ -219,7 +212,6 @@ QImage BackgroundArt::mainWindow()
     return img;
 }
 
-void BackgroundArt::make(ArtWriter& out)
-{
+void BackgroundArt::make(ArtWriter& out) {
     out.png("images/ImageBgn.png", mainWindow(), ArtWriter::PngType::RGBAlpha);
 }

@@ -19,7 +19,7 @@ public:
 
 private:
     static void paintFrame(QPainter& p, const QPainterPath& shape);
-    static void paintBoardWell(QPainter& p, QImage& img);
+    static void paintBoardWell(QPainter& p);
     static void paintLeftColumn(QPainter& p);
     static void paintTopBar(QPainter& p);
     static void paintShelf(QPainter& p, const QPainterPath& shape);

@@ -20,26 +20,27 @@ constexpr int kSuper = 6;
 /// sticking out at the top, bottom and sides) and neighbouring balls keep a thin gap.
 constexpr double kBallRadius = 20.5;
 
-float smoothstep(float e0, float e1, float x)
-{
+float smoothstep(float e0, float e1, float x) {
     const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
 }
 
-QVector3D lerp(const QVector3D& a, const QVector3D& b, float t) { return a * (1.0f - t) + b * t; }
+QVector3D lerp(const QVector3D& a, const QVector3D& b, float t) {
+    return a * (1.0f - t) + b * t;
+}
 
-QRgb opaque(const QVector3D& lin) { return Raster::srgb(lin).rgb(); }
+QRgb opaque(const QVector3D& lin) {
+    return Raster::srgb(lin).rgb();
+}
 
-float specular(const QVector3D& n, float power)
-{
+float specular(const QVector3D& n, float power) {
     const QVector3D h = (Palette::lightDir() + QVector3D(0, 0, 1)).normalized();
     return std::pow(std::max(0.0f, QVector3D::dotProduct(n, h)), power);
 }
 
 /// Painted, shaded ball: diffuse light from the top left, soft darker rim, a little bounce light
 /// at the bottom right and a white highlight.
-QVector3D classicShade(const QVector3D& base, const QVector3D& n, float shine)
-{
+QVector3D classicShade(const QVector3D& base, const QVector3D& n, float shine) {
     const float diff = std::max(0.0f, QVector3D::dotProduct(n, Palette::lightDir()));
     QVector3D c = base * (0.14f + 0.92f * diff);
     const float rim = std::pow(1.0f - n.z(), 2.0f);
@@ -52,8 +53,7 @@ QVector3D classicShade(const QVector3D& base, const QVector3D& n, float shine)
 
 /// Glass marble: light passes through, so the middle glows and a caustic gathers on the side away
 /// from the light; a twisted vane sits inside; the edge reflects and darkens.
-QVector3D marbleShade(const QVector3D& base, const QVector3D& n, QPointF p)
-{
+QVector3D marbleShade(const QVector3D& base, const QVector3D& n, QPointF p) {
     const float r = float(std::hypot(p.x(), p.y()));
     QVector3D c = base * (0.10f + 0.45f * std::pow(n.z(), 1.5f));
     // Caustic on the shadow side.
@@ -77,33 +77,27 @@ QVector3D marbleShade(const QVector3D& base, const QVector3D& n, QPointF p)
 
 /// Flat candy: one flat colour with a flat shadow crescent, a soft spiral of lighter stripes and
 /// a hard white glint.
-QVector3D candyShade(const QVector3D& base, QPointF p)
-{
+QVector3D candyShade(const QVector3D& base, QPointF p) {
     const float x = float(p.x()), y = float(p.y());
     const float r = std::hypot(x, y);
     QVector3D c = base;
     const float theta = std::atan2(y, x);
     const float stripe = std::fmod(theta / float(2 * M_PI) * 5.0f + 1.6f * r + 10.0f, 1.0f);
-    if (stripe < 0.5f && r < 0.82f)
-        c = lerp(c, QVector3D(1, 1, 1), 0.22f);
+    if (stripe < 0.5f && r < 0.82f) c = lerp(c, QVector3D(1, 1, 1), 0.22f);
     const float sx = x + 0.22f, sy = y + 0.22f;
-    if (sx * sx + sy * sy > 1.0f)
-        c *= 0.62f;
-    if (r > 0.90f)
-        c *= 0.55f; // flat outline ring
+    if (sx * sx + sy * sy > 1.0f) c *= 0.62f;
+    if (r > 0.90f) c *= 0.55f; // flat outline ring
     // Glint: an ellipse at the top left.
     const float g = qDegreesToRadians(-40.0f);
     const float gx = (x + 0.40f) * std::cos(g) - (y + 0.42f) * std::sin(g);
     const float gy = (x + 0.40f) * std::sin(g) + (y + 0.42f) * std::cos(g);
-    if ((gx * gx) / 0.05f + (gy * gy) / 0.014f < 1.0f)
-        c = lerp(c, QVector3D(1, 1, 1), 0.85f);
+    if ((gx * gx) / 0.05f + (gy * gy) / 0.014f < 1.0f) c = lerp(c, QVector3D(1, 1, 1), 0.85f);
     return c;
 }
 
 } // namespace
 
-QRgb BallArt::background(Style style)
-{
+QRgb BallArt::background(Style style) {
     switch (style) {
     case Style::Classic:
         return Palette::silver().rgb();
@@ -115,8 +109,7 @@ QRgb BallArt::background(Style style)
     return Palette::silver().rgb();
 }
 
-void BallArt::drawBall(QImage& hi, Style style, int n)
-{
+void BallArt::drawBall(QImage& hi, Style style, int n) {
     const QVector3D base = Raster::linear(Palette::ball(n));
     const QPointF centre(kTile * kSuper / 2.0, kTile * kSuper / 2.0);
     Raster::shadeSphere(hi, centre, kBallRadius * kSuper, [&](const QVector3D& nrm, QPointF p) {
@@ -132,8 +125,7 @@ void BallArt::drawBall(QImage& hi, Style style, int n)
     });
 }
 
-void BallArt::drawBomb(QImage& hi, Style style)
-{
+void BallArt::drawBomb(QImage& hi, Style style) {
     const double s = kSuper;
     const QPointF body(19.5 * s, 26.0 * s);
     const double radius = 16.5 * s;
@@ -146,10 +138,8 @@ void BallArt::drawBomb(QImage& hi, Style style)
     const QPointF sparkAt(38.5 * s, 6.5 * s);
 
     Raster::shadeSphere(hi, body, radius, [&](const QVector3D& nrm, QPointF pt) {
-        if (style == Style::Candy)
-            return opaque(candyShade(base, pt));
-        if (style == Style::Marble)
-            return opaque(classicShade(base, nrm, 1.4f) * 0.9f);
+        if (style == Style::Candy) return opaque(candyShade(base, pt));
+        if (style == Style::Marble) return opaque(classicShade(base, nrm, 1.4f) * 0.9f);
         return opaque(classicShade(base, nrm, 1.2f));
     });
 
@@ -197,8 +187,7 @@ void BallArt::drawBomb(QImage& hi, Style style)
     p.end();
 }
 
-QImage BallArt::tile(Style style, int n)
-{
+QImage BallArt::tile(Style style, int n) {
     const QRgb key = background(style);
     QImage hi = Raster::blank(kTile * kSuper, kTile * kSuper);
     QRgb rim = qRgb(20, 22, 26);
@@ -211,8 +200,7 @@ QImage BallArt::tile(Style style, int n)
     return Raster::keyed(hi, kSuper, key, rim, 0.5);
 }
 
-QImage BallArt::ball(int n, int diameter)
-{
+QImage BallArt::ball(int n, int diameter) {
     QImage hi = Raster::blank(diameter * kSuper, diameter * kSuper);
     const QVector3D base = Raster::linear(Palette::ball(n));
     const double r = diameter * kSuper / 2.0;
@@ -221,8 +209,7 @@ QImage BallArt::ball(int n, int diameter)
     return Raster::downsample(hi, kSuper);
 }
 
-QImage BallArt::strip(Style style)
-{
+QImage BallArt::strip(Style style) {
     QImage out(kTile * kTiles, kTile, QImage::Format_RGB32);
     out.fill(background(style));
     QPainter p(&out);
@@ -232,8 +219,7 @@ QImage BallArt::strip(Style style)
     return out;
 }
 
-void BallArt::make(ArtWriter& out)
-{
+void BallArt::make(ArtWriter& out) {
     out.png("images/ImageStart.png", strip(Style::Classic), ArtWriter::PngType::RGB);
     out.png("balls/Marbles.png", strip(Style::Marble), ArtWriter::PngType::RGB);
     out.png("balls/Candy.png", strip(Style::Candy), ArtWriter::PngType::RGB);

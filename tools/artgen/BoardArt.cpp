@@ -19,8 +19,7 @@ constexpr int kBeamW = 60;
 constexpr int kBeamH = 28;
 
 /// Signed distance to a rounded rectangle (negative inside), in pixels.
-double roundedRectDistance(double x, double y, const QRectF& r, double radius)
-{
+double roundedRectDistance(double x, double y, const QRectF& r, double radius) {
     const double qx = std::abs(x - r.center().x()) - (r.width() / 2 - radius);
     const double qy = std::abs(y - r.center().y()) - (r.height() / 2 - radius);
     const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
@@ -28,8 +27,7 @@ double roundedRectDistance(double x, double y, const QRectF& r, double radius)
 }
 
 /// 255 colours from dark slate to warm light grey; index 0 stays black, the transparent colour.
-QList<QRgb> stoneRamp()
-{
+QList<QRgb> stoneRamp() {
     QList<QRgb> table{qRgb(0, 0, 0)};
     const QColor dark(30, 31, 38), light(246, 243, 234);
     for (int i = 1; i < 256; ++i) {
@@ -41,11 +39,12 @@ QList<QRgb> stoneRamp()
     return table;
 }
 
-double luma(QRgb c) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c); }
+double luma(QRgb c) {
+    return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c);
+}
 } // namespace
 
-QImage BoardArt::stoneBeam()
-{
+QImage BoardArt::stoneBeam() {
     // The slab fills the picture; the right 17 pixels lie under the next stone of a row, whose
     // bevelled left end then reads as a joint in one long beam.
     const QRectF slab(0.5, 1.0, kBeamW - 1.0, kBeamH - 2.0);
@@ -70,12 +69,13 @@ QImage BoardArt::stoneBeam()
         for (int x = 0; x < hi.width(); ++x) {
             const double px = (x + 0.5) / kSuper, py = (y + 0.5) / kSuper;
             const double d = roundedRectDistance(px, py, slab, radius);
-            if (d > 0)
-                continue;
+            if (d > 0) continue;
             // Bevel: the surface leans outwards within `bevel` pixels of the edge.
             const double e = 0.05;
-            const double gx = roundedRectDistance(px + e, py, slab, radius) - roundedRectDistance(px - e, py, slab, radius);
-            const double gy = roundedRectDistance(px, py + e, slab, radius) - roundedRectDistance(px, py - e, slab, radius);
+            const double gx =
+                roundedRectDistance(px + e, py, slab, radius) - roundedRectDistance(px - e, py, slab, radius);
+            const double gy =
+                roundedRectDistance(px, py + e, slab, radius) - roundedRectDistance(px, py - e, slab, radius);
             const double slope = std::pow(std::clamp(1.0 + d / bevel, 0.0, 1.0), 1.5) * 2.2;
             const double gl = std::max(1e-9, std::hypot(gx, gy));
             const QVector3D n = QVector3D(float(gx / gl * slope), float(gy / gl * slope), 1.0f).normalized();
@@ -83,11 +83,13 @@ QImage BoardArt::stoneBeam()
 
             double tone = 0.72 + 0.9 * (grain.fractal(px / 9.0, py / 6.0, 4) - 0.5);
             const double vein = std::abs(veins.fractal(px / 14.0, py / 9.0, 3) - 0.5);
-            if (vein < 0.025)
-                tone *= 0.78 + 8.0 * vein;
-            tone *= fleck[size_t(std::min(kBeamH - 1, int(py))) * kBeamW + size_t(std::min(kBeamW - 1, int(px)))];
-            const float specular = std::pow(std::max(0.0f, QVector3D::dotProduct(n, (light + QVector3D(0, 0, 1)).normalized())), 30.0f);
-            const QVector3D c = base * float(tone * (0.18 + 1.05 * diff)) + QVector3D(1, 1, 1) * (0.25f * specular);
+            if (vein < 0.025) tone *= 0.78 + 8.0 * vein;
+            tone *=
+                fleck[size_t(std::min(kBeamH - 1, int(py))) * kBeamW + size_t(std::min(kBeamW - 1, int(px)))];
+            const float specular = std::pow(
+                std::max(0.0f, QVector3D::dotProduct(n, (light + QVector3D(0, 0, 1)).normalized())), 30.0f);
+            const QVector3D c =
+                base * float(tone * (0.18 + 1.05 * diff)) + QVector3D(1, 1, 1) * (0.25f * specular);
             row[x] = Raster::srgb(c).rgb();
         }
     }
@@ -113,8 +115,7 @@ QImage BoardArt::stoneBeam()
     return out;
 }
 
-QImage BoardArt::cell()
-{
+QImage BoardArt::cell() {
     // The editor tiles this picture every 42 pixels from its top-left corner, so the socket sits in
     // the top-left 42 by 42 and the rest stays clear.
     const int s = kSuper;
@@ -142,8 +143,7 @@ QImage BoardArt::cell()
     return Raster::downsample(hi, s);
 }
 
-void BoardArt::make(ArtWriter& out)
-{
+void BoardArt::make(ArtWriter& out) {
     out.bmp8("images/linia.bmp", stoneBeam());
     out.png("images/ImageQuad.png", cell(), ArtWriter::PngType::RGBAlpha);
 }

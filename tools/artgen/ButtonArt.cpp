@@ -12,25 +12,30 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 using State = ButtonArt::State;
 
 /// A pressed picture moves its face this far down and right.
-QPointF pressShift(State s) { return s == State::Down ? QPointF(1.0, 1.5) : QPointF(0, 0); }
+QPointF pressShift(State s) {
+    return s == State::Down ? QPointF(1.0, 1.5) : QPointF(0, 0);
+}
 
-QColor greyed(const QColor& c)
-{
+QColor greyed(const QColor& c) {
     const int l = qGray(c.rgb());
     return Raster::mix(QColor(l, l, l), QColor(196, 198, 204), 0.5);
 }
 
-QColor faceColour(QColor c, State s)
-{
+QColor faceColour(QColor c, State s) {
     switch (s) {
-    case State::Over:
-        return Raster::mix(c, Qt::white, 0.22);
+    case State::Over: {
+        // Brighter, not paler: lift the value and keep most of the colour.
+        float h, sat, v;
+        c.getHsvF(&h, &sat, &v);
+        return QColor::fromHsvF(h, sat * 0.82f, std::min(1.0f, v * 1.15f + 0.06f));
+    }
     case State::Down:
         return Raster::scaled(c, 0.80);
     case State::Disabled:
@@ -41,18 +46,18 @@ QColor faceColour(QColor c, State s)
     return c;
 }
 
-QPainterPath pill(const QRectF& r) { return Decor::rounded(r, r.height() / 2.0); }
+QPainterPath pill(const QRectF& r) {
+    return Decor::rounded(r, r.height() / 2.0);
+}
 
-QPainterPath disc(QPointF c, double r)
-{
+QPainterPath disc(QPointF c, double r) {
     QPainterPath path;
     path.addEllipse(c, r, r);
     return path;
 }
 
 // Icons, drawn around (0, 0) at about 16 pixels across unless scaled.
-QPainterPath crossIcon()
-{
+QPainterPath crossIcon() {
     QPainterPath path;
     path.moveTo(-5.5, -5.5);
     path.lineTo(5.5, 5.5);
@@ -61,8 +66,7 @@ QPainterPath crossIcon()
     return path;
 }
 
-QPainterPath fullScreenIcon()
-{
+QPainterPath fullScreenIcon() {
     QPainterPath path;
     for (const int sx : {-1, 1})
         for (const int sy : {-1, 1}) {
@@ -73,31 +77,33 @@ QPainterPath fullScreenIcon()
     return path;
 }
 
-QPainterPath minimiseIcon()
-{
+QPainterPath minimiseIcon() {
     QPainterPath path;
     path.moveTo(-6, 5);
     path.lineTo(6, 5);
     return path;
 }
 
-QPainterPath restartIcon()
-{
+QPainterPath restartIcon() {
+    // A circular arrow: most of a circle, anticlockwise, its head pointing into the gap.
     QPainterPath path;
-    const double r = 7.5;
-    path.arcMoveTo(QRectF(-r, -r, 2 * r, 2 * r), 110);
-    path.arcTo(QRectF(-r, -r, 2 * r, 2 * r), 110, 290);
-    // Arrow head at the end of the arc (angle 40 degrees, going anticlockwise on screen).
-    const double a = 40.0 * M_PI / 180.0;
-    const QPointF tip(r * std::cos(a), -r * std::sin(a));
-    path.moveTo(tip + QPointF(-5.0, -1.0));
+    const double r = 7.0;
+    const QRectF box(-r, -r, 2 * r, 2 * r);
+    const double end = 340.0;
+    path.arcMoveTo(box, 60.0);
+    path.arcTo(box, 60.0, 280.0);
+    const double a = end * M_PI / 180.0;
+    const QPointF at(r * std::cos(a), -r * std::sin(a));
+    const QPointF dir(std::sin(a), -std::cos(a)); // screen direction of travel
+    const QPointF side(-dir.y(), dir.x());
+    const QPointF tip = at + dir * 3.0;
+    path.moveTo(tip - dir * 5.0 + side * 4.0);
     path.lineTo(tip);
-    path.lineTo(tip + QPointF(1.0, -5.5));
+    path.lineTo(tip - dir * 5.0 - side * 4.0);
     return path;
 }
 
-QPainterPath closedEyeIcon()
-{
+QPainterPath closedEyeIcon() {
     QPainterPath path;
     path.moveTo(-8, -1);
     path.quadTo(0, 7, 8, -1);
@@ -108,8 +114,7 @@ QPainterPath closedEyeIcon()
     return path;
 }
 
-QPainterPath personIcon(QPointF at, double scale)
-{
+QPainterPath personIcon(QPointF at, double scale) {
     QPainterPath path;
     path.addEllipse(at + QPointF(0, -4.0 * scale), 3.6 * scale, 3.6 * scale);
     QPainterPath body;
@@ -120,8 +125,7 @@ QPainterPath personIcon(QPointF at, double scale)
     return path.united(body);
 }
 
-QPainterPath gearIcon()
-{
+QPainterPath gearIcon() {
     QPainterPath gear;
     const int teeth = 8;
     for (int i = 0; i < teeth * 4; ++i) {
@@ -139,8 +143,7 @@ QPainterPath gearIcon()
     return gear.subtracted(hole);
 }
 
-QPainterPath globeIcon()
-{
+QPainterPath globeIcon() {
     QPainterPath path;
     path.addEllipse(QPointF(0, 0), 6.5, 6.5);
     path.addEllipse(QPointF(0, 0), 2.8, 6.5);
@@ -150,8 +153,7 @@ QPainterPath globeIcon()
 }
 } // namespace
 
-void ButtonArt::face(QPainter& p, const QPainterPath& shape, QColor colour, State state)
-{
+void ButtonArt::face(QPainter& p, const QPainterPath& shape, QColor colour, State state) {
     const QPointF shift = pressShift(state);
     const QPainterPath s = shape.translated(shift);
     const QColor c = faceColour(colour, state);
@@ -203,43 +205,37 @@ void ButtonArt::face(QPainter& p, const QPainterPath& shape, QColor colour, Stat
     }
 }
 
-void ButtonArt::iconStroke(QPainter& p, const QPainterPath& path, double width, State state)
-{
+void ButtonArt::iconStroke(QPainter& p, const QPainterPath& path, double width, State state) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(state == State::Disabled ? QColor(120, 122, 132) : Palette::outline(), width + 2.0,
                   Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
-    p.setPen(QPen(state == State::Disabled ? QColor(226, 226, 230) : QColor(255, 255, 255), width, Qt::SolidLine,
-                  Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(state == State::Disabled ? QColor(226, 226, 230) : QColor(255, 255, 255), width,
+                  Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
 }
 
-void ButtonArt::iconFill(QPainter& p, const QPainterPath& path, State state)
-{
+void ButtonArt::iconFill(QPainter& p, const QPainterPath& path, State state) {
     p.setPen(QPen(state == State::Disabled ? QColor(120, 122, 132) : Palette::outline(), 1.6, Qt::SolidLine,
                   Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(state == State::Disabled ? QColor(226, 226, 230) : QColor(255, 255, 255));
     p.drawPath(path);
 }
 
-void ButtonArt::medallion(QPainter& p, QPointF centre, double radius, QColor colour, State state)
-{
+void ButtonArt::medallion(QPainter& p, QPointF centre, double radius, QColor colour, State state) {
     const QPainterPath d = disc(centre, radius);
     face(p, d, colour, state);
-    if (state != State::Disabled)
-        Decor::goldTrim(p, disc(centre + pressShift(state), radius - 1.0), 2.0);
+    if (state != State::Disabled) Decor::goldTrim(p, disc(centre + pressShift(state), radius - 1.0), 2.0);
 }
 
-void ButtonArt::levelBadge(QPainter& p, QSizeF size, int balls, State state)
-{
+void ButtonArt::levelBadge(QPainter& p, QSizeF size, int balls, State state) {
     // A round badge holding as many coloured balls as the level has colours; the chosen level
     // (down) is lit with a golden rim.
     const QPointF c(size.width() / 2.0 - 0.5, size.height() / 2.0 - 1.0);
     const double r = std::min(size.width(), size.height()) / 2.0 - 2.0;
     const bool chosen = state == State::Down;
     face(p, disc(c, r), chosen ? Palette::faceAmber() : Palette::faceLilac(), chosen ? State::Down : state);
-    if (chosen)
-        Decor::goldTrim(p, disc(c + pressShift(state), r - 1.5), 2.0);
+    if (chosen) Decor::goldTrim(p, disc(c + pressShift(state), r - 1.5), 2.0);
     const QPointF o = c + pressShift(state);
     QList<QPointF> at;
     const int d = 8; // ball diameter
@@ -250,7 +246,8 @@ void ButtonArt::levelBadge(QPainter& p, QSizeF size, int balls, State state)
             at << o + QPointF(7.6 * std::cos(a), 7.6 * std::sin(a));
         }
     } else if (balls == 5) {
-        at << o << o + QPointF(-5.6, -5.6) << o + QPointF(5.6, -5.6) << o + QPointF(-5.6, 5.6) << o + QPointF(5.6, 5.6);
+        at << o << o + QPointF(-5.6, -5.6) << o + QPointF(5.6, -5.6) << o + QPointF(-5.6, 5.6)
+           << o + QPointF(5.6, 5.6);
     } else {
         for (int i = 0; i < 3; ++i) {
             const double a = (i * 120.0 - 90.0) * M_PI / 180.0;
@@ -265,8 +262,7 @@ void ButtonArt::levelBadge(QPainter& p, QSizeF size, int balls, State state)
     }
 }
 
-void ButtonArt::draw(QPainter& p, const QString& name, QSizeF size, State state)
-{
+void ButtonArt::draw(QPainter& p, const QString& name, QSizeF size, State state) {
     const QPointF sh = pressShift(state);
     const double w = size.width(), h = size.height();
     const auto iconAt = [&](QPointF c) { return QTransform::fromTranslate(c.x() + sh.x(), c.y() + sh.y()); };
@@ -299,16 +295,19 @@ void ButtonArt::draw(QPainter& p, const QString& name, QSizeF size, State state)
     }
     if (name == "BtnRestart" || name == "BtnHide2" || name == "BtnUserChange") {
         // Big buttons: a rounded face for the caption, crowned by a medallion with the icon.
-        const QColor colour = name == "BtnRestart"  ? Palette::faceAmber()
+        const QColor colour = name == "BtnRestart" ? Palette::faceAmber()
                               : name == "BtnHide2" ? Palette::faceMint()
                                                    : Palette::facePeach();
-        const double top = name == "BtnHide2" ? 30.0 : 20.0;
+        // The caption is centred on the whole button, so the face is centred on it too; the
+        // medallion sits on the face's upper edge.
         const double inset = name == "BtnHide2" ? 10.0 : 5.0;
-        const QRectF body(inset, top, w - 2 * inset - 3, h - top - 6);
+        const double half = name == "BtnHide2" ? 34.0 : name == "BtnRestart" ? 33.0 : 31.0;
+        const double top = h / 2.0 - half;
+        const QRectF body(inset, top, w - 2 * inset - 3, 2 * half);
         face(p, Decor::rounded(body, 22), colour, state);
-        const QPointF mc(w / 2.0 - 1.5, top - 2.0);
-        medallion(p, mc, 16.0, colour, state);
-        const QTransform t = iconAt(mc);
+        const QPointF mc(w / 2.0 - 1.5, std::max(top - 2.0, 19.5)); // whole, inside the picture
+        medallion(p, mc, 17.5, colour, state);
+        const QTransform t = QTransform::fromScale(1.15, 1.15) * iconAt(mc);
         if (name == "BtnRestart")
             iconStroke(p, t.map(restartIcon()), 2.6, state);
         else if (name == "BtnHide2")
@@ -348,34 +347,33 @@ void ButtonArt::draw(QPainter& p, const QString& name, QSizeF size, State state)
             iconStroke(p, iconAt(c).map(globeIcon()), 1.3, state);
         else if (name == "BtnListALL")
             for (int i = -1; i <= 1; ++i)
-                iconFill(p, iconAt(c).map(personIcon(QPointF(i * 9.0, i == 0 ? -0.5 : 0.8), i == 0 ? 0.72 : 0.6)),
-                         state);
+                iconFill(
+                    p, iconAt(c).map(personIcon(QPointF(i * 9.0, i == 0 ? -0.5 : 0.8), i == 0 ? 0.72 : 0.6)),
+                    state);
         return;
     }
     if (name == "BtnSetting") {
         // Dark face: this caption takes the window's yellow type.
         const QColor colour(40, 92, 150);
         face(p, pill(QRectF(3, 3, w - 8, h - 9)), colour, state);
-        Decor::goldTrim(p, pill(QRectF(3, 3, w - 8, h - 9).translated(sh).adjusted(1.5, 1.5, -1.5, -1.5)), 1.6);
+        Decor::goldTrim(p, pill(QRectF(3, 3, w - 8, h - 9).translated(sh).adjusted(1.5, 1.5, -1.5, -1.5)),
+                        1.6);
         iconFill(p, iconAt(QPointF(26, h / 2.0 - 3.0)).map(gearIcon()), state);
         return;
     }
 }
 
-QImage ButtonArt::picture(const MainLayout::Button& button, State state, const QImage& background)
-{
+QImage ButtonArt::picture(const MainLayout::Button& button, State state, const QImage& background) {
     QImage img = Raster::blank(button.bounds.width(), button.bounds.height());
     QPainter p(&img);
-    if (button.opaque)
-        p.drawImage(QPoint(0, 0), background, button.bounds);
+    if (button.opaque) p.drawImage(QPoint(0, 0), background, button.bounds);
     p.setRenderHint(QPainter::Antialiasing);
     draw(p, button.name, QSizeF(button.bounds.size()), state);
     p.end();
     return img;
 }
 
-void ButtonArt::make(ArtWriter& out)
-{
+void ButtonArt::make(ArtWriter& out) {
     const QImage background = BackgroundArt::mainWindow();
     const struct {
         MainLayout::States flag;
@@ -390,6 +388,6 @@ void ButtonArt::make(ArtWriter& out)
     for (const MainLayout::Button& b : MainLayout::buttons())
         for (const auto& k : kinds)
             if (b.states & k.flag)
-                out.png(QString("images/%1_Glyph%2.png").arg(b.name, k.suffix), picture(b, k.state, background),
-                        ArtWriter::PngType::RGBAlpha);
+                out.png(QString("images/%1_Glyph%2.png").arg(b.name, k.suffix),
+                        picture(b, k.state, background), ArtWriter::PngType::RGBAlpha);
 }

@@ -9,15 +9,13 @@
 #include <algorithm>
 #include <cmath>
 
-QPainterPath Decor::rounded(const QRectF& r, double radius)
-{
+QPainterPath Decor::rounded(const QRectF& r, double radius) {
     QPainterPath path;
     path.addRoundedRect(r, radius, radius);
     return path;
 }
 
-void Decor::innerShadow(QPainter& p, const QPainterPath& shape, int depth, int alpha)
-{
+void Decor::innerShadow(QPainter& p, const QPainterPath& shape, int depth, int alpha) {
     p.save();
     p.setClipPath(shape, Qt::IntersectClip);
     p.setBrush(Qt::NoBrush);
@@ -30,8 +28,7 @@ void Decor::innerShadow(QPainter& p, const QPainterPath& shape, int depth, int a
     p.restore();
 }
 
-void Decor::bevelStroke(QPainter& p, const QPainterPath& shape, double width, int lightAlpha, int darkAlpha)
-{
+void Decor::bevelStroke(QPainter& p, const QPainterPath& shape, double width, int lightAlpha, int darkAlpha) {
     const QRectF b = shape.boundingRect();
     QLinearGradient g(b.topLeft(), b.bottomRight());
     g.setColorAt(0.0, QColor(255, 255, 255, lightAlpha));
@@ -46,8 +43,7 @@ void Decor::bevelStroke(QPainter& p, const QPainterPath& shape, double width, in
     p.restore();
 }
 
-void Decor::goldTrim(QPainter& p, const QPainterPath& shape, double width)
-{
+void Decor::goldTrim(QPainter& p, const QPainterPath& shape, double width) {
     const QRectF b = shape.boundingRect();
     p.save();
     p.setBrush(Qt::NoBrush);
@@ -65,8 +61,7 @@ void Decor::goldTrim(QPainter& p, const QPainterPath& shape, double width)
     p.restore();
 }
 
-QImage Decor::grain(QSize size, quint64 seed, double scale, int octaves, int strength)
-{
+QImage Decor::grain(QSize size, quint64 seed, double scale, int octaves, int strength) {
     const Noise noise(seed, 128);
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < size.height(); ++y) {
@@ -80,8 +75,7 @@ QImage Decor::grain(QSize size, quint64 seed, double scale, int octaves, int str
     return img;
 }
 
-QPainterPath Decor::star(QPointF centre, double outer, double inner, int points, double rotationDeg)
-{
+QPainterPath Decor::star(QPointF centre, double outer, double inner, int points, double rotationDeg) {
     QPainterPath path;
     for (int i = 0; i < points * 2; ++i) {
         const double a = (rotationDeg + i * 180.0 / points) * M_PI / 180.0;

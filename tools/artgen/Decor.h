@@ -15,11 +15,13 @@ public:
     /// A rounded golden rim along the shape's edge, lit from the top left, with a dark hairline outside.
     static void goldTrim(QPainter& p, const QPainterPath& shape, double width);
     /// A light-to-dark stroke along a shape's edge: highlight at the top left, shade at the bottom right.
-    static void bevelStroke(QPainter& p, const QPainterPath& shape, double width, int lightAlpha, int darkAlpha);
+    static void bevelStroke(QPainter& p, const QPainterPath& shape, double width, int lightAlpha,
+                            int darkAlpha);
     /// An overlay of soft grain: white where the noise is high, black where it is low.
     static QImage grain(QSize size, quint64 seed, double scale, int octaves, int strength);
     /// A star with rounded-off look: `points` tips on the outer radius, notches on the inner one.
-    static QPainterPath star(QPointF centre, double outer, double inner, int points, double rotationDeg = -90.0);
+    static QPainterPath star(QPointF centre, double outer, double inner, int points,
+                             double rotationDeg = -90.0);
     /// A rounded rectangle as a path.
     static QPainterPath rounded(const QRectF& r, double radius);
 };

@@ -15,9 +15,6 @@ inline constexpr QRect kBoard(224, 104, 778, 520);
 /// The score label (yellow digits) and the group counter (black digits).
 inline constexpr QRect kScore(64, 165, 93, 29);
 inline constexpr QRect kMoves(307, 70, 49, 25);
-/// The score list rows and the online counter below them.
-inline constexpr QRect kScoreList(13, 300, 190, 230);
-inline constexpr QRect kOnline(16, 535, 141, 19);
 
 /// Which pictures a button has.
 enum States { Up = 1, Down = 2, Over = 4, Disabled = 8 };
@@ -31,8 +28,7 @@ struct Button {
     bool opaque;
 };
 
-inline QList<Button> buttons()
-{
+inline QList<Button> buttons() {
     return {
         {"PunktyPanel", QRect(6, 64, 147, 33), Up, false},
         {"BtnRestart", QRect(524, 655, 173, 100), Up | Down | Over, false},

@@ -4,15 +4,13 @@
 
 #include <cmath>
 
-Noise::Noise(std::uint64_t seed, int period) : m_period(period), m_lattice(size_t(period) * size_t(period))
-{
+Noise::Noise(std::uint64_t seed, int period) : m_period(period), m_lattice(size_t(period) * size_t(period)) {
     Rng rng(seed);
     for (double& v : m_lattice)
         v = rng.uniform();
 }
 
-double Noise::at(double x, double y) const
-{
+double Noise::at(double x, double y) const {
     const double fx = std::floor(x), fy = std::floor(y);
     const auto wrap = [this](double v) {
         const int i = int(std::fmod(v, m_period));
@@ -28,8 +26,7 @@ double Noise::at(double x, double y) const
     return top + (bottom - top) * ty;
 }
 
-double Noise::fractal(double x, double y, int octaves) const
-{
+double Noise::fractal(double x, double y, int octaves) const {
     double sum = 0, weight = 1, total = 0, scale = 1;
     for (int o = 0; o < octaves; ++o) {
         sum += weight * at(x * scale + o * 17.3, y * scale + o * 31.7);

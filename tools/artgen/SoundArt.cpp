@@ -11,13 +11,14 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 
 /// Sample count for a length in seconds, rounded to an even number (no RIFF pad byte).
-size_t samplesFor(int rate, double seconds) { return size_t(std::lround(rate * seconds / 2.0)) * 2; }
+size_t samplesFor(int rate, double seconds) {
+    return size_t(std::lround(rate * seconds / 2.0)) * 2;
+}
 
 /// A band-pass biquad (constant peak gain), after the well-known audio cookbook formulas.
 class BandPass {
 public:
-    BandPass(double rate, double centre, double q)
-    {
+    BandPass(double rate, double centre, double q) {
         const double w = kTwoPi * centre / rate;
         const double alpha = std::sin(w) / (2 * q);
         const double a0 = 1 + alpha;
@@ -26,8 +27,7 @@ public:
         m_a1 = -2 * std::cos(w) / a0;
         m_a2 = (1 - alpha) / a0;
     }
-    double operator()(double x)
-    {
+    double operator()(double x) {
         const double y = m_b0 * x + m_b2 * m_x2 - m_a1 * m_y1 - m_a2 * m_y2;
         m_x2 = m_x1;
         m_x1 = x;
@@ -53,8 +53,7 @@ private:
 };
 } // namespace
 
-void SoundArt::normalise(std::vector<float>& s, float peak)
-{
+void SoundArt::normalise(std::vector<float>& s, float peak) {
     float max = 0;
     for (const float v : s)
         max = std::max(max, std::abs(v));
@@ -63,8 +62,7 @@ void SoundArt::normalise(std::vector<float>& s, float peak)
             v *= peak / max;
 }
 
-std::vector<float> SoundArt::click(int rate)
-{
+std::vector<float> SoundArt::click(int rate) {
     // A soft wooden "tock": two damped tones and a breath of noise, with a short attack so it
     // does not snap.
     std::vector<float> s(samplesFor(rate, 0.06));
@@ -83,8 +81,7 @@ std::vector<float> SoundArt::click(int rate)
     return s;
 }
 
-std::vector<float> SoundArt::pop(int rate)
-{
+std::vector<float> SoundArt::pop(int rate) {
     // Balls vanishing: a bubbly pop that rises in pitch, carried on a short airy whoosh.
     std::vector<float> s(samplesFor(rate, 0.17));
     Rng rng(0x2a1c);
@@ -104,8 +101,7 @@ std::vector<float> SoundArt::pop(int rate)
     return s;
 }
 
-std::vector<float> SoundArt::applause(int rate)
-{
+std::vector<float> SoundArt::applause(int rate) {
     // A crowd clapping: many short noise bursts, each with its own pitch and strength, thickening
     // quickly and dying away, over a soft murmur.
     std::vector<float> s(samplesFor(rate, 2.9));
@@ -120,8 +116,7 @@ std::vector<float> SoundArt::applause(int rate)
     for (int c = 0; c < 900; ++c) {
         const double at = rng.range(0, length - 0.03);
         const double strength = crowd(at) * rng.range(0.25, 1.0);
-        if (strength < 0.02)
-            continue;
+        if (strength < 0.02) continue;
         BandPass tone(rate, rng.range(700, 2600), rng.range(1.0, 2.2));
         const double decay = rng.range(0.004, 0.009);
         const size_t start = size_t(at * rate);
@@ -151,8 +146,7 @@ std::vector<float> SoundArt::applause(int rate)
     return s;
 }
 
-std::vector<float> SoundArt::errorBuzz(int rate)
-{
+std::vector<float> SoundArt::errorBuzz(int rate) {
     // Two soft, falling notes with a little buzz in them: "uh-oh", not an alarm.
     std::vector<float> s(samplesFor(rate, 0.45));
     struct Note {
@@ -177,8 +171,7 @@ std::vector<float> SoundArt::errorBuzz(int rate)
     return s;
 }
 
-void SoundArt::make(ArtWriter& out)
-{
+void SoundArt::make(ArtWriter& out) {
     out.raw("sounds/SoundClick.wav", WavWriter::pcm8Mono(22050, click(22050)));
     out.raw("sounds/SoundZnik.wav", WavWriter::pcm8Mono(4000, pop(4000)));
     out.raw("sounds/SoundClap.wav", WavWriter::pcm8Mono(11025, applause(11025)));

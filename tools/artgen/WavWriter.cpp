@@ -8,21 +8,18 @@
 #include <cmath>
 
 namespace {
-void put16(QByteArray& out, quint16 v)
-{
+void put16(QByteArray& out, quint16 v) {
     const quint16 le = qToLittleEndian(v);
     out.append(reinterpret_cast<const char*>(&le), 2);
 }
 
-void put32(QByteArray& out, quint32 v)
-{
+void put32(QByteArray& out, quint32 v) {
     const quint32 le = qToLittleEndian(v);
     out.append(reinterpret_cast<const char*>(&le), 4);
 }
 } // namespace
 
-QByteArray WavWriter::pcm8Mono(int sampleRate, const std::vector<float>& samples)
-{
+QByteArray WavWriter::pcm8Mono(int sampleRate, const std::vector<float>& samples) {
     QByteArray data;
     data.reserve(int(samples.size()) + 1);
     Rng rng(0xd1d1);
@@ -49,7 +46,6 @@ QByteArray WavWriter::pcm8Mono(int sampleRate, const std::vector<float>& samples
     out.append("data", 4);
     put32(out, quint32(data.size()));
     out.append(data);
-    if (pad)
-        out.append('\0');
+    if (pad) out.append('\0');
     return out;
 }

@@ -13,11 +13,9 @@
 
 /// drubbo_artgen <resources folder> [--only family,...] [--sheets <folder>]
 /// Draws every picture and synthesises every sound of the game into the resources folder.
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Pictures are drawn into images, never on a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;
@@ -30,8 +28,7 @@ int main(int argc, char** argv)
     parser.addOption(only);
     parser.addOption(sheets);
     parser.process(app);
-    if (parser.positionalArguments().size() != 1)
-        parser.showHelp(2);
+    if (parser.positionalArguments().size() != 1) parser.showHelp(2);
 
     const QString resources = parser.positionalArguments().constFirst();
     const QStringList families = parser.isSet(only)
@@ -39,19 +36,13 @@ int main(int argc, char** argv)
                                      : QStringList{"balls", "board", "backgrounds", "buttons", "sounds"};
     ArtWriter out(resources);
     // Balls first: other pictures are checked against the built-in strip.
-    if (families.contains("balls"))
-        BallArt::make(out);
-    if (families.contains("board"))
-        BoardArt::make(out);
-    if (families.contains("backgrounds"))
-        BackgroundArt::make(out);
-    if (families.contains("buttons"))
-        ButtonArt::make(out);
-    if (families.contains("sounds"))
-        SoundArt::make(out);
+    if (families.contains("balls")) BallArt::make(out);
+    if (families.contains("board")) BoardArt::make(out);
+    if (families.contains("backgrounds")) BackgroundArt::make(out);
+    if (families.contains("buttons")) ButtonArt::make(out);
+    if (families.contains("sounds")) SoundArt::make(out);
     std::printf("%lld files, %d changed\n", static_cast<long long>(out.written().size()), out.changedCount());
 
-    if (parser.isSet(sheets) && !ContactSheet::make(resources, parser.value(sheets)))
-        return 1;
+    if (parser.isSet(sheets) && !ContactSheet::make(resources, parser.value(sheets))) return 1;
     return out.ok() ? 0 : 1;
 }

@@ -1,0 +1,43 @@
+#include "Startup.h"
+
+#include "Application.h"
+#include "Fonts.h"
+#include "Forms.h"
+#include "Unit1.h"
+#include "UnitInfo.h"
+#include "UnitSettings.h"
+#include "UnitUser.h"
+#include "widgets/Label.h"
+
+#include <QApplication>
+#include <QTimer>
+
+void StartGame()
+{
+    // Only the main window ends the program; the others hide when closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Fonts::InstallSubstitutions();
+    Application::instance();
+
+    CreateForm(Form1);
+    CreateForm(FrmSet);
+    CreateForm(FormInfo);
+    CreateForm(FormUser);
+
+    FormInfo->LVersion->SetCaption(kVersion);
+    Form1->ZmienGraf->start();
+    Form1->CenterOnScreen();
+    Form1->show();
+}
+
+void DestroyGameWindows()
+{
+    delete FormUser;
+    FormUser = nullptr;
+    delete FormInfo;
+    FormInfo = nullptr;
+    delete FrmSet;
+    FrmSet = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}

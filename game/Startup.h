@@ -1,0 +1,8 @@
+#pragma once
+
+/// Creates the game's four windows in their order and shows the main window, as the
+/// program does before it runs its message loop.
+void StartGame();
+
+/// Destroys the windows, the last created first.
+void DestroyGameWindows();

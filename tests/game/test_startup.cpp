@@ -1,0 +1,112 @@
+#include "Forms.h"
+#include "Registry.h"
+#include "RegistryStore.h"
+#include "Startup.h"
+#include "Unit1.h"
+#include "UnitSettings.h"
+#include "UnitUser.h"
+#include "dx/DXDraw.h"
+#include "dx/DXTimer.h"
+#include "widgets/Bevel.h"
+#include "widgets/Label.h"
+#include "widgets/StringGrid.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QtTest>
+
+/// The program's start-up and shut-down, with real windows on the offscreen platform.
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo").removeRecursively();
+        RegistryStore::instance().reload();
+        StartGame();
+    }
+
+    void cleanupTestCase() { DestroyGameWindows(); }
+
+    void mainWindowIsSetUp()
+    {
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Vexa BRUNTEL V3.0"));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Vexa BRUNTEL V3.0"));
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(Form1->size(), QSize(1024, 768));
+
+        // The board frame fits 18 columns of 43 pixels, moved one pixel up and left.
+        const GameState& s = Form1->State();
+        QCOMPARE(s.CellSize, 43);
+        QCOMPARE(Form1->Board->geometry(), QRect(224, 104, 43 * 18 + 4, 43 * 12 + 4));
+
+        // The first player's load dealt a board of the level shown pressed: 5 colours.
+        for (int c = 1; c <= kMaxColumns; ++c)
+            for (int r = 1; r <= kMaxRows; ++r)
+                QVERIFY(c <= 18 ? s.Cell(c, r).Kind >= 1 && s.Cell(c, r).Kind <= 5 : s.Cell(c, r).Kind == 0);
+        QCOMPARE(Form1->Punkty->Caption(), QStringLiteral("0"));
+
+        for (int r = 0; r < 10; ++r)
+            QCOMPARE(Form1->Lista->Cell(0, r), QStringLiteral(" %1.").arg(r + 1));
+        QCOMPARE(Form1->Lista->Row(), 9);
+        QCOMPARE(ScoreList[1].Points, QStringLiteral("    450"));
+        QCOMPARE(ScoreList[10].Name, QStringLiteral("------"));
+        QCOMPARE(CurrentPlayer, 1);
+        QCOMPARE(DefaultSkin, 0);
+        for (const PngImage& tile : BallTiles) {
+            QCOMPARE(tile.size(), QSize(45, 45));
+            QCOMPARE(tile.colorType(), PngImage::RGB);
+            QCOMPARE(*tile.transparentColor(), qRgb(192, 192, 192) & 0xffffff);
+        }
+    }
+
+    void dataFolderIsTheProgramFolderUnlessTheUserHasOne()
+    {
+        QCOMPARE(DataFolder, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+        const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo/";
+        QVERIFY(QDir().mkpath(own));
+        Form1->FormCreate();
+        QCOMPARE(DataFolder, own);
+        QDir(own).removeRecursively();
+    }
+
+    void startUpTimerStartsTheFrameLoop()
+    {
+        QTRY_VERIFY(!Form1->ZmienGraf->isActive());
+        QVERIFY(Form1->DXDraw->Initialized());
+        QVERIFY(Form1->DXTimer->Enabled());
+        QCOMPARE(Form1->DXDraw->geometry(), Form1->Board->geometry());
+    }
+
+    void restartButtonTakesTheBoardSizeBoxes()
+    {
+        Form1->BtnRestartClick();
+        QCOMPARE(Form1->State().BoardColumns, 18);
+        QCOMPARE(Form1->State().BoardRows, 12);
+        QCOMPARE(Form1->State().FloatingMessage.Text, QStringLiteral("New Game"));
+    }
+
+    void closingWritesThePlayersAndSettings()
+    {
+        FormUser->Users[2].Name = QStringLiteral("Żaneta");
+        FormUser->Users[2].Year = QStringLiteral("1990");
+        FormUser->CountryText = QStringLiteral("Poland");
+        FrmSet->close(); // other windows only hide
+        QVERIFY(Form1->isVisible());
+        Form1->close();
+        QVERIFY(!Form1->DXTimer->Enabled());
+        Registry reg;
+        QVERIFY(reg.OpenKey(QStringLiteral("\\Software\\Drubbo\\"), false));
+        QCOMPARE(reg.ReadString(QStringLiteral("User2Name")), QStringLiteral("Żaneta"));
+        QCOMPARE(reg.ReadString(QStringLiteral("User2Year")), QStringLiteral("1990"));
+        QVERIFY(reg.ValueExists(QStringLiteral("User4Name")));
+        QVERIFY(!reg.ValueExists(QStringLiteral("User5Name")));
+        QCOMPARE(reg.ReadBool(QStringLiteral("GrafikError")), false);
+        QCOMPARE(reg.ReadString(QStringLiteral("ECountry")), QStringLiteral("Poland"));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
