@@ -11,8 +11,7 @@
 namespace {
 /// A 1024 by 768 window background as the skins draw them: a rounded body with soft
 /// (antialiased) edges, a round badge sticking out at the top, and two holes.
-PngImage windowPicture()
-{
+PngImage windowPicture() {
     QImage image(1024, 768, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -31,8 +30,7 @@ PngImage windowPicture()
 }
 
 /// The worst case: alternate columns opaque, 512 runs in every row.
-PngImage stripedPicture()
-{
+PngImage stripedPicture() {
     QImage image(1024, 768, QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -44,8 +42,7 @@ PngImage stripedPicture()
     return png;
 }
 
-void BM_PngToRegion_Window(benchmark::State& state)
-{
+void BM_PngToRegion_Window(benchmark::State& state) {
     const PngImage png = windowPicture();
     for (auto _ : state) {
         auto region = PngToRegion(&png, 200);
@@ -54,8 +51,7 @@ void BM_PngToRegion_Window(benchmark::State& state)
 }
 BENCHMARK(BM_PngToRegion_Window)->Unit(benchmark::kMillisecond);
 
-void BM_PngToRegion_Striped(benchmark::State& state)
-{
+void BM_PngToRegion_Striped(benchmark::State& state) {
     const PngImage png = stripedPicture();
     for (auto _ : state) {
         auto region = PngToRegion(&png, 200);

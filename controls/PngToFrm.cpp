@@ -14,8 +14,7 @@ namespace {
 constexpr int kBatchSize = 2000;
 } // namespace
 
-std::optional<QRegion> PngToRegion(const PngImage* png, uchar threshold)
-{
+std::optional<QRegion> PngToRegion(const PngImage* png, uchar threshold) {
     if (!png || png->isEmpty() || !png->hasAlphaChannel()) {
         qCDebug(lcControls) << "no window shape: the picture has no alpha channel";
         return std::nullopt;
@@ -41,10 +40,8 @@ std::optional<QRegion> PngToRegion(const PngImage* png, uchar threshold)
             const int x0 = x;
             while (x < width && alpha[x] >= threshold)
                 ++x;
-            if (x > x0)
-                batch.emplace_back(x0, y, x - x0, 1);
-            if (int(batch.size()) == kBatchSize)
-                flush();
+            if (x > x0) batch.emplace_back(x0, y, x - x0, 1);
+            if (int(batch.size()) == kBatchSize) flush();
             ++x; // the pixel that ended the run is below the threshold, or the row is done
         }
     }
@@ -52,10 +49,8 @@ std::optional<QRegion> PngToRegion(const PngImage* png, uchar threshold)
     return region;
 }
 
-std::optional<QRegion> PngToRegion(const Picture* picture, uchar threshold)
-{
+std::optional<QRegion> PngToRegion(const Picture* picture, uchar threshold) {
     // A skin's JPEG or bitmap background shapes nothing.
-    if (!picture || !picture->isPng())
-        return std::nullopt;
+    if (!picture || !picture->isPng()) return std::nullopt;
     return PngToRegion(&picture->png(), threshold);
 }

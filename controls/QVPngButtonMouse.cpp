@@ -13,19 +13,16 @@
 namespace {
 /// Some window of the program holds the mouse: an explicit grab, or a button held
 /// down on one of our widgets (Qt's implicit grab).
-bool mouseCaptured()
-{
+bool mouseCaptured() {
     return QWidget::mouseGrabber() != nullptr || QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
-TQVPngButton::TPopupAlignment popupAlignment(const QMenu* menu)
-{
+TQVPngButton::TPopupAlignment popupAlignment(const QMenu* menu) {
     const QVariant value = menu->property("Alignment");
     return value.isValid() ? TQVPngButton::TPopupAlignment(value.toInt()) : TQVPngButton::paLeft;
 }
 
-bool autoPopup(const QMenu* menu)
-{
+bool autoPopup(const QMenu* menu) {
     const QVariant value = menu->property("AutoPopup");
     return !value.isValid() || value.toBool();
 }
@@ -36,13 +33,11 @@ bool autoPopup(const QMenu* menu)
 /// platform replays such presses, it would press the button again at once.
 class DropDownPressFilter : public QObject {
 public:
-    DropDownPressFilter(TQVPngButton* button, QMenu* menu) : m_button(button), m_menu(menu)
-    {
+    DropDownPressFilter(TQVPngButton* button, QMenu* menu) : m_button(button), m_menu(menu) {
         m_hadNoReplay = menu->testAttribute(Qt::WA_NoMouseReplay);
         menu->installEventFilter(this);
     }
-    ~DropDownPressFilter() override
-    {
+    ~DropDownPressFilter() override {
         if (m_menu) {
             m_menu->removeEventFilter(this);
             m_menu->setAttribute(Qt::WA_NoMouseReplay, m_hadNoReplay);
@@ -50,8 +45,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
         if (watched != m_menu || !m_button ||
             (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
@@ -60,8 +54,7 @@ protected:
         if (mouse->button() != Qt::LeftButton || m_menu->rect().contains(mouse->position().toPoint()))
             return false;
         const QPoint local = m_button->mapFromGlobal(mouse->globalPosition().toPoint());
-        if (m_button->IsInside(local.x(), local.y()))
-            m_menu->setAttribute(Qt::WA_NoMouseReplay, true);
+        if (m_button->IsInside(local.x(), local.y())) m_menu->setAttribute(Qt::WA_NoMouseReplay, true);
         return false;
     }
 
@@ -71,85 +64,68 @@ private:
     bool m_hadNoReplay = false;
 };
 
-bool TQVPngButton::IsInside(int x, int y) const
-{
+bool TQVPngButton::IsInside(int x, int y) const {
     return x >= 0 && x < width() && y >= 0 && y <= height();
 }
 
-void TQVPngButton::enterEvent(QEnterEvent* event)
-{
+void TQVPngButton::enterEvent(QEnterEvent* event) {
     GraphicControl::enterEvent(event);
     HandleMouseEnterMessage();
 }
 
-void TQVPngButton::leaveEvent(QEvent* event)
-{
+void TQVPngButton::leaveEvent(QEvent* event) {
     GraphicControl::leaveEvent(event);
     HandleMouseLeaveMessage();
 }
 
-void TQVPngButton::HandleMouseEnterMessage()
-{
-    if (FMouseInControl || !Enabled() || mouseCaptured())
-        return;
+void TQVPngButton::HandleMouseEnterMessage() {
+    if (FMouseInControl || !Enabled() || mouseCaptured()) return;
     FMouseInControl = true;
-    if (IsFlat())
-        repaint();
+    if (IsFlat()) repaint();
     NotifyMouseEnter();
 }
 
-void TQVPngButton::HandleMouseLeaveMessage()
-{
+void TQVPngButton::HandleMouseLeaveMessage() {
     // Leaving while the left button is held changes nothing: the release decides.
-    if (!FMouseInControl || !Enabled() || FDragging)
-        return;
+    if (!FMouseInControl || !Enabled() || FDragging) return;
     FMouseInControl = false;
-    if (IsFlat())
-        update();
+    if (IsFlat()) update();
     NotifyMouseLeave();
 }
 
-void TQVPngButton::NotifyMouseEnter()
-{
+void TQVPngButton::NotifyMouseEnter() {
     if (FGlyphState != gsNone && !FPngOver.isEmpty() && !FDown) {
         FGlyphState = gsOver;
         update();
     }
-    if (OnMouseEnter)
-        OnMouseEnter(this);
+    if (OnMouseEnter) OnMouseEnter(this);
 }
 
-void TQVPngButton::NotifyMouseLeave()
-{
+void TQVPngButton::NotifyMouseLeave() {
     if (FGlyphState != gsNone && !FPngOver.isEmpty()) {
         // Painting works out the real picture from the press state.
         FGlyphState = gsUp;
         update();
     }
-    if (OnMouseLeave)
-        OnMouseLeave(this);
+    if (OnMouseLeave) OnMouseLeave(this);
 }
 
-void TQVPngButton::mousePressEvent(QMouseEvent* event)
-{
+void TQVPngButton::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     MouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
-void TQVPngButton::mouseMoveEvent(QMouseEvent* event)
-{
+void TQVPngButton::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     MouseMove(event->modifiers(), p.x(), p.y());
 }
 
-void TQVPngButton::mouseReleaseEvent(QMouseEvent* event)
-{
+void TQVPngButton::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     MouseUp(event->button(), event->modifiers(), p.x(), p.y());
 }
 
-void TQVPngButton::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void TQVPngButton::mouseDoubleClickEvent(QMouseEvent* event) {
     // Qt hands the second press of a double-click over as this event instead of a press.
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
@@ -158,38 +134,30 @@ void TQVPngButton::mouseDoubleClickEvent(QMouseEvent* event)
         MouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
-void TQVPngButton::HandleDoubleClickMessage(Qt::KeyboardModifiers shift, int x, int y)
-{
-    if (FMenuTracking)
-        return;
+void TQVPngButton::HandleDoubleClickMessage(Qt::KeyboardModifiers shift, int x, int y) {
+    if (FMenuTracking) return;
     QPointer<TQVPngButton> self(this);
     MouseDown(Qt::LeftButton, shift, x, y);
     // Only a button that is down by now sees the double-click: a push button never does.
-    if (self && FDown && OnDblClick)
-        OnDblClick(this);
+    if (self && FDown && OnDblClick) OnDblClick(this);
 }
 
-void TQVPngButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
-{
-    if (FMenuTracking || FDragging)
-        return;
+void TQVPngButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+    if (FMenuTracking || FDragging) return;
     QPointer<TQVPngButton> self(this);
     if (OnMouseDown) {
         OnMouseDown(this, button, shift, x, y);
-        if (!self)
-            return;
+        if (!self) return;
     }
     if (!FMouseInControl && Enabled()) {
         // The hover picture is not switched here; only entering does that.
         FMouseInControl = true;
         repaint();
     }
-    if (button != Qt::LeftButton || !Enabled())
-        return;
+    if (button != Qt::LeftButton || !Enabled()) return;
     if (!FDown) {
         FState = bsDown;
-        if (FGlyphState != gsNone)
-            FGlyphState = gsDown;
+        if (FGlyphState != gsNone) FGlyphState = gsDown;
         repaint();
     }
     FDragging = true;
@@ -198,26 +166,21 @@ void TQVPngButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift
         const QPoint point = GetDropDownPoint();
         if (PopupDropDown(point)) {
             // The menu ran its own loop: the window may have closed the button meanwhile.
-            if (!self)
-                return;
+            if (!self) return;
             // The press point is inside, so a latching button toggles; no click while tracking,
             // and the later real release finds the press finished and does nothing.
             FinishPress(button, x, y);
         }
     } catch (...) {
-        if (self)
-            FMenuTracking = false;
+        if (self) FMenuTracking = false;
         throw;
     }
     FMenuTracking = false;
 }
 
-void TQVPngButton::MouseMove(Qt::KeyboardModifiers shift, int x, int y)
-{
-    if (OnMouseMove)
-        OnMouseMove(this, shift, x, y);
-    if (!FDragging)
-        return;
+void TQVPngButton::MouseMove(Qt::KeyboardModifiers shift, int x, int y) {
+    if (OnMouseMove) OnMouseMove(this, shift, x, y);
+    if (!FDragging) return;
     // Painting turns bsExclusive of a latched button into bsDown, so a held latched
     // button stores bsExclusive again on every move and repaints.
     const TButtonState state = FDown ? bsExclusive : (IsInside(x, y) ? bsDown : bsUp);
@@ -227,21 +190,17 @@ void TQVPngButton::MouseMove(Qt::KeyboardModifiers shift, int x, int y)
     }
 }
 
-void TQVPngButton::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
-{
+void TQVPngButton::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
     if (OnMouseUp) {
         QPointer<TQVPngButton> self(this);
         OnMouseUp(this, button, shift, x, y);
-        if (!self)
-            return;
+        if (!self) return;
     }
     FinishPress(button, x, y);
 }
 
-void TQVPngButton::FinishPress(Qt::MouseButton button, int x, int y)
-{
-    if (!FDragging || button != Qt::LeftButton)
-        return;
+void TQVPngButton::FinishPress(Qt::MouseButton button, int x, int y) {
+    if (!FDragging || button != Qt::LeftButton) return;
     FDragging = false;
     const bool inside = IsInside(x, y);
     FState = bsUp;
@@ -249,34 +208,26 @@ void TQVPngButton::FinishPress(Qt::MouseButton button, int x, int y)
         if (FButtonStyle == btSpeed || FButtonStyle == btSpeedFlat) {
             // The field itself, not the writer: OnClick already sees the new value.
             FDown = !FDown;
-            if (FDown)
-                FState = bsDown;
+            if (FDown) FState = bsDown;
         }
         repaint();
     } else {
         // Released outside: the hover ends without an OnMouseLeave.
         FMouseInControl = false;
-        if (FDown)
-            FState = bsExclusive;
+        if (FDown) FState = bsExclusive;
         repaint();
     }
-    if (inside && !FMenuTracking)
-        Click();
+    if (inside && !FMenuTracking) Click();
 }
 
-void TQVPngButton::Click()
-{
+void TQVPngButton::Click() {
     QWidget* form = window();
-    if (form && form != this)
-        form->setProperty("ModalResult", FModalResult);
-    if (OnClick)
-        OnClick(this);
+    if (form && form != this) form->setProperty("ModalResult", FModalResult);
+    if (OnClick) OnClick(this);
 }
 
-QPoint TQVPngButton::GetDropDownPoint() const
-{
-    if (!FDropDownMenu)
-        return QPoint(0, 0);
+QPoint TQVPngButton::GetDropDownPoint() const {
+    if (!FDropDownMenu) return QPoint(0, 0);
     const int w = width();
     const int h = height();
     const TPopupAlignment alignment = popupAlignment(FDropDownMenu);
@@ -300,15 +251,12 @@ QPoint TQVPngButton::GetDropDownPoint() const
     }
 }
 
-bool TQVPngButton::PopupDropDown(QPoint point)
-{
-    if (!FDropDownMenu || !autoPopup(FDropDownMenu))
-        return false;
+bool TQVPngButton::PopupDropDown(QPoint point) {
+    if (!FDropDownMenu || !autoPopup(FDropDownMenu)) return false;
     QPointer<QMenu> menu(FDropDownMenu);
 
     // Cancel whatever mode the form's controls are in, such as an open drop-down list.
-    if (QWidget* popup = QApplication::activePopupWidget(); popup && popup != menu)
-        popup->close();
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && popup != menu) popup->close();
 
     menu->setProperty("PopupComponent", QVariant::fromValue<QObject*>(this));
 

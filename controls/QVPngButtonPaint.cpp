@@ -11,31 +11,26 @@ namespace {
 /// Enabled captions are drawn from a copy that a fixed buffer of 256 characters held.
 constexpr int kCaptionCopyLength = 255;
 
-QColor systemColor(const QWidget* widget, QPalette::ColorRole role)
-{
+QColor systemColor(const QWidget* widget, QPalette::ColorRole role) {
     return widget->palette().color(QPalette::Active, role);
 }
 } // namespace
 
-void TQVPngButton::paintEvent(QPaintEvent*)
-{
+void TQVPngButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Paint(painter);
 }
 
-void TQVPngButton::Paint(QPainter& painter)
-{
+void TQVPngButton::Paint(QPainter& painter) {
     // State fix-up: the mouse handling leaves some of it to painting.
     if (!Enabled()) {
         FState = bsDisabled;
-        if (FGlyphState != gsNone)
-            FGlyphState = gsDisabled;
+        if (FGlyphState != gsNone) FGlyphState = gsDisabled;
         FDragging = false;
     } else if (FState == bsDisabled) {
         FState = FDown ? bsExclusive : bsUp;
     }
-    if (FDown && FState != bsDisabled)
-        FState = bsDown;
+    if (FDown && FState != bsDisabled) FState = bsDown;
     if (FGlyphState != gsOver && FGlyphState != gsNone) {
         switch (FState) {
         case bsUp:
@@ -54,14 +49,12 @@ void TQVPngButton::Paint(QPainter& painter)
     PaintRect r{0, 0, width(), height()};
     painter.setFont(font());
 
-    if (!FTransparent)
-        painter.fillRect(rect(), systemColor(this, QPalette::Base));
+    if (!FTransparent) painter.fillRect(rect(), systemColor(this, QPalette::Base));
 
     const bool framedStyle = FButtonStyle == btSpeed || FButtonStyle == btNormal;
-    const bool framed = (FBorder && framedStyle) ||
-                        (!framedStyle && (FMouseInControl || FDown) && FState != bsDisabled);
-    if (framed)
-        DrawFrame(painter, r, FState == bsDown || FState == bsExclusive, !FTransparent);
+    const bool framed =
+        (FBorder && framedStyle) || (!framedStyle && (FMouseInControl || FDown) && FState != bsDisabled);
+    if (framed) DrawFrame(painter, r, FState == bsDown || FState == bsExclusive, !FTransparent);
 
     switch (FGlyphState) {
     case gsDisabled:
@@ -85,22 +78,19 @@ void TQVPngButton::Paint(QPainter& painter)
         break;
     }
 
-    if (FTextPosition == tpNone)
-        return;
+    if (FTextPosition == tpNone) return;
 
     const int th = QFontMetrics(font()).height();
     // A button lower than one line (or a picture leaving less than a line for the caption)
     // gives a negative sum; halved as an unsigned number it puts the line far below the
     // control, so nothing of the caption shows.
     const qint64 sum = qint64(r.top) + r.bottom - th;
-    if (sum < 0)
-        return;
+    if (sum < 0) return;
     r.top = int(sum / 2);
     r.bottom = r.top + th;
 
     if (!Enabled()) {
-        if (FDown && FBorder)
-            r.offset(1, 1);
+        if (FDown && FBorder) r.offset(1, 1);
         r.offset(1, 1);
         DrawCaption(painter, r, FCaption, systemColor(this, QPalette::Light), false);
         r.offset(-1, -1);
@@ -109,26 +99,20 @@ void TQVPngButton::Paint(QPainter& painter)
     }
 
     QString copy = FCaption.left(kCaptionCopyLength);
-    if (const qsizetype nul = copy.indexOf(QChar(0)); nul >= 0)
-        copy.truncate(nul);
-    if (FState == bsDown && FBorder)
-        r.offset(1, 1);
-    if (FState == bsDown && FTextPosition == tpOnGlyph)
-        r.offset(1, 1);
+    if (const qsizetype nul = copy.indexOf(QChar(0)); nul >= 0) copy.truncate(nul);
+    if (FState == bsDown && FBorder) r.offset(1, 1);
+    if (FState == bsDown && FTextPosition == tpOnGlyph) r.offset(1, 1);
     r.offset(1, 1);
-    if (FShadow)
-        DrawCaption(painter, r, copy, FShadowColor, true);
+    if (FShadow) DrawCaption(painter, r, copy, FShadowColor, true);
     r.offset(-1, -1);
     DrawCaption(painter, r, copy, FFontColor, true);
 }
 
-void TQVPngButton::DrawFrame(QPainter& painter, const PaintRect& r, bool sunken, bool fillMiddle) const
-{
+void TQVPngButton::DrawFrame(QPainter& painter, const PaintRect& r, bool sunken, bool fillMiddle) const {
     // A one-pixel edge: raised is light top and left, dark bottom and right; sunken the reverse.
     const int w = r.right - r.left;
     const int h = r.bottom - r.top;
-    if (w <= 0 || h <= 0)
-        return;
+    if (w <= 0 || h <= 0) return;
     const QColor light = systemColor(this, QPalette::Light);
     const QColor dark = systemColor(this, QPalette::Dark);
     const QColor& topLeft = sunken ? dark : light;
@@ -141,8 +125,7 @@ void TQVPngButton::DrawFrame(QPainter& painter, const PaintRect& r, bool sunken,
     painter.fillRect(r.right - 1, r.top, 1, h, bottomRight);
 }
 
-void TQVPngButton::DrawPngGlyph(QPainter& painter, const PngImage& picture, PaintRect& r)
-{
+void TQVPngButton::DrawPngGlyph(QPainter& painter, const PngImage& picture, PaintRect& r) {
     const PngImage& png = picture.isEmpty() ? FPngUp : picture;
     const int w = png.width();
     const int h = png.height();
@@ -180,16 +163,12 @@ void TQVPngButton::DrawPngGlyph(QPainter& painter, const PngImage& picture, Pain
         ++y;
     }
     // The margin moves the picture only; the caption area keeps the picture's width.
-    if (FMargin != -1)
-        x += FMargin;
-    if (!png.isEmpty())
-        painter.drawImage(x, y, png.drawable());
-    if (FDropDownMenu && FMarkDropDown)
-        DrawDropDownArrow(painter, x + w, y + h / 2);
+    if (FMargin != -1) x += FMargin;
+    if (!png.isEmpty()) painter.drawImage(x, y, png.drawable());
+    if (FDropDownMenu && FMarkDropDown) DrawDropDownArrow(painter, x + w, y + h / 2);
 }
 
-void TQVPngButton::DrawDropDownArrow(QPainter& painter, int x, int y) const
-{
+void TQVPngButton::DrawDropDownArrow(QPainter& painter, int x, int y) const {
     // A downward triangle 7 pixels wide and 4 high, its top row at y - 1.
     const QColor color = systemColor(this, QPalette::ButtonText);
     painter.fillRect(x, y - 1, 7, 1, color);
@@ -199,19 +178,16 @@ void TQVPngButton::DrawDropDownArrow(QPainter& painter, int x, int y) const
 }
 
 void TQVPngButton::DrawCaption(QPainter& painter, const PaintRect& r, const QString& text,
-                               const QColor& color, bool expandTabs) const
-{
+                               const QColor& color, bool expandTabs) const {
     // Each line centred across r, the first at r's top, everything clipped to r:
     // a caption with line breaks shows its first line only.
-    if (r.right <= r.left || r.bottom <= r.top)
-        return;
+    if (r.right <= r.left || r.bottom <= r.top) return;
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QRect box(r.left, r.top, r.right - r.left, r.bottom - r.top);
     int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic;
-    if (expandTabs)
-        flags |= Qt::TextExpandTabs;
+    if (expandTabs) flags |= Qt::TextExpandTabs;
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setPen(color);

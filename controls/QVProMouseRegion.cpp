@@ -7,23 +7,18 @@
 #include <QPainter>
 #include <QPointer>
 
-TQVProMouseRegion::TQVProMouseRegion(QWidget* parent) : GraphicControl(parent)
-{
+TQVProMouseRegion::TQVProMouseRegion(QWidget* parent) : GraphicControl(parent) {
     setGeometry(0, 0, 105, 105);
 }
 
-void TQVProMouseRegion::setDesigning(bool value)
-{
-    if (value == FDesigning)
-        return;
+void TQVProMouseRegion::setDesigning(bool value) {
+    if (value == FDesigning) return;
     FDesigning = value;
     update();
 }
 
-void TQVProMouseRegion::paintEvent(QPaintEvent*)
-{
-    if (!FDesigning)
-        return;
+void TQVProMouseRegion::paintEvent(QPaintEvent*) {
+    if (!FDesigning) return;
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 0, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
@@ -31,48 +26,36 @@ void TQVProMouseRegion::paintEvent(QPaintEvent*)
     painter.drawRect(0, 0, width() - 1, height() - 1);
 }
 
-void TQVProMouseRegion::enterEvent(QEnterEvent* event)
-{
+void TQVProMouseRegion::enterEvent(QEnterEvent* event) {
     GraphicControl::enterEvent(event);
     NotifyMouseEnter();
 }
 
-void TQVProMouseRegion::leaveEvent(QEvent* event)
-{
+void TQVProMouseRegion::leaveEvent(QEvent* event) {
     GraphicControl::leaveEvent(event);
     NotifyMouseLeave();
 }
 
-void TQVProMouseRegion::NotifyMouseEnter()
-{
-    if (OnMouseEnter)
-        OnMouseEnter(this);
+void TQVProMouseRegion::NotifyMouseEnter() {
+    if (OnMouseEnter) OnMouseEnter(this);
 }
 
-void TQVProMouseRegion::NotifyMouseLeave()
-{
-    if (OnMouseLeave)
-        OnMouseLeave(this);
+void TQVProMouseRegion::NotifyMouseLeave() {
+    if (OnMouseLeave) OnMouseLeave(this);
 }
 
-void TQVProMouseRegion::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        FClicked = true;
+void TQVProMouseRegion::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) FClicked = true;
     const QPoint p = event->position().toPoint();
-    if (OnMouseDown)
-        OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
+    if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
 }
 
-void TQVProMouseRegion::mouseMoveEvent(QMouseEvent* event)
-{
+void TQVProMouseRegion::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    if (OnMouseMove)
-        OnMouseMove(this, event->modifiers(), p.x(), p.y());
+    if (OnMouseMove) OnMouseMove(this, event->modifiers(), p.x(), p.y());
 }
 
-void TQVProMouseRegion::mouseReleaseEvent(QMouseEvent* event)
-{
+void TQVProMouseRegion::mouseReleaseEvent(QMouseEvent* event) {
     // The click comes before OnMouseUp, and only for a release inside the region.
     const QPoint p = event->position().toPoint();
     QPointer<TQVProMouseRegion> self(this);
@@ -80,30 +63,24 @@ void TQVProMouseRegion::mouseReleaseEvent(QMouseEvent* event)
         FClicked = false;
         if (rect().contains(p) && OnClick) {
             OnClick(this);
-            if (!self)
-                return;
+            if (!self) return;
         }
     }
-    if (OnMouseUp)
-        OnMouseUp(this, event->button(), event->modifiers(), p.x(), p.y());
+    if (OnMouseUp) OnMouseUp(this, event->button(), event->modifiers(), p.x(), p.y());
 }
 
-void TQVProMouseRegion::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void TQVProMouseRegion::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double-click raises OnDblClick, and its release no second click.
     const QPoint p = event->position().toPoint();
     QPointer<TQVProMouseRegion> self(this);
     if (event->button() == Qt::LeftButton && OnDblClick) {
         OnDblClick(this);
-        if (!self)
-            return;
+        if (!self) return;
     }
-    if (OnMouseDown)
-        OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
+    if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
 }
 
-void TQVProMouseRegion::contextMenuEvent(QContextMenuEvent* event)
-{
+void TQVProMouseRegion::contextMenuEvent(QContextMenuEvent* event) {
     if (!FPopupMenu) {
         event->ignore();
         return;

@@ -65,6 +65,9 @@ public:
     TQVPngButton* BtnHide = nullptr;
     TQVPngButton* BtnFullscreen = nullptr;
     TQVPngButton* BtnClose = nullptr;
+    TQVPngButton* BtnLevel1 = nullptr;
+    TQVPngButton* BtnLevel2 = nullptr;
+    TQVPngButton* BtnLevel3 = nullptr;
 
     TDXDraw* DXDraw = nullptr;
     TDXTimer* DXTimer = nullptr;
@@ -91,6 +94,15 @@ public:
     void BtnFullscreenClick(QObject* sender);
     void BtnHide2Click(QObject* sender);
     void DXDrawMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void DXDrawMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+    void TimerPodpowiedzTimer() { m_game.TimerPodpowiedzTimer(); }
+    void PokazIleBedzie() { m_game.PokazIleBedzie(); }
+    /// The levels; a null sender sets the level without starting a new game.
+    void BtnLevel1Click(QObject* sender) { SetLevel(sender, 0); }
+    void BtnLevel2Click(QObject* sender) { SetLevel(sender, 1); }
+    void BtnLevel3Click(QObject* sender) { SetLevel(sender, 2); }
+    /// `WybGrafChange`: applies the ball set "WBUDOWANE" (built in) or a strip file.
+    void WybGrafChange(const QString& fileName);
     void SpeedButtonMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void PokazListe();
     void Kursor_Na_Wynik();
@@ -119,6 +131,7 @@ protected:
 
 private:
     void CreateDesign();
+    void SetLevel(QObject* sender, int level);
     void CreateSurface();
 
     Game m_game;

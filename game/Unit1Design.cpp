@@ -119,6 +119,26 @@ void TForm1::CreateDesign()
     for (TQVPngButton* b : {BtnClose, BtnFullscreen, BtnHide})
         b->setCursor(Qt::PointingHandCursor);
 
+    const struct {
+        TQVPngButton** button;
+        const char* name;
+        QRect bounds;
+        const char* hint;
+        void (TForm1::*click)(QObject*);
+    } levels[] = {
+        {&BtnLevel1, "BtnLevel1", {123, 700, 31, 30}, "Poziom Normalny (7 kolorów kulek)", &TForm1::BtnLevel1Click},
+        {&BtnLevel2, "BtnLevel2", {83, 700, 34, 31}, "Poziom Średni (5 kolorów kulek)", &TForm1::BtnLevel2Click},
+        {&BtnLevel3, "BtnLevel3", {46, 700, 31, 30}, "Poziom dla Dzieci (3 kolory Kulek)", &TForm1::BtnLevel3Click},
+    };
+    for (const auto& l : levels) {
+        TQVPngButton* b = MakeButton(this, l.name, l.bounds, "", l.hint);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setButtonStyle(TQVPngButton::btSpeed);
+        b->OnClick = [this, click = l.click](QObject* s) { (this->*click)(s); };
+        *l.button = b;
+    }
+    BtnLevel2->setDown(true);
+
     CreateSurface();
 
     ZmienGraf = MakeTimer(this, "ZmienGraf", 100, false);
@@ -126,4 +146,6 @@ void TForm1::CreateDesign()
     TimerZnikaj = MakeTimer(this, "TimerZnikaj", 10, false);
     connect(TimerZnikaj, &QTimer::timeout, this, &TForm1::TimerZnikajTimer);
     TimerPodpowiedz = MakeTimer(this, "TimerPodpowiedz", 1500, false);
+    connect(TimerPodpowiedz, &QTimer::timeout, this, &TForm1::TimerPodpowiedzTimer);
+    TimerPodpowiedz->start();
 }

@@ -34,6 +34,9 @@ void TForm1::CreateSurface()
     DXDraw->OnMouseDown = [this](QObject* sender, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
         SpeedButtonMouseDown(sender, b, m, x, y);
     };
+    DXDraw->OnMouseMove = [this](QObject* sender, Qt::KeyboardModifiers m, int x, int y) {
+        DXDrawMouseMove(sender, m, x, y);
+    };
     DXDraw->OnMouseUp = [this](QObject* sender, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
         DXDrawMouseUp(sender, b, m, x, y);
     };
@@ -164,10 +167,10 @@ void TForm1::DXDrawMouseUp(QObject*, Qt::MouseButton button, Qt::KeyboardModifie
     GameState& s = State();
     if (s.CellSize <= 0)
         return;
-    // Integer division truncates toward zero, as the mapping expects.
-    const int c = (x - kBoardOrigin) / s.CellSize + 1;
-    const int r = (y - kBoardOrigin) / s.CellSize + 1;
-    if (c > kMaxColumns || r > kMaxRows)
+    const int c = CellAt(x, s.CellSize);
+    const int r = CellAt(y, s.CellSize);
+    // A release outside the surface (the button was pressed on it) maps to no cell.
+    if (c < 1 || r < 1 || c > kMaxColumns || r > kMaxRows)
         return;
     s.ClickColumn = c;
     s.ClickRow = r;
@@ -176,6 +179,12 @@ void TForm1::DXDrawMouseUp(QObject*, Qt::MouseButton button, Qt::KeyboardModifie
         SpeedButtonClick();
     else if (button == Qt::RightButton || button == Qt::MiddleButton)
         m_game.PokazIleBedzie();
+}
+
+void TForm1::DXDrawMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y)
+{
+    if (m_game.DXDrawMouseMove(x, y))
+        TimerPodpowiedz->start(); // restarting sets the 1500 ms anew
 }
 
 void TForm1::SpeedButtonMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 
+class TQVPngButton;
+
 /// One player slot.
 struct TUser {
     QString Name;
@@ -20,6 +22,12 @@ class TFormUser : public TForm {
 public:
     TFormUser();
     void FormCreate() override;
+
+    /// The level buttons, latching; the pressed one shows the level.
+    TQVPngButton* BtnULevel1 = nullptr;
+    TQVPngButton* BtnULevel2 = nullptr;
+    TQVPngButton* BtnULevel3 = nullptr;
+    void ShowLevel(int level);
 
     /// Slots 1..5 (index 0 unused).
     std::array<TUser, 6> Users;

@@ -183,3 +183,38 @@ void Game::TimerCzyscTimer()
     State.FloatingMessage = {QStringLiteral("GAME OVER"), 127, 10, surface.width() / 2, surface.height() / 2};
     State.AnimState = 0;
 }
+
+bool Game::DXDrawMouseMove(int x, int y)
+{
+    HoverColumn = -1;
+    HoverRow = -1;
+    if (State.CellSize <= 0)
+        return false;
+    const int c = CellAt(x, State.CellSize);
+    const int r = CellAt(y, State.CellSize);
+    // Positions left of or above the board come while a button is held outside it.
+    if (c < 1 || r < 1 || c > kMaxColumns || r > kMaxRows) {
+        BoardRules::ClearFlag(State, &TBall::Preview);
+        return false;
+    }
+    const TBall& cell = State.Cell(c, r);
+    if (cell.Kind == KindEmpty) {
+        BoardRules::ClearFlag(State, &TBall::Preview);
+        return true;
+    }
+    // Moving inside the previewed group keeps the preview.
+    if (!cell.Preview)
+        BoardRules::ClearFlag(State, &TBall::Preview);
+    HoverColumn = c;
+    HoverRow = r;
+    return true;
+}
+
+void Game::TimerPodpowiedzTimer()
+{
+    if (HoverColumn == -1)
+        return;
+    State.ClickColumn = HoverColumn;
+    State.ClickRow = HoverRow;
+    PokazIleBedzie();
+}

@@ -33,6 +33,17 @@ public:
     /// changing nothing else.
     void PokazIleBedzie();
 
+    /// The ball under the resting mouse, -1 and -1 for none.
+    int HoverColumn = -1;
+    int HoverRow = -1;
+
+    /// `DXDrawMouseMove`: follows the mouse over the board. Returns true when the hint's
+    /// 1500 ms must start anew.
+    bool DXDrawMouseMove(int x, int y);
+
+    /// `TimerPodpowiedzTimer`: previews the group under the resting mouse.
+    void TimerPodpowiedzTimer();
+
     /// `CzyJestRuch`: true when a move is left; shows the number of groups.
     bool CzyJestRuch();
 

@@ -25,6 +25,10 @@ enum CellKind : int {
 /// the floating points all use this one origin, so a click lands on the ball under it.
 constexpr int kBoardOrigin = 1;
 
+/// Column (or row) under a pixel position of the drawing surface, counted from 1. The
+/// division truncates toward zero, so the few pixels before the origin still give 1.
+constexpr int CellAt(int position, int cellSize) { return (position - kBoardOrigin) / cellSize + 1; }
+
 /// One board cell or one floating ball.
 struct TBall {
     int32_t X = 0;       ///< pixel x of the sprite on the drawing surface

@@ -32,7 +32,8 @@ struct SavedGameData {
     bool FullScores = false;
 };
 
-/// Equal levels, indices, board sizes and records (score, the four label bytes, cells).
+/// Equal as saved: levels, indices, board sizes and records (score, cells, and the four label
+/// bytes as the file holds them, so "AB" equals the "AB  " it comes back as).
 bool operator==(const SavedGameData& a, const SavedGameData& b);
 
 namespace SavedGame {
@@ -72,7 +73,8 @@ std::optional<SavedGameData> ReadSavedGame(const QByteArray& bytes, QString* why
 /// cleared, `Preview` and positions kept), the move log rebuilt from the labels of records
 /// 0..HistoryPos-1, and the score of the current record. The window does the rest (level
 /// buttons, size editors, coordinate labels, undo and redo buttons, memo, move test, score).
-void ApplySavedGame(const SavedGameData& data, GameState& state, History& history);
+/// Data outside the limits changes nothing and gives false.
+bool ApplySavedGame(const SavedGameData& data, GameState& state, History& history);
 
 /// `dataFolder` + "Users/Save<player>.drb".
 QString SavedGamePath(const QString& dataFolder, int player);

@@ -1,0 +1,55 @@
+// The three levels and the ball sets of the main window.
+
+#include "Unit1.h"
+
+#include "Dialogs.h"
+#include "Forms.h"
+#include "QVPngButton.h"
+#include "UnitUser.h"
+#include "dx/DXDraw.h"
+#include "dx/DXTimer.h"
+#include "widgets/Image.h"
+
+#include <QFileInfo>
+
+namespace {
+struct Level {
+    int colours;
+};
+constexpr Level kLevels[3] = {{7}, {5}, {3}};
+} // namespace
+
+void TForm1::SetLevel(QObject* sender, int level)
+{
+    State().GameLevel = level;
+    State().ColourCount = kLevels[level].colours;
+    if (sender)
+        Restart();
+    const std::array<TQVPngButton*, 3> own = {BtnLevel1, BtnLevel2, BtnLevel3};
+    for (int i = 0; i < 3; ++i)
+        own[i]->setDown(i == level);
+    if (FormUser)
+        FormUser->ShowLevel(level);
+}
+
+void TForm1::WybGrafChange(const QString& fileName)
+{
+    const bool builtIn = fileName == QLatin1String("WBUDOWANE");
+    if (!builtIn && !QFileInfo::exists(fileName))
+        return;
+    PngImage strip;
+    if (builtIn) {
+        strip.assign(ImageStart->GetPicture().png());
+    } else if (!strip.loadFromFile(fileName)) {
+        // An unreadable strip changes nothing; the player is told, as for any error.
+        Dialogs::ShowMessage(QStringLiteral("%1: nie jest obrazem PNG").arg(QFileInfo(fileName).fileName()));
+        return;
+    }
+    BallTiles = CutBallTiles(strip);
+
+    DXTimer->SetEnabled(false);
+    DXDraw->Finalize();
+    ZrobPlansze(false);
+    DXDraw->Initialize();
+    DXTimer->SetEnabled(true);
+}

@@ -1,0 +1,134 @@
+#include "BallTiles.h"
+#include "Forms.h"
+#include "QVPngButton.h"
+#include "Startup.h"
+#include "Unit1.h"
+#include "UnitSettings.h"
+#include "UnitUser.h"
+#include "dx/DXDraw.h"
+#include "dx/DXImageList.h"
+#include "dx/DXWaveList.h"
+#include "dx/WaveCollectionItem.h"
+#include "widgets/Bevel.h"
+#include "widgets/Image.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+/// Levels, ball sets, sprites and sounds on the real main window (offscreen).
+class TestPlaying : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        StartGame();
+        QTRY_VERIFY(Form1->DXDraw->Initialized());
+    }
+    void cleanupTestCase() { DestroyGameWindows(); }
+
+    void levels_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("colours");
+        QTest::newRow("normal") << 0 << 7;
+        QTest::newRow("middle") << 1 << 5;
+        QTest::newRow("children") << 2 << 3;
+    }
+
+    void levels()
+    {
+        QFETCH(int, level);
+        QFETCH(int, colours);
+        TQVPngButton* main[] = {Form1->BtnLevel1, Form1->BtnLevel2, Form1->BtnLevel3};
+        TQVPngButton* user[] = {FormUser->BtnULevel1, FormUser->BtnULevel2, FormUser->BtnULevel3};
+        // A click deals a new board of the level's colours.
+        for (int i = 0; i < 20; ++i) {
+            main[level]->Click();
+            int highest = 0;
+            for (const TBall& b : Form1->State().BoardBalls)
+                highest = std::max(highest, b.Kind);
+            QVERIFY(highest <= colours);
+            if (highest == colours)
+                break;
+        }
+        QCOMPARE(Form1->State().ColourCount, colours);
+        QCOMPARE(Form1->State().GameLevel, level);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(main[i]->Down(), i == level);
+            QCOMPARE(user[i]->Down(), i == level);
+        }
+    }
+
+    void nullSenderSetsTheLevelOnly()
+    {
+        Form1->BtnLevel2Click(nullptr);
+        const auto before = Form1->State().BoardBalls;
+        Form1->BtnLevel1Click(nullptr);
+        QCOMPARE(Form1->State().ColourCount, 7);
+        for (int k = 1; k <= kCellCount; ++k)
+            QCOMPARE(Form1->State().BoardBalls[k].Kind, before[k].Kind);
+        QVERIFY(Form1->BtnLevel1->Down());
+        QVERIFY(FormUser->BtnULevel1->Down());
+    }
+
+    void tilesFromFullAndShortStrips()
+    {
+        PngImage strip;
+        QVERIFY(strip.loadFromFile(QStringLiteral(":/images/ImageStart.png")));
+        TBallTiles tiles = CutBallTiles(strip);
+        QCOMPARE(tiles[3].image().pixel(22, 22), strip.image().pixel(3 * 45 + 22, 22));
+        QCOMPARE(*tiles[0].transparentColor(), 0xc0c0c0u);
+
+        // A short strip: tiles past its end are black, and black is their transparent colour.
+        PngImage shortStrip(100, 30, PngImage::RGB);
+        QImage img(100, 30, QImage::Format_RGB32);
+        img.fill(QColor(10, 200, 30));
+        shortStrip.setImage(img, PngImage::RGB);
+        tiles = CutBallTiles(shortStrip);
+        QCOMPARE(tiles[1].image().pixel(50 - 45, 10), qRgb(10, 200, 30));
+        QCOMPARE(tiles[1].image().pixel(5, 40), qRgb(0, 0, 0));
+        QCOMPARE(tiles[5].image().pixel(20, 20), qRgb(0, 0, 0));
+        QCOMPARE(tiles[5].size(), QSize(45, 45));
+    }
+
+    void ballSetChangeRebuildsSpritesAtTheCellSize()
+    {
+        QTemporaryDir dir;
+        const QString marbles = QStringLiteral(DRUBBO_RESOURCES "/balls/Marbles.png");
+        GameState& s = Form1->State();
+        s.BoardColumns = 10; // a new size shows at the next ball-set change
+        const auto kinds = s.BoardBalls;
+        Form1->WybGrafChange(marbles);
+        QCOMPARE(s.CellSize, Form1->Board->width() / 10);
+        QCOMPARE(Form1->DXImageList1->Count(), 9);
+        for (int n = 1; n <= 8; ++n)
+            QCOMPARE(Form1->DXImageList1->Items(n).Width(), s.CellSize + 2);
+        for (int k = 1; k <= kCellCount; ++k)
+            QCOMPARE(s.BoardBalls[k].Kind, kinds[k].Kind);
+        QVERIFY(BallTiles[1].image() != CutBallTiles(Form1->ImageStart->GetPicture().png())[1].image());
+
+        Form1->WybGrafChange(QStringLiteral("WBUDOWANE"));
+        QCOMPARE(BallTiles[1].image(), CutBallTiles(Form1->ImageStart->GetPicture().png())[1].image());
+
+        // A missing file changes nothing.
+        Form1->WybGrafChange(dir.filePath(QStringLiteral("missing.png")));
+        QCOMPARE(Form1->DXImageList1->Count(), 9);
+        s.BoardColumns = 18;
+        Form1->WybGrafChange(QStringLiteral("WBUDOWANE"));
+    }
+
+    void soundSwitch()
+    {
+        TWaveCollectionItem* click = Form1->DXWaveList->Find(QStringLiteral("SoundClick"));
+        QVERIFY(click);
+        FrmSet->SetSoundOn(false);
+        Form1->KPlaySound(QStringLiteral("SoundClick"));
+        QCOMPARE(click->EffectCount(), 0);
+        FrmSet->SetSoundOn(true);
+        Form1->KPlaySound(QStringLiteral("SoundClick"));
+        QCOMPARE(click->EffectCount(), 1);
+    }
+};
+
+QTEST_MAIN(TestPlaying)
+#include "test_playing.moc"
