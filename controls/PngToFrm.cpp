@@ -26,9 +26,9 @@ std::optional<QRegion> PngToRegion(const PngImage* png, uchar threshold) {
     // Each batch is y-x sorted, one pixel high and never abutting, as setRects wants;
     // every batch lies after the one before, so the union only appends.
     const auto flush = [&] {
-        QRegion part;
-        part.setRects(batch.data(), int(batch.size()));
-        region += part;
+        QRegion chunk;
+        chunk.setRects(batch.data(), int(batch.size()));
+        region += chunk;
         batch.clear();
     };
 

@@ -6,9 +6,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMenu>
 #include <QString>
 
-#include <QMenu>
 class QPainter;
 
 /// The image button every window of the game and of the skin editor is built from.

@@ -3,11 +3,10 @@
 #include "ControlEvents.h"
 #include "GraphicControl.h"
 
+#include <QMenu>
 #include <QPointer>
 
-#include <QMenu>
-
-/// An invisible rectangle that makes part of a window answer the mouse: clicks, the
+/// An invisible rectangle that makes an area of a window answer the mouse: clicks, the
 /// usual mouse events, and entering and leaving. It draws nothing at run time, so the
 /// window's picture beneath it stays as it is; in design mode (the skin editor) it
 /// shows a dashed outline so it can be seen and placed.

@@ -35,6 +35,7 @@ bool OnlineRequestBusy = false;
 TForm1::TForm1() : TForm(QStringLiteral("Form1")), m_game(*this, std::make_unique<ClockRandom>())
 {
     CreateDesign();
+    CreateEditorDesign();
 }
 
 TForm1::~TForm1() = default; // out of line: members of incomplete types
@@ -99,6 +100,12 @@ void TForm1::FormClose()
     qApp->quit();
 }
 
+void TForm1::Restart()
+{
+    m_game.Restart();
+    PokazWsp();
+}
+
 void TForm1::BtnRestartClick()
 {
     State().BoardColumns = EKol->Value();
@@ -113,6 +120,7 @@ void TForm1::ZrobPlansze(bool adjust)
     if (adjust) {
         Board->SetBounds(Board->Left() - 1, Board->Top() - 1, s.CellSize * s.BoardColumns + 4,
                          s.CellSize * s.BoardRows + 4);
+        PokazWsp();
     }
 }
 
@@ -131,7 +139,6 @@ void TForm1::ShowGroupCount(int count)
     LRuchVal->SetCaption(QString::number(count));
 }
 
-void TForm1::HistoryChanged() {}
 
 void TForm1::RecordFinishedGame(int32_t score)
 {
@@ -166,4 +173,3 @@ void TForm1::PokazListe() {}
 void TForm1::Kursor_Na_Wynik() {}
 
 
-void TForm1::ResetEditorTools() {}

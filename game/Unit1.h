@@ -6,8 +6,10 @@
 #include "ScoreRow.h"
 #include "widgets/Form.h"
 
+#include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -19,6 +21,10 @@ class TDXTimer;
 class TDXWaveList;
 class TQVPngButton;
 class BoardPainter;
+class TListBox;
+class TMemo;
+class TSpeedButton;
+class TStaticText;
 class TImage;
 class TJvSpinEdit;
 class TLabel;
@@ -34,6 +40,14 @@ extern bool OnlineRequestBusy;
 
 /// The program's version, shown in the title and the about box.
 inline const QString kVersion = QStringLiteral("3.0");
+
+// Window frame: the drag state shared by the main, player, settings and about windows.
+class TAnimatedImage;
+class TJvLabel;
+/// A left press on a window's background started a drag that no move has ended yet.
+extern bool MainWindowDragging;
+/// Where that press was, in the pressed window's coordinates.
+extern QPoint MainWindowDragOrigin;
 
 /// The main window: the board, its buttons and the game state. Handlers keep the names
 /// the rest of the game calls them by; the rules live in Game.
@@ -82,7 +96,7 @@ public:
     // Handlers.
     void ZmienGrafTimer();
     void BtnRestartClick();
-    void Restart() { m_game.Restart(); }
+    void Restart();
     void SpeedButtonClick() { m_game.SpeedButtonClick(); }
     bool CzyJestRuch() { return m_game.CzyJestRuch(); }
     void ZrobPlansze(bool adjust);
@@ -125,6 +139,70 @@ public:
     /// The frame-rate text is drawn.
     bool ShowFps = false;
 
+    // Undo, redo and the hidden board editor.
+    TQVPngButton* BtnEdit = nullptr;
+    QWidget* PanelEdit = nullptr;
+    std::array<TSpeedButton*, 10> B{}; ///< the editor's kind buttons B0..B9
+    TQVPngButton* QVButton1 = nullptr;
+    TQVPngButton* BtnLoad = nullptr;
+    TQVPngButton* BtnSave = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TListBox* ListBoxRuch = nullptr;
+    TMemo* MemoRuch = nullptr;
+    std::array<TStaticText*, 21> LKol{}; ///< LKol1..LKol20
+    std::array<TStaticText*, 13> LRow{}; ///< LRow1..LRow12
+    void BCofnijClick(QObject* sender);
+    void BtnNextClick(QObject* sender);
+    void ShowMoveLog();
+    void BtnEditClick(QObject* sender);
+    void QVButton1Click(QObject* sender);
+    void LRowClick(QObject* sender);
+    void LKolClick(QObject* sender);
+    void PokazWsp();
+    /// Writes the current player's saved game; a file that cannot be written raises EFileError.
+    void BtnSaveClick(QObject* sender);
+    /// Reads the current player's saved game, or deals a new game when there is none (or it is damaged).
+    void BtnLoadClick(QObject* sender);
+    /// Runs a handler that may fail on a file and shows the player why it did.
+    void ReportFileErrors(const std::function<void()>& operation);
+
+    // Window frame: the rest of the design, the shape, dragging and the buttons that leave
+    // the window. The score panel and undo/redo wire the controls they own.
+public:
+    TQVPngButton* PunktyPanel = nullptr;
+    TAnimatedImage* KulkaAnim = nullptr;
+    TQVPngButton* BtnBack = nullptr;
+    TQVPngButton* SpeedButton1 = nullptr;
+    TQVPngButton* BtnNext = nullptr;
+    TQVPngButton* BtnUserChange = nullptr;
+    TQVPngButton* BtnListOne = nullptr;
+    TQVPngButton* BtnListALL = nullptr;
+    TQVPngButton* BtnListOnline = nullptr;
+    TImage* ImageQuad = nullptr;
+    TJvLabel* LOnline = nullptr;
+    TImage* ImageScore = nullptr;
+    TQVPngButton* BtnSetting = nullptr;
+
+    /// Cuts the window to its picture's opaque pixels; runs at every showing.
+    void FormShow();
+    /// Keeps the player window in front while it is open, and redraws the score panel.
+    void FormActivate();
+    /// The background's mouse, in window coordinates: a left press starts a drag, and each
+    /// move with exactly the left button held moves the three big windows together.
+    void ImageBgnMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void ImageBgnMouseMove(QObject* sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void BtnSettingClick(QObject* sender);
+    void BtnUserChangeClick(QObject* sender);
+    void BtnCloseClick(QObject* sender);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // End of the window frame.
+
 protected:
     void FormClose() override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -133,6 +211,7 @@ private:
     void CreateDesign();
     void SetLevel(QObject* sender, int level);
     void CreateSurface();
+    void CreateEditorDesign();
 
     Game m_game;
     std::unique_ptr<TDirectDrawSurface> BoardBackground;

@@ -16,6 +16,7 @@
 #include "dx/DXWaveList.h"
 #include "widgets/Bevel.h"
 #include "widgets/Image.h"
+#include "widgets/SpeedButton.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -172,6 +173,12 @@ void TForm1::DXDrawMouseUp(QObject*, Qt::MouseButton button, Qt::KeyboardModifie
     // A release outside the surface (the button was pressed on it) maps to no cell.
     if (c < 1 || r < 1 || c > kMaxColumns || r > kMaxRows)
         return;
+    if (PanelEdit->isVisible()) {
+        for (int i = 0; i < 10; ++i)
+            if (B[i]->Down())
+                m_game.PaintCell(c, r, i);
+        return;
+    }
     s.ClickColumn = c;
     s.ClickRow = r;
     BoardRules::ClearFlag(s, &TBall::Preview);

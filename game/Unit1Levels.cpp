@@ -12,17 +12,10 @@
 
 #include <QFileInfo>
 
-namespace {
-struct Level {
-    int colours;
-};
-constexpr Level kLevels[3] = {{7}, {5}, {3}};
-} // namespace
-
 void TForm1::SetLevel(QObject* sender, int level)
 {
     State().GameLevel = level;
-    State().ColourCount = kLevels[level].colours;
+    State().ColourCount = ColourCountOfLevel(level);
     if (sender)
         Restart();
     const std::array<TQVPngButton*, 3> own = {BtnLevel1, BtnLevel2, BtnLevel3};

@@ -35,3 +35,5 @@ void TFormUser::FormCreate()
 }
 
 void TFormUser::Zapisz_Wynik() {}
+
+void TFormUser::ZapiszUsera() {} // the player's store comes with the loading and saving of players

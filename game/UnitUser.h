@@ -37,4 +37,6 @@ public:
     qint32 ScoreToSave = 0;
     /// `Zapisz_Wynik`: enters ScoreToSave into the current player's list.
     void Zapisz_Wynik();
+    /// `ZapiszUsera`: stores the current player and the saved game.
+    void ZapiszUsera();
 };

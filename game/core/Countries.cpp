@@ -260,17 +260,14 @@ constexpr std::array<const char*, CountryCount> kCountryLines = {
 };
 
 /// Field `index` (0-based) of a line: the text between the semicolons.
-QString field(int row, int index)
-{
-    if (row < 0 || row >= CountryCount)
-        return {};
+QString field(int row, int index) {
+    if (row < 0 || row >= CountryCount) return {};
     return QString::fromUtf8(kCountryLines[size_t(row)]).section(u';', index, index);
 }
 
 } // namespace
 
-QStringList CountryList()
-{
+QStringList CountryList() {
     QStringList lines;
     lines.reserve(CountryCount);
     for (const char* line : kCountryLines)
@@ -278,61 +275,48 @@ QStringList CountryList()
     return lines;
 }
 
-QString CountryName(int row)
-{
+QString CountryName(int row) {
     return field(row, 0);
 }
 
-QString CountryCode(int row)
-{
+QString CountryCode(int row) {
     return field(row, 1);
 }
 
-int CountryFlagIndex(const QString& code)
-{
+int CountryFlagIndex(const QString& code) {
     const QString wanted = code.toLower();
     for (int row = 0; row < CountryCount; ++row)
-        if (CountryCode(row).toLower() == wanted)
-            return row;
+        if (CountryCode(row).toLower() == wanted) return row;
     return 0;
 }
 
-int CountryRowByName(const QString& name)
-{
+int CountryRowByName(const QString& name) {
     for (int row = 0; row < CountryCount; ++row)
-        if (CountryName(row) == name)
-            return row;
+        if (CountryName(row) == name) return row;
     return -1;
 }
 
-int DefaultCountryRow(const QString& languageAbbreviation)
-{
+int DefaultCountryRow(const QString& languageAbbreviation) {
     // The language's letters are read as a country code as they come, with no mapping from
     // languages to countries; fewer than two letters match nothing.
     const QString code = languageAbbreviation.left(2);
-    if (code.size() < 2)
-        return FallbackCountryRow;
+    if (code.size() < 2) return FallbackCountryRow;
     for (int row = 0; row < CountryCount; ++row)
-        if (CountryCode(row).toUpper() == code)
-            return row;
+        if (CountryCode(row).toUpper() == code) return row;
     return FallbackCountryRow;
 }
 
-int DefaultCountryRow()
-{
+int DefaultCountryRow() {
     return DefaultCountryRow(SysInfo::languageAbbreviation());
 }
 
-QString CountryFlagResource(int row)
-{
+QString CountryFlagResource(int row) {
     const QString code = CountryCode(row);
-    if (code.isEmpty())
-        return {};
+    if (code.isEmpty()) return {};
     return QStringLiteral(":/flags/") + code.toLower() + QStringLiteral(".gif");
 }
 
-QImage CountryFlagImage(int row)
-{
+QImage CountryFlagImage(int row) {
     const QString path = CountryFlagResource(row);
     return path.isEmpty() ? QImage() : QImage(path);
 }

@@ -4,6 +4,7 @@
 #include "Compaction.h"
 #include "Frame.h"
 #include "GameView.h"
+#include "AnsiCodec.h"
 #include "Random.h"
 
 Game::Game(GameView& view, std::unique_ptr<RandomSource> random) : m_view(view), m_random(std::move(random)) {}
@@ -31,6 +32,7 @@ void Game::Restart()
     State.Score = 0;
     m_view.ShowScore(0);
 
+    StoneRowsArmed = true;
     m_view.ResetEditorTools();
     m_view.HistoryChanged();
 }
@@ -217,4 +219,77 @@ void Game::TimerPodpowiedzTimer()
     State.ClickColumn = HoverColumn;
     State.ClickRow = HoverRow;
     PokazIleBedzie();
+}
+
+void Game::RestoreCurrentRecord()
+{
+    StoneRowsArmed = !RestoreRecord(Moves.Records[Moves.HistoryPos], State);
+}
+
+void Game::Undo()
+{
+    if (!Moves.CanUndo())
+        return;
+    Moves.Push(State);
+    Moves.HistoryPos -= 2;
+    RestoreCurrentRecord();
+    CzyJestRuch();
+    m_view.ShowScore(State.Score);
+    m_view.RefreshScorePanel();
+    if (!Moves.MoveLog.isEmpty())
+        Moves.MoveLog.removeLast();
+    m_view.ResetEditorTools();
+    m_view.HistoryChanged();
+}
+
+void Game::Redo()
+{
+    if (!Moves.CanRedo())
+        return;
+    ++Moves.HistoryPos;
+    RestoreCurrentRecord();
+    Moves.MoveLog.append(Ansi::toUnicode(Moves.Records[Moves.HistoryPos].MoveLabel()));
+    m_view.ResetEditorTools();
+    m_view.HistoryChanged();
+    CzyJestRuch();
+    m_view.ShowScore(State.Score);
+    m_view.RefreshScorePanel();
+}
+
+void Game::PaintCell(int column, int row, int button)
+{
+    if (column < 1 || column > kMaxColumns || row < 1 || row > kMaxRows || button < 0 || button > 9)
+        return;
+    TBall& cell = State.Cell(column, row);
+    cell.Kind = button == 9 ? cell.Kind + KindBonusFlag : button;
+}
+
+void Game::ClearBoard()
+{
+    for (TBall& b : State.BoardBalls)
+        b.Kind = KindEmpty;
+}
+
+void Game::PlaceStoneRow(int n)
+{
+    if (n < 1 || n > kMaxRows)
+        return;
+    StartNewLine(QStringLiteral("Lin%1").arg(n));
+    StoneRowsArmed = false;
+    m_view.ResetEditorTools();
+    for (int c = 1; c <= State.BoardColumns; ++c)
+        State.Cell(c, kMaxRows + 1 - n).Kind = KindStone;
+    TimerCzyscTimer();
+}
+
+void Game::ClearColumn(int n)
+{
+    if (n < 1 || n > kMaxColumns)
+        return;
+    m_view.PlaySound(QStringLiteral("SoundClick"));
+    StartNewLine(QString(3, QChar(64 + n)));
+    for (int r = 1; r <= kMaxRows; ++r)
+        if (State.Cell(n, r).Kind != KindStone)
+            State.Cell(n, r).Kind = KindEmpty;
+    TimerCzyscTimer();
 }

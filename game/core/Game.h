@@ -54,10 +54,31 @@ public:
     /// the first stone row, then the move test and, without a move, "GAME OVER".
     void TimerCzyscTimer();
 
+    /// `BCofnijClick`: stores the current state and steps back one move.
+    void Undo();
+    /// `BtnNextClick`: steps forward to the next stored state.
+    void Redo();
+
+    /// The stone-row tools are armed on a board without stones (a new game, or an undo or
+    /// redo onto such a board) and disarmed by placing a row.
+    bool StoneRowsArmed = true;
+
+    // The hidden board editor.
+    /// Paints a cell with the kind of editor button `button` (0..8 the kind, 9 adds the bonus flag).
+    void PaintCell(int column, int row, int button);
+    /// Empties every cell; the score and the history stay.
+    void ClearBoard();
+    /// `LRowClick`: a row of stones as the n-th row from the bottom of a 12-row board.
+    void PlaceStoneRow(int n);
+    /// `LKolClick`: empties column n except its stones.
+    void ClearColumn(int n);
+
     /// Logs `label`, pushes the state before a change and drops the redo states.
     void StartNewLine(const QString& label);
 
 private:
+    /// Puts record HistoryPos on the board, with its score, and arms the stone rows.
+    void RestoreCurrentRecord();
     /// Floats the points over the cell (PointsColumn, PointsRow).
     void ShowPoints(int32_t points);
     /// Closes the empty columns of rows r1..r2. Returns true when gravity dropped

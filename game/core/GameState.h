@@ -69,6 +69,9 @@ struct TWorkList {
     void Append(int column, int row);
 };
 
+/// Colours of the three levels: 0 normal (7), 1 middle (5), 2 for children (3).
+constexpr int ColourCountOfLevel(int level) { return 7 - 2 * level; }
+
 /// Cell index of column c (1..20) and row r (1..12), counted from 1.
 constexpr int KtorySpeed(int column, int row) { return (row - 1) * kMaxColumns + column; }
 

@@ -51,3 +51,18 @@ QString History::MoveLogText() const
         text += MoveLog.at(i) + QLatin1Char(',');
     return text;
 }
+
+bool RestoreRecord(const THistoryRecord& record, GameState& state)
+{
+    bool stone = false;
+    for (int k = 1; k <= kCellCount; ++k) {
+        TBall& b = state.BoardBalls[k];
+        b.Kind = record.Cells[k - 1];
+        b.Hit = 0;
+        b.Falling = 0;
+        b.Vanish = 0;
+        stone |= b.Kind == KindStone;
+    }
+    state.Score = record.Score;
+    return stone;
+}

@@ -18,6 +18,11 @@ struct THistoryRecord {
     QByteArray MoveLabel() const { return QByteArray(Label.data(), LabelLength); }
 };
 
+/// Puts a stored state on the board: the kinds and the score. The move's flags of every
+/// cell are cleared; the preview flags and the positions stay. Returns whether the board
+/// holds a stone.
+bool RestoreRecord(const THistoryRecord& record, GameState& state);
+
 /// The undo history of the current line of play and its move log.
 ///
 /// Record i holds the state after i moves. `HistoryPos` is the record the next push

@@ -2,7 +2,6 @@
 
 #include "AnsiCodec.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,21 +19,20 @@ namespace {
 constexpr int kTrailerHead = kTrailerMarkerSize + 4; // marker and count
 
 /// Size of a file with the trailer; nothing the writer makes is larger than this for 201 records.
-constexpr qsizetype FileSizeWithTrailer(int historyTop)
-{
+constexpr qsizetype FileSizeWithTrailer(int historyTop) {
     return RecordsEnd(historyTop) + kTrailerHead + 4 * qsizetype(historyTop + 1);
 }
 constexpr qsizetype kLargestWrittenFile = FileSizeWithTrailer(kMaxHistoryTop);
 
 /// The header's limits; the records are checked apart, as the reader has no records yet.
-QString CheckHeader(const SavedGameData& d)
-{
-    if (d.Level < 0 || d.Level > 2)
-        return QStringLiteral("level %1 is outside 0..2").arg(d.Level);
+QString CheckHeader(const SavedGameData& d) {
+    if (d.Level < 0 || d.Level > 2) return QStringLiteral("level %1 is outside 0..2").arg(d.Level);
     if (d.HistoryTop < 0 || d.HistoryTop > kMaxHistoryTop)
         return QStringLiteral("HistoryTop %1 is outside 0..%2").arg(d.HistoryTop).arg(kMaxHistoryTop);
     if (d.HistoryPos < 0 || d.HistoryPos > d.HistoryTop)
-        return QStringLiteral("HistoryPos %1 is outside 0..HistoryTop %2").arg(d.HistoryPos).arg(d.HistoryTop);
+        return QStringLiteral("HistoryPos %1 is outside 0..HistoryTop %2")
+            .arg(d.HistoryPos)
+            .arg(d.HistoryTop);
     if (d.Columns < 3 || d.Columns > kMaxColumns)
         return QStringLiteral("%1 columns are outside 3..%2").arg(d.Columns).arg(kMaxColumns);
     if (d.Rows < 3 || d.Rows > kMaxRows)
@@ -42,36 +40,27 @@ QString CheckHeader(const SavedGameData& d)
     return {};
 }
 
-void AppendLE32(QByteArray& out, uint32_t value)
-{
+void AppendLE32(QByteArray& out, uint32_t value) {
     char bytes[4];
     qToLittleEndian(value, bytes);
     out.append(bytes, 4);
 }
 
 /// The four label bytes as the file holds them: positions past the label's length are spaces.
-std::array<char, 4> FileLabel(const THistoryRecord& rec)
-{
+std::array<char, 4> FileLabel(const THistoryRecord& rec) {
     std::array<char, 4> label;
     label.fill(' ');
     std::copy_n(rec.Label.begin(), std::min<int>(rec.LabelLength, 4), label.begin());
     return label;
 }
 
-int ColourCountOfLevel(int level)
-{
-    return 7 - 2 * level; // 0: 7 colours, 1: 5, 2: 3
-}
-
 /// The full scores of a trailer that belongs to these records, if there is one. It must
 /// fill the rest of the file exactly, count one score per record, and agree with every
 /// record's score byte; anything else is a stale or damaged trailer and the bytes win.
-bool ReadTrailer(const uchar* p, qsizetype size, SavedGameData& data)
-{
+bool ReadTrailer(const uchar* p, qsizetype size, SavedGameData& data) {
     const qsizetype end = RecordsEnd(data.HistoryTop);
     const int count = data.HistoryTop + 1;
-    if (size == end)
-        return false; // the original layout
+    if (size == end) return false; // the original layout
     if (size != FileSizeWithTrailer(data.HistoryTop) ||
         std::memcmp(p + end, kTrailerMarker, kTrailerMarkerSize) != 0 ||
         qFromLittleEndian<uint32_t>(p + end + kTrailerMarkerSize) != uint32_t(count)) {
@@ -93,8 +82,7 @@ bool ReadTrailer(const uchar* p, qsizetype size, SavedGameData& data)
 
 } // namespace
 
-bool operator==(const SavedGameData& a, const SavedGameData& b)
-{
+bool operator==(const SavedGameData& a, const SavedGameData& b) {
     if (a.Level != b.Level || a.HistoryPos != b.HistoryPos || a.HistoryTop != b.HistoryTop ||
         a.Columns != b.Columns || a.Rows != b.Rows || a.Records.size() != b.Records.size())
         return false;
@@ -104,18 +92,15 @@ bool operator==(const SavedGameData& a, const SavedGameData& b)
                       });
 }
 
-QString SavedGame::CheckLimits(const SavedGameData& data)
-{
+QString SavedGame::CheckLimits(const SavedGameData& data) {
     const QString header = CheckHeader(data);
-    if (!header.isEmpty())
-        return header;
+    if (!header.isEmpty()) return header;
     if (data.Records.size() != size_t(data.HistoryTop) + 1)
         return QStringLiteral("%1 records for HistoryTop %2").arg(data.Records.size()).arg(data.HistoryTop);
     return {};
 }
 
-SavedGameData CaptureSavedGame(History& history, const GameState& state)
-{
+SavedGameData CaptureSavedGame(History& history, const GameState& state) {
     // A push into a full history drops record 0, which moves every index down by one.
     const int shift = history.HistoryPos >= History::kCapacity ? 1 : 0;
     const int top = history.HistoryTop - shift;
@@ -134,8 +119,7 @@ SavedGameData CaptureSavedGame(History& history, const GameState& state)
     return data;
 }
 
-QByteArray WriteSavedGame(const SavedGameData& data)
-{
+QByteArray WriteSavedGame(const SavedGameData& data) {
     const QString bad = CheckLimits(data);
     if (!bad.isEmpty()) {
         qCWarning(lcSavedGame) << "not writing a saved game:" << bad;
@@ -157,11 +141,9 @@ QByteArray WriteSavedGame(const SavedGameData& data)
     return out;
 }
 
-std::optional<SavedGameData> ReadSavedGame(const QByteArray& bytes, QString* why)
-{
+std::optional<SavedGameData> ReadSavedGame(const QByteArray& bytes, QString* why) {
     const auto refuse = [why](const QString& reason) -> std::optional<SavedGameData> {
-        if (why)
-            *why = reason;
+        if (why) *why = reason;
         return std::nullopt;
     };
     if (bytes.size() < kHeaderSize)
@@ -175,8 +157,7 @@ std::optional<SavedGameData> ReadSavedGame(const QByteArray& bytes, QString* why
     data.Columns = p[3];
     data.Rows = p[4];
     const QString bad = CheckHeader(data);
-    if (!bad.isEmpty())
-        return refuse(bad);
+    if (!bad.isEmpty()) return refuse(bad);
     if (bytes.size() < RecordsEnd(data.HistoryTop))
         return refuse(QStringLiteral("the file has %1 bytes, its %2 records need %3")
                           .arg(bytes.size())
@@ -197,8 +178,7 @@ std::optional<SavedGameData> ReadSavedGame(const QByteArray& bytes, QString* why
     return data;
 }
 
-bool ApplySavedGame(const SavedGameData& data, GameState& state, History& history)
-{
+bool ApplySavedGame(const SavedGameData& data, GameState& state, History& history) {
     const QString bad = CheckLimits(data);
     if (!bad.isEmpty()) {
         qCWarning(lcSavedGame) << "not loading a saved game:" << bad;
@@ -212,15 +192,7 @@ bool ApplySavedGame(const SavedGameData& data, GameState& state, History& histor
     history.HistoryTop = data.HistoryTop;
     std::copy(data.Records.begin(), data.Records.end(), history.Records.begin());
 
-    const THistoryRecord& current = data.Records[data.HistoryPos];
-    for (int k = 1; k <= kCellCount; ++k) {
-        TBall& ball = state.BoardBalls[k];
-        ball.Kind = current.Cells[k - 1];
-        ball.Hit = 0;
-        ball.Falling = 0;
-        ball.Vanish = 0;
-    }
-    state.Score = current.Score;
+    RestoreRecord(data.Records[data.HistoryPos], state);
 
     history.MoveLog.clear();
     for (int i = 0; i < data.HistoryPos; ++i)
@@ -228,60 +200,47 @@ bool ApplySavedGame(const SavedGameData& data, GameState& state, History& histor
     return true;
 }
 
-QString SavedGamePath(const QString& dataFolder, int player)
-{
+QString SavedGamePath(const QString& dataFolder, int player) {
     QString folder = dataFolder;
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
     return folder + QStringLiteral("Users/Save%1.drb").arg(player);
 }
 
-bool SaveGameFile(const QString& path, const QByteArray& bytes, QString* why)
-{
+bool SaveGameFile(const QString& path, const QByteArray& bytes, QString* why) {
     const auto fail = [&](const QString& reason) {
         qCWarning(lcSavedGame) << "cannot save" << path << ":" << reason;
-        if (why)
-            *why = reason;
+        if (why) *why = reason;
         return false;
     };
-    if (bytes.isEmpty())
-        return fail(QStringLiteral("nothing to write"));
+    if (bytes.isEmpty()) return fail(QStringLiteral("nothing to write"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return fail(reason);
     }
-    if (!file.commit())
-        return fail(file.errorString());
+    if (!file.commit()) return fail(file.errorString());
     return true;
 }
 
-QString KeepDamagedFileAside(const QString& path, const QDateTime& now)
-{
+QString KeepDamagedFileAside(const QString& path, const QDateTime& now) {
     const QString base = path + QStringLiteral(".damaged-") + now.toString(QStringLiteral("yyyyMMdd-hhmmss"));
     for (int n = 1; n <= 100; ++n) {
         const QString target = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
-        if (QFileInfo::exists(target))
-            continue;
+        if (QFileInfo::exists(target)) continue;
         // rename() never replaces an existing file; if it fails for another reason, give up.
-        if (QFile::rename(path, target))
-            return target;
-        if (!QFileInfo::exists(target))
-            break;
+        if (QFile::rename(path, target)) return target;
+        if (!QFileInfo::exists(target)) break;
     }
     qCWarning(lcSavedGame) << "could not keep" << path << "aside";
     return {};
 }
 
-SavedGameLoad LoadSavedGameFile(const QString& path)
-{
+SavedGameLoad LoadSavedGameFile(const QString& path) {
     SavedGameLoad result;
     QFile file(path);
-    if (!file.exists())
-        return result;
+    if (!file.exists()) return result;
     if (!file.open(QIODevice::ReadOnly)) {
         result.State = SavedGameLoad::Unreadable;
         result.Why = file.errorString();

@@ -46,7 +46,9 @@ constexpr char kTrailerMarker[] = "DRBSCORE";
 constexpr int kTrailerMarkerSize = 8;
 
 /// Bytes of the header and the records alone, as the original layout has them.
-constexpr int RecordsEnd(int historyTop) { return kHeaderSize + kRecordSize * (historyTop + 1); }
+constexpr int RecordsEnd(int historyTop) {
+    return kHeaderSize + kRecordSize * (historyTop + 1);
+}
 
 /// Empty when `data` keeps every limit of a valid file, else why not.
 QString CheckLimits(const SavedGameData& data);

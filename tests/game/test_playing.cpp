@@ -1,4 +1,6 @@
 #include "BallTiles.h"
+#include "FileError.h"
+#include "widgets/Label.h"
 #include "Forms.h"
 #include "QVPngButton.h"
 #include "Startup.h"
@@ -12,6 +14,7 @@
 #include "widgets/Bevel.h"
 #include "widgets/Image.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -115,6 +118,59 @@ private slots:
         QCOMPARE(Form1->DXImageList1->Count(), 9);
         s.BoardColumns = 18;
         Form1->WybGrafChange(QStringLiteral("WBUDOWANE"));
+    }
+
+    void savedGameRoundTripThroughTheWindow()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Users")));
+        const QString oldFolder = DataFolder;
+        DataFolder = dir.path() + QLatin1Char('/');
+        CurrentPlayer = 2;
+
+        Form1->BtnLevel3Click(Form1->BtnLevel3);
+        GameState& s = Form1->State();
+        // Make sure there is a move: a pair in the bottom-left corner.
+        s.Cell(1, 12).Kind = s.Cell(2, 12).Kind = 1;
+        s.ClickColumn = 1;
+        s.ClickRow = 12;
+        Form1->SpeedButtonClick();
+        Form1->TimerZnikajTimer();
+        QTRY_COMPARE(s.AnimState, 0);
+        const auto kinds = s.BoardBalls;
+        const int32_t score = s.Score;
+        QCOMPARE(Form1->Engine().Moves.HistoryPos, 1);
+        Form1->BtnSaveClick(nullptr);
+
+        Form1->BtnLevel1Click(Form1->BtnLevel1); // another game meanwhile
+        Form1->BtnLoadClick(nullptr);
+        QCOMPARE(s.GameLevel, 2);
+        QVERIFY(Form1->BtnLevel3->Down());
+        QVERIFY(FormUser->BtnULevel3->Down());
+        QCOMPARE(s.Score, score);
+        QCOMPARE(Form1->Punkty->Caption(), QString::number(score));
+        for (int k = 1; k <= kCellCount; ++k)
+            QCOMPARE(s.BoardBalls[k].Kind, kinds[k].Kind);
+        QCOMPARE(Form1->Engine().Moves.HistoryPos, 1);
+        QVERIFY(Form1->BtnBack->isEnabled());
+        QVERIFY(!Form1->BtnNext->isEnabled());
+
+        // A damaged file is kept aside and the player gets a new game of five colours.
+        QFile damaged(DataFolder + QStringLiteral("Users/Save2.drb"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray("\x07\x00\x00\x12\x0c", 5));
+        damaged.close();
+        Form1->BtnLoadClick(nullptr);
+        QCOMPARE(s.ColourCount, 5);
+        QCOMPARE(s.Score, 0);
+        QVERIFY(!QFile::exists(damaged.fileName()));
+        QCOMPARE(QDir(DataFolder + QStringLiteral("Users")).entryList({QStringLiteral("Save2.drb.damaged-*")}).size(), 1);
+
+        // Without a Users folder the save reports the file error.
+        DataFolder = dir.path() + QStringLiteral("/missing/");
+        QVERIFY_THROWS_EXCEPTION(EFileError, Form1->BtnSaveClick(nullptr));
+        DataFolder = oldFolder;
+        CurrentPlayer = 1;
     }
 
     void soundSwitch()

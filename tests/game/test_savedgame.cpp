@@ -20,21 +20,18 @@ struct Play {
     explicit Play(int seed = 0) { Deal(seed); }
 
     /// Every cell gets a kind that depends on the seed, stones and bonus balls included.
-    void Deal(int seed)
-    {
+    void Deal(int seed) {
         for (int k = 1; k <= kCellCount; ++k)
             State.BoardBalls[k].Kind = (k * 5 + seed * 11) % 27;
     }
 
-    void Move(const QString& label = QStringLiteral("ja: "), int points = 150)
-    {
+    void Move(const QString& label = QStringLiteral("ja: "), int points = 150) {
         Moves.StartNewLine(State, label);
         Deal(++Made);
         State.Score += points;
     }
 
-    void Restore()
-    {
+    void Restore() {
         const THistoryRecord& rec = Moves.Records[Moves.HistoryPos];
         for (int k = 1; k <= kCellCount; ++k) {
             State.BoardBalls[k].Kind = rec.Cells[k - 1];
@@ -44,24 +41,21 @@ struct Play {
         State.Score = rec.Score;
     }
 
-    void Undo()
-    {
+    void Undo() {
         Moves.Push(State);
         Moves.HistoryPos -= 2;
         Restore();
         Moves.MoveLog.removeLast();
     }
 
-    void Redo()
-    {
+    void Redo() {
         ++Moves.HistoryPos;
         Restore();
         Moves.MoveLog.append(Ansi::toUnicode(Moves.Records[Moves.HistoryPos].MoveLabel()));
     }
 
     /// "m" a move, "u" an undo, "r" a redo.
-    void Run(const QString& steps)
-    {
+    void Run(const QString& steps) {
         for (QChar step : steps) {
             if (step == QLatin1Char('m'))
                 Move();
@@ -72,8 +66,7 @@ struct Play {
         }
     }
 
-    QList<int> Kinds() const
-    {
+    QList<int> Kinds() const {
         QList<int> kinds;
         for (int k = 1; k <= kCellCount; ++k)
             kinds.append(State.BoardBalls[k].Kind);
@@ -82,8 +75,7 @@ struct Play {
 };
 
 /// A file with the given header and `length` bytes in all (records filled with a pattern).
-QByteArray RawFile(int level, int pos, int top, int columns, int rows, qsizetype length)
-{
+QByteArray RawFile(int level, int pos, int top, int columns, int rows, qsizetype length) {
     QByteArray bytes(std::max<qsizetype>(length, 0), '\x03');
     const int header[] = {level, pos, top, columns, rows};
     for (int i = 0; i < 5 && i < bytes.size(); ++i)
@@ -91,14 +83,12 @@ QByteArray RawFile(int level, int pos, int top, int columns, int rows, qsizetype
     return bytes;
 }
 
-QByteArray ReadAll(const QString& path)
-{
+QByteArray ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
+bool WriteAll(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
@@ -110,8 +100,7 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
 class TestSavedGame : public QObject {
     Q_OBJECT
 private slots:
-    void layoutByteForByte()
-    {
+    void layoutByteForByte() {
         SavedGameData d;
         d.Level = 2;
         d.HistoryPos = 1;
@@ -149,8 +138,7 @@ private slots:
                                                      "02030201"));
     }
 
-    void roundTrip_data()
-    {
+    void roundTrip_data() {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<int>("pos");
         QTest::addColumn<int>("top");
@@ -166,8 +154,7 @@ private slots:
 
     /// Saves, loads into another game, then walks redo to the end and undo to the start in
     /// both: every state the saved game could reach, the loaded one reaches too.
-    void roundTrip()
-    {
+    void roundTrip() {
         QFETCH(QString, steps);
         QFETCH(int, pos);
         QFETCH(int, top);
@@ -235,8 +222,7 @@ private slots:
         QVERIFY(!loaded->Moves.CanUndo());
     }
 
-    void newGameIsTwoHundredFiftyBytes()
-    {
+    void newGameIsTwoHundredFiftyBytes() {
         auto p = std::make_unique<Play>();
         const QByteArray file = WriteSavedGame(CaptureSavedGame(p->Moves, p->State));
         QCOMPARE(file.left(5), QByteArray::fromHex("010000120c"));
@@ -247,23 +233,20 @@ private slots:
         QCOMPARE(original->HistoryTop, 0);
     }
 
-    void scoreAboveByte_data()
-    {
+    void scoreAboveByte_data() {
         QTest::addColumn<bool>("originalLayout");
         QTest::addColumn<int>("score");
         QTest::newRow("with the trailer") << false << 300;
         QTest::newRow("original layout") << true << 44;
     }
 
-    void scoreAboveByte()
-    {
+    void scoreAboveByte() {
         QFETCH(bool, originalLayout);
         QFETCH(int, score);
         auto p = std::make_unique<Play>();
         p->Move(QStringLiteral("ja: "), 300);
         QByteArray file = WriteSavedGame(CaptureSavedGame(p->Moves, p->State));
-        if (originalLayout)
-            file.truncate(SavedGame::RecordsEnd(p->Moves.HistoryTop));
+        if (originalLayout) file.truncate(SavedGame::RecordsEnd(p->Moves.HistoryTop));
         const std::optional<SavedGameData> read = ReadSavedGame(file);
         QVERIFY(read);
         QCOMPARE(read->FullScores, !originalLayout);
@@ -273,8 +256,7 @@ private slots:
     }
 
     /// A trailer that does not belong to the records is ignored: the score bytes win.
-    void damagedTrailer_data()
-    {
+    void damagedTrailer_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("score");
 
@@ -300,12 +282,12 @@ private slots:
         QTest::newRow("count too large") << patched(end + 8, QByteArray::fromHex("03000000")) << 44;
         QTest::newRow("cut short") << good.chopped(1) << 44;
         QTest::newRow("bytes after it") << good + '\0' << 44;
-        QTest::newRow("score disagrees with its byte") << patched(end + 16, QByteArray::fromHex("2d010000")) << 44;
+        QTest::newRow("score disagrees with its byte")
+            << patched(end + 16, QByteArray::fromHex("2d010000")) << 44;
         QTest::newRow("junk after the records") << good.left(end) + "junk" << 44;
     }
 
-    void damagedTrailer()
-    {
+    void damagedTrailer() {
         QFETCH(QByteArray, file);
         QFETCH(int, score);
         const std::optional<SavedGameData> read = ReadSavedGame(file);
@@ -314,8 +296,7 @@ private slots:
         QCOMPARE(read->Records[0].Score, 0);
     }
 
-    void labels_data()
-    {
+    void labels_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QByteArray>("inFile");
         QTest::addColumn<QString>("loaded");
@@ -328,8 +309,7 @@ private slots:
         QTest::newRow("outside the code page") << "日本" << QByteArray("??  ") << "??  ";
     }
 
-    void labels()
-    {
+    void labels() {
         QFETCH(QString, label);
         QFETCH(QByteArray, inFile);
         QFETCH(QString, loaded);
@@ -345,8 +325,7 @@ private slots:
     }
 
     /// Header values and lengths at and beyond the limits of a valid file.
-    void limits_data()
-    {
+    void limits_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("valid");
         using SavedGame::RecordsEnd;
@@ -371,8 +350,7 @@ private slots:
         QTest::newRow("ends before the current record") << RawFile(1, 3, 9, 18, 12, RecordsEnd(2)) << false;
     }
 
-    void limits()
-    {
+    void limits() {
         QFETCH(QByteArray, file);
         QFETCH(bool, valid);
         QString why;
@@ -388,8 +366,7 @@ private slots:
         QCOMPARE(read->Records.back().Cells.back(), uint8_t(3));
     }
 
-    void writerAndApplyKeepTheLimits()
-    {
+    void writerAndApplyKeepTheLimits() {
         SavedGameData d;
         d.Records.resize(1);
         auto p = std::make_unique<Play>();
@@ -415,8 +392,7 @@ private slots:
     }
 
     /// Only the hidden editor fills the history; a save then must still fit the file.
-    void fullHistory()
-    {
+    void fullHistory() {
         auto p = std::make_unique<Play>();
         for (int i = 0; i < History::kCapacity + 4; ++i)
             p->Move(QStringLiteral("m%1").arg(i, 3, 10, QLatin1Char('0')), 1);
@@ -460,15 +436,14 @@ private slots:
         QVERIFY(!q->Moves.CanRedo());
     }
 
-    void pathOfAPlayer()
-    {
+    void pathOfAPlayer() {
         QCOMPARE(SavedGamePath(QStringLiteral("/home/a/.local/share/Drubbo/"), 2),
                  QStringLiteral("/home/a/.local/share/Drubbo/Users/Save2.drb"));
-        QCOMPARE(SavedGamePath(QStringLiteral("/opt/drubbo"), 5), QStringLiteral("/opt/drubbo/Users/Save5.drb"));
+        QCOMPARE(SavedGamePath(QStringLiteral("/opt/drubbo"), 5),
+                 QStringLiteral("/opt/drubbo/Users/Save5.drb"));
     }
 
-    void fileIsWrittenWhole()
-    {
+    void fileIsWrittenWhole() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = SavedGamePath(dir.path(), 1);
@@ -487,8 +462,7 @@ private slots:
                  QStringList{QStringLiteral("Save1.drb")});
     }
 
-    void damagedFileIsKeptAside()
-    {
+    void damagedFileIsKeptAside() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Users")));
         const QString path = SavedGamePath(dir.path(), 3);
@@ -506,8 +480,7 @@ private slots:
         QVERIFY(KeepDamagedFileAside(path, when).isEmpty()); // nothing left to move
     }
 
-    void loadingAPlayersFile()
-    {
+    void loadingAPlayersFile() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Users")));
         const QString path = SavedGamePath(dir.path(), 4);

@@ -339,9 +339,10 @@ void ButtonArt::draw(QPainter& p, const QString& name, QSizeF size, State state)
         return;
     }
     if (name.startsWith("BtnList")) {
-        // Mode tabs of the score list: the chosen one (down) is golden.
+        // Mode tabs of the score list: the chosen one (down) is golden. The face fills the
+        // button's frame, so frame and face read as one tab.
         const QColor colour = state == State::Down ? Palette::faceAmber() : Palette::faceLilac();
-        face(p, pill(QRectF(1.5, 1.5, w - 5, h - 5)), colour, state);
+        face(p, Decor::rounded(QRectF(1.5, 1.5, w - 4.5, h - 5), 4), colour, state);
         const QPointF c(w / 2.0 - 1.0, h / 2.0 - 1.5);
         if (name == "BtnListOnline")
             iconStroke(p, iconAt(c).map(globeIcon()), 1.3, state);
@@ -369,6 +370,14 @@ QImage ButtonArt::picture(const MainLayout::Button& button, State state, const Q
     if (button.opaque) p.drawImage(QPoint(0, 0), background, button.bounds);
     p.setRenderHint(QPainter::Antialiasing);
     draw(p, button.name, QSizeF(button.bounds.size()), state);
+    if (button.framed) {
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        const QRect r = img.rect();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (const QRect& edge : {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+                                  QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})
+            p.fillRect(edge, Qt::transparent);
+    }
     p.end();
     return img;
 }

@@ -26,6 +26,9 @@ struct Button {
     /// Opaque buttons fill their rectangle before drawing the picture, so their pictures carry the
     /// background under them.
     bool opaque;
+    /// The button draws a one-pixel frame of its own around the picture: the picture leaves
+    /// that rim clear so the frame shows, and fills the rest with its face.
+    bool framed = false;
 };
 
 inline QList<Button> buttons() {
@@ -42,9 +45,9 @@ inline QList<Button> buttons() {
         {"BtnLevel2", QRect(83, 700, 34, 31), Up | Down, true},
         {"BtnLevel3", QRect(46, 700, 31, 30), Up | Down, true},
         {"BtnUserChange", QRect(279, 660, 148, 94), Up | Down | Over, true},
-        {"BtnListOne", QRect(142, 260, 74, 21), Up | Down | Over, true},
-        {"BtnListALL", QRect(76, 260, 61, 21), Up | Down | Over, true},
-        {"BtnListOnline", QRect(10, 260, 61, 21), Up | Down | Over, false},
+        {"BtnListOne", QRect(142, 260, 74, 21), Up | Down | Over, true, true},
+        {"BtnListALL", QRect(76, 260, 61, 21), Up | Down | Over, true, true},
+        {"BtnListOnline", QRect(10, 260, 61, 21), Up | Down | Over, false, true},
         {"BtnSetting", QRect(20, 571, 168, 51), Up | Down | Over, true},
     };
 }

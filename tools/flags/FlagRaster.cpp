@@ -2,13 +2,17 @@
 
 #include <QHash>
 
-IndexedFlag ShrinkFlag(const QImage& rendering, int width, int height, bool keepTransparency)
-{
+IndexedFlag ShrinkFlag(const QImage& rendering, int width, int height, bool keepTransparency) {
     if (width <= 0 || height <= 0 || rendering.width() % width != 0 || rendering.height() % height != 0 ||
         rendering.width() / width != rendering.height() / height)
         return {};
     const int factor = rendering.width() / width;
-    const int area = factor * factor;
+    // Each small pixel averages the middle half of its block, not all of it: stripes and crosses
+    // finer than a pixel then keep their colours (the thirteen stripes of the United States read as
+    // red and white, not as pink) while edges still get a blended step.
+    const int window = qMax(1, factor / 2);
+    const int offset = (factor - window) / 2;
+    const int area = window * window;
     const QImage src = rendering.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
     IndexedFlag flag;
@@ -20,9 +24,9 @@ IndexedFlag ShrinkFlag(const QImage& rendering, int width, int height, bool keep
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             int sum[4] = {0, 0, 0, 0}; // premultiplied a, r, g, b
-            for (int sy = 0; sy < factor; ++sy) {
+            for (int sy = offset; sy < offset + window; ++sy) {
                 const QRgb* line = reinterpret_cast<const QRgb*>(src.constScanLine(y * factor + sy));
-                for (int sx = 0; sx < factor; ++sx) {
+                for (int sx = offset; sx < offset + window; ++sx) {
                     const QRgb p = line[x * factor + sx];
                     sum[0] += qAlpha(p);
                     sum[1] += qRed(p);
@@ -52,8 +56,7 @@ IndexedFlag ShrinkFlag(const QImage& rendering, int width, int height, bool keep
             }
             auto found = indexOf.constFind(colour);
             if (found == indexOf.constEnd()) {
-                if (flag.palette.size() >= 256)
-                    return {};
+                if (flag.palette.size() >= 256) return {};
                 found = indexOf.insert(colour, uchar(flag.palette.size()));
                 flag.palette.append(colour);
             }

@@ -9,15 +9,13 @@
 struct IndexedFlag {
     int width = 0;
     int height = 0;
-    QList<QRgb> palette;     ///< opaque colours, in order of first use (row by row)
-    QList<uchar> pixels;     ///< width * height indexes into palette
+    QList<QRgb> palette;       ///< opaque colours, in order of first use (row by row)
+    QList<uchar> pixels;       ///< width * height indexes into palette
     int transparentIndex = -1; ///< the palette entry that stands for "see-through", or -1
 };
 
-/// Shrinks a rendering whose size is an exact multiple of width by height, averaging each block.
-///
-/// Averaging whole blocks gives each small pixel the true share of every colour under it, and
-/// it is exact integer arithmetic, so the same picture always gives the same bytes.
+/// Shrinks a rendering whose size is an exact multiple of width by height, averaging the middle of
+/// each block. It is exact integer arithmetic, so the same picture always gives the same bytes.
 /// With keepTransparency, a pixel less than half covered becomes see-through and the others keep
 /// their own colour; otherwise every pixel is laid over white and made opaque.
 /// Returns an empty flag (width 0) when the sizes do not fit or the flag needs more than 256 colours.

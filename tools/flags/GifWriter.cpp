@@ -4,8 +4,7 @@
 
 #include <vector>
 
-QString WriteGif(const IndexedFlag& flag, const QString& path)
-{
+QString WriteGif(const IndexedFlag& flag, const QString& path) {
     if (flag.width <= 0 || flag.palette.isEmpty() || flag.palette.size() > 256)
         return QStringLiteral("nothing to write");
 
@@ -15,13 +14,13 @@ QString WriteGif(const IndexedFlag& flag, const QString& path)
         ++bits;
     std::vector<GifColorType> colours(size_t(1) << bits, GifColorType{0, 0, 0});
     for (int i = 0; i < flag.palette.size(); ++i)
-        colours[size_t(i)] = GifColorType{GifByteType(qRed(flag.palette[i])), GifByteType(qGreen(flag.palette[i])),
-                                          GifByteType(qBlue(flag.palette[i]))};
+        colours[size_t(i)] =
+            GifColorType{GifByteType(qRed(flag.palette[i])), GifByteType(qGreen(flag.palette[i])),
+                         GifByteType(qBlue(flag.palette[i]))};
 
     int error = 0;
     GifFileType* gif = EGifOpenFileName(path.toLocal8Bit().constData(), false, &error);
-    if (!gif)
-        return QString::fromUtf8(GifErrorString(error));
+    if (!gif) return QString::fromUtf8(GifErrorString(error));
     ColorMapObject* map = GifMakeMapObject(1 << bits, colours.data());
     auto fail = [&]() {
         const QString message = QString::fromUtf8(GifErrorString(gif->Error));
@@ -32,8 +31,7 @@ QString WriteGif(const IndexedFlag& flag, const QString& path)
 
     // Only a picture with see-through pixels needs the 89a control extension.
     EGifSetGifVersion(gif, flag.transparentIndex >= 0);
-    if (EGifPutScreenDesc(gif, flag.width, flag.height, bits, 0, map) == GIF_ERROR)
-        return fail();
+    if (EGifPutScreenDesc(gif, flag.width, flag.height, bits, 0, map) == GIF_ERROR) return fail();
     if (flag.transparentIndex >= 0) {
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSAL_UNSPECIFIED;
@@ -45,17 +43,14 @@ QString WriteGif(const IndexedFlag& flag, const QString& path)
         if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension) == GIF_ERROR)
             return fail();
     }
-    if (EGifPutImageDesc(gif, 0, 0, flag.width, flag.height, false, nullptr) == GIF_ERROR)
-        return fail();
+    if (EGifPutImageDesc(gif, 0, 0, flag.width, flag.height, false, nullptr) == GIF_ERROR) return fail();
     std::vector<GifPixelType> line(size_t(flag.width));
     for (int y = 0; y < flag.height; ++y) {
         for (int x = 0; x < flag.width; ++x)
             line[size_t(x)] = flag.pixels[y * flag.width + x];
-        if (EGifPutLine(gif, line.data(), flag.width) == GIF_ERROR)
-            return fail();
+        if (EGifPutLine(gif, line.data(), flag.width) == GIF_ERROR) return fail();
     }
     GifFreeMapObject(map);
-    if (EGifCloseFile(gif, &error) == GIF_ERROR)
-        return QString::fromUtf8(GifErrorString(error));
+    if (EGifCloseFile(gif, &error) == GIF_ERROR) return QString::fromUtf8(GifErrorString(error));
     return {};
 }

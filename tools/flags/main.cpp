@@ -21,8 +21,7 @@ namespace {
 constexpr int kFlagWidth = 18;
 constexpr int kFlagHeight = 12;
 
-bool convert(const QString& png, const QString& outDir, bool keepTransparency, QTextStream& err)
-{
+bool convert(const QString& png, const QString& outDir, bool keepTransparency, QTextStream& err) {
     const QString code = QFileInfo(png).completeBaseName().toLower();
     QImage rendering(png);
     if (rendering.isNull()) {
@@ -49,8 +48,7 @@ bool convert(const QString& png, const QString& outDir, bool keepTransparency, Q
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
@@ -71,8 +69,7 @@ int main(int argc, char* argv[])
     int failures = 0;
     for (const QString& png : args) {
         const QString code = QFileInfo(png).completeBaseName().toLower();
-        if (!convert(png, outDir, transparent.contains(code), err))
-            ++failures;
+        if (!convert(png, outDir, transparent.contains(code), err)) ++failures;
     }
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,55 @@
+// The saved game of the current player: written whole on every save of the player, read
+// back when the player is loaded (and by the hidden editor's buttons).
+
+#include "Unit1.h"
+
+#include "Dialogs.h"
+#include "FileError.h"
+#include "SavedGame.h"
+#include "UnitUser.h"
+#include "widgets/SpinEdit.h"
+
+void TForm1::BtnSaveClick(QObject*)
+{
+    const QString path = SavedGamePath(DataFolder, CurrentPlayer);
+    QString why;
+    if (!SaveGameFile(path, WriteSavedGame(CaptureSavedGame(m_game.Moves, State())), &why))
+        throw EFileError(QStringLiteral("Nie można zapisać pliku \"%1\". %2").arg(path, why));
+}
+
+void TForm1::BtnLoadClick(QObject*)
+{
+    const QString path = SavedGamePath(DataFolder, CurrentPlayer);
+    const SavedGameLoad load = LoadSavedGameFile(path);
+    switch (load.State) {
+    case SavedGameLoad::Unreadable:
+        throw EFileError(QStringLiteral("Nie można odczytać pliku \"%1\". %2").arg(path, load.Why));
+    case SavedGameLoad::Missing:
+    case SavedGameLoad::Damaged: // kept aside by the reader; the player starts afresh
+        State().GameLevel = 1;
+        State().ColourCount = ColourCountOfLevel(1);
+        Restart();
+        return;
+    case SavedGameLoad::Loaded:
+        break;
+    }
+    const SavedGameData& data = load.Data;
+    ApplySavedGame(data, State(), m_game.Moves);
+    SetLevel(nullptr, data.Level);
+    EKol->SetValue(data.Columns);
+    ERow->SetValue(data.Rows);
+    PokazWsp();
+    HistoryChanged();
+    CzyJestRuch();
+    ShowScore(State().Score);
+    Kursor_Na_Wynik();
+}
+
+void TForm1::ReportFileErrors(const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const EFileError& e) {
+        Dialogs::ShowMessage(e.Message());
+    }
+}

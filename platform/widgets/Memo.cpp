@@ -1,0 +1,6 @@
+#include "Memo.h"
+
+TMemo::TMemo(QWidget* parent, const QString& name) : QPlainTextEdit(parent)
+{
+    setObjectName(name);
+}

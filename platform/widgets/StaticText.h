@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Label.h"
+
+#include <functional>
+
+/// A label with a single border that can be clicked.
+class TStaticText : public TLabel {
+    Q_OBJECT
+public:
+    using TLabel::TLabel;
+    std::function<void(QObject* sender)> OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
