@@ -15,6 +15,7 @@
 #include "UnitSettings.h"
 #include "UnitUser.h"
 #include "widgets/Bevel.h"
+#include "widgets/ComboBoxEx.h"
 #include "widgets/Image.h"
 #include "widgets/Label.h"
 #include "widgets/SpinEdit.h"
@@ -93,7 +94,7 @@ void TForm1::FormClose()
         reg.WriteString(QStringLiteral("User%1Year").arg(s), FormUser->Users[s].Year);
     }
     reg.WriteBool(QStringLiteral("GrafikError"), FrmSet->GrafikError());
-    reg.WriteString(QStringLiteral("ECountry"), FormUser->CountryText);
+    reg.WriteString(QStringLiteral("ECountry"), FormUser->ECountry->Text());
     reg.CloseKey();
     for (PngImage& tile : BallTiles)
         tile.clear();

@@ -34,6 +34,13 @@ TQVPngButton* FramedButton(QWidget* parent, const char* name, QRect bounds, cons
 
 void TForm1::CreateEditorDesign()
 {
+    BtnBack->OnClick = [this](QObject* s) { BCofnijClick(s); };
+    BtnNext->OnClick = [this](QObject* s) { BtnNextClick(s); };
+    for (TQVPngButton* b : {BtnBack, BtnNext})
+        b->OnMouseDown = [this](QObject* s, Qt::MouseButton bt, Qt::KeyboardModifiers m, int x, int y) {
+            SpeedButtonMouseDown(s, bt, m, x, y);
+        };
+
     BtnEdit = FramedButton(this, "BtnEdit", {923, 184, 57, 24}, QStringLiteral("Edit"));
     BtnEdit->setButtonStyle(TQVPngButton::btSpeed);
     BtnEdit->OnClick = [this](QObject* s) { BtnEditClick(s); };

@@ -1,6 +1,12 @@
 #include "UnitUser.h"
 
+#include "Countries.h"
 #include "Forms.h"
+#include "GameRegistry.h"
+#include "Registry.h"
+#include "widgets/ComboBoxEx.h"
+
+#include <QPainter>
 #include "QVPngButton.h"
 #include "Unit1.h"
 
@@ -18,6 +24,8 @@ TFormUser::TFormUser() : TForm(QStringLiteral("FormUser"))
         *buttons[i] = b;
     }
     BtnULevel2->setDown(true);
+    ECountry = new TComboBoxEx(this, QStringLiteral("ECountry"));
+    ECountry->setIconSize(QSize(18, 12));
 }
 
 void TFormUser::ShowLevel(int level)
@@ -27,8 +35,31 @@ void TFormUser::ShowLevel(int level)
     BtnULevel3->setDown(level == 2);
 }
 
+void TFormUser::BuildCountries()
+{
+    for (int row = 0; row < CountryCount; ++row) {
+        // Each flag on a fresh white field, so Nepal's see-through corners show white.
+        QPixmap flag(18, 12);
+        flag.fill(Qt::white);
+        QPainter(&flag).drawImage(0, 0, CountryFlagImage(row));
+        ImageFlag.append(flag);
+        ECountry->addItem(QIcon(flag), CountryName(row));
+    }
+    ECountry->SetItemIndex(DefaultCountryRow());
+}
+
 void TFormUser::FormCreate()
 {
+    BuildCountries();
+    // The country chosen on this computer comes back; an unknown name keeps the default.
+    Registry reg;
+    if (reg.OpenKey(GameRegistry::MainKey(), false)) {
+        const int stored = CountryRowByName(reg.ReadString(QStringLiteral("ECountry")));
+        if (stored >= 0)
+            ECountry->SetItemIndex(stored);
+        reg.CloseKey();
+    }
+
     // Selecting the last player loads that player's game; with no stored games yet that
     // is a new board.
     Form1->Restart();

@@ -2,9 +2,12 @@
 
 #include "widgets/Form.h"
 
+#include <QList>
+#include <QPixmap>
 #include <QString>
 #include <array>
 
+class TComboBoxEx;
 class TQVPngButton;
 
 /// One player slot.
@@ -31,12 +34,18 @@ public:
 
     /// Slots 1..5 (index 0 unused).
     std::array<TUser, 6> Users;
-    /// Text of the country box.
-    QString CountryText;
+    /// The country of this computer's players: one item per row of the country table.
+    TComboBoxEx* ECountry = nullptr;
+    /// The flags of the country rows, in table order.
+    QList<QPixmap> ImageFlag;
     /// The score of the finished game that is being recorded.
     qint32 ScoreToSave = 0;
     /// `Zapisz_Wynik`: enters ScoreToSave into the current player's list.
     void Zapisz_Wynik();
     /// `ZapiszUsera`: stores the current player and the saved game.
     void ZapiszUsera();
+
+private:
+    /// Fills the country box with its flags and selects the country of the system language.
+    void BuildCountries();
 };

@@ -8,6 +8,7 @@
 #include "dx/DXDraw.h"
 #include "dx/DXTimer.h"
 #include "widgets/Bevel.h"
+#include "widgets/ComboBoxEx.h"
 #include "widgets/Label.h"
 #include "widgets/StringGrid.h"
 
@@ -24,6 +25,8 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo").removeRecursively();
+        // Every run starts as a first start on this computer.
+        QFile::remove(RegistryStore::defaultFilePath());
         RegistryStore::instance().reload();
         StartGame();
     }
@@ -88,11 +91,24 @@ private slots:
         QCOMPARE(Form1->State().FloatingMessage.Text, QStringLiteral("New Game"));
     }
 
+    void countryBoxHoldsEveryRowWithItsFlag()
+    {
+        TComboBoxEx* box = FormUser->ECountry;
+        QCOMPARE(box->count(), 246);
+        QCOMPARE(box->itemText(82), QStringLiteral("Gibraltar"));
+        QCOMPARE(box->itemText(27), QStringLiteral("Saint Barthélemy"));
+        QVERIFY(!box->itemIcon(178).isNull());
+        QCOMPARE(FormUser->ImageFlag.size(), 246);
+        QCOMPARE(FormUser->ImageFlag[178].size(), QSize(18, 12));
+        // The test's system language names no country: the last row is chosen.
+        QCOMPARE(box->currentIndex(), 245);
+    }
+
     void closingWritesThePlayersAndSettings()
     {
         FormUser->Users[2].Name = QStringLiteral("Żaneta");
         FormUser->Users[2].Year = QStringLiteral("1990");
-        FormUser->CountryText = QStringLiteral("Poland");
+        FormUser->ECountry->SetItemIndex(178);
         FrmSet->close(); // other windows only hide
         QVERIFY(Form1->isVisible());
         Form1->close();

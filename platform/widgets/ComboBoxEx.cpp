@@ -1,0 +1,7 @@
+#include "ComboBoxEx.h"
+
+TComboBoxEx::TComboBoxEx(QWidget* parent, const QString& name) : QComboBox(parent)
+{
+    setObjectName(name);
+    setEditable(false);
+}
