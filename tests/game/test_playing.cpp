@@ -1,6 +1,7 @@
 #include "BallTiles.h"
 #include "FileError.h"
 #include "widgets/Label.h"
+#include "widgets/SpeedButton.h"
 #include "Forms.h"
 #include "QVPngButton.h"
 #include "Startup.h"
@@ -171,6 +172,30 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EFileError, Form1->BtnSaveClick(nullptr));
         DataFolder = oldFolder;
         CurrentPlayer = 1;
+    }
+
+    void hiddenEditorPaintsInsteadOfPlaying()
+    {
+        GameState& s = Form1->State();
+        s.AnimState = 0;
+        Form1->BtnEdit->setDown(true); // what a press and release on the latching button does
+        Form1->BtnEdit->Click();
+        QVERIFY(Form1->PanelEdit->isVisibleTo(Form1));
+        Form1->B[8]->click();
+        const int historyBefore = Form1->Engine().Moves.HistoryPos;
+        const int x = 5 * s.CellSize + 10, y = 11 * s.CellSize + 10; // column 6, row 12
+        Form1->DXDrawMouseUp(nullptr, Qt::LeftButton, Qt::NoModifier, x, y);
+        QCOMPARE(s.Cell(6, 12).Kind, KindBomb);
+        Form1->B[9]->click();
+        Form1->DXDrawMouseUp(nullptr, Qt::RightButton, Qt::NoModifier, x, y);
+        QCOMPARE(s.Cell(6, 12).Kind, KindBomb | KindBonusFlag);
+        QCOMPARE(Form1->Engine().Moves.HistoryPos, historyBefore);
+
+        Form1->BtnEdit->setDown(false);
+        Form1->BtnEdit->Click(); // the board plays again
+        QVERIFY(!Form1->PanelEdit->isVisibleTo(Form1));
+        Form1->DXDrawMouseUp(nullptr, Qt::LeftButton, Qt::NoModifier, x, y);
+        QCOMPARE(s.Cell(6, 12).Hit, uint8_t(1)); // the bomb blasts its block
     }
 
     void soundSwitch()

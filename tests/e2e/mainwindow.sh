@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The real game on a display of its own: the window is cut to its picture, follows the mouse
+# when its background is dragged, and the close button ends the game after saving the players.
+#
+#   mainwindow.sh <path to Drubbo>
+#
+# Starts its own Xvfb on a free display (whatever DISPLAY says) and gives the game a fresh HOME.
+set -euo pipefail
+
+game="${1:?usage: mainwindow.sh <path to Drubbo>}"
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${work:-}" ] && [ -f "$work/game.log" ] && sed 's/^/game: /' "$work/game.log" >&2
+    exit 1
+}
+
+# ImageMagick by its own path: a convert elsewhere on PATH may be a stand-in.
+convert_tool=/usr/bin/convert
+[ -x "$convert_tool" ] || convert_tool="$(command -v magick || true)"
+missing=()
+for tool in Xvfb xdotool import; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+[ -n "$convert_tool" ] || missing+=(convert)
+if [ ${#missing[@]} -gt 0 ]; then
+    # On CI the tools are part of the setup, so their absence is a failure there.
+    [ -n "${CI:-}" ] && fail "missing ${missing[*]} (tools/setup/install-deps installs them)"
+    echo "SKIP: missing ${missing[*]}"
+    exit 77
+fi
+
+work="$(mktemp -d)"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Polls a command until it succeeds, every 0.1 s for at most $1 seconds.
+poll() {
+    local seconds="$1"
+    shift
+    local tries=$((seconds * 10))
+    while ! "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# --- A display of our own: Xvfb picks a free number and tells it on a file descriptor. ----------
+Xvfb -displayfd 9 -screen 0 1280x1024x24 -br -nolisten tcp 9>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+display_ready() { [ -s "$work/display" ]; }
+poll 20 display_ready || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# --- The game, with a fresh home whose data folder keeps its files out of the build. -------------
+export HOME="$work/home"
+export XDG_RUNTIME_DIR="$work/runtime"
+unset XDG_CONFIG_HOME XDG_DATA_HOME QT_QPA_PLATFORM
+mkdir -p "$HOME/.local/share/Drubbo" "$HOME/.config"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+registry="$HOME/.config/Drubbo/registry.reg"
+
+"$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+window=""
+find_window() {
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start-up"
+    window="$(xdotool search --onlyvisible --name '^Vexa BRUNTEL' 2>/dev/null | head -n1)"
+    [ -n "$window" ]
+}
+poll 30 find_window || fail "no game window appeared"
+
+X=0 Y=0 WIDTH=0 HEIGHT=0
+geometry() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
+geometry
+[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "window is ${WIDTH}x${HEIGHT}, not 1024x768"
+xdotool windowfocus "$window" 2>/dev/null || true
+
+# Colour of a screen pixel as "r,g,b", from a fresh shot of the whole screen.
+pixel() {
+    import -window root -depth 8 "$work/shot.png" 2>/dev/null
+    "$convert_tool" "$work/shot.png" -format \
+        "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:
+}
+root_colour="0,0,0" # -br: the root window is black
+
+# --- The shape: the desktop shows through the cut-away corner, the picture inside. ---------------
+drawn() { [ "$(pixel $((X + 300)) $((Y + 30)))" != "$root_colour" ]; }
+poll 20 drawn || fail "the window's picture never showed"
+corner="$(pixel $((X + 2)) $((Y + 2)))"
+[ "$corner" = "$root_colour" ] || fail "the top-left corner shows $corner, not the desktop: the window is not shaped"
+corner="$(pixel $((X + WIDTH - 3)) $((Y + HEIGHT - 3)))"
+[ "$corner" = "$root_colour" ] || fail "the bottom-right corner shows $corner, not the desktop"
+
+# --- Dragging the background moves the window by as much as the pointer. -------------------------
+start_x=$X start_y=$Y
+xdotool mousemove $((X + 300)) $((Y + 30))
+xdotool mousedown 1
+for step in 1 2 3 4 5; do
+    xdotool mousemove $((start_x + 300 - 12 * step)) $((start_y + 30 + 9 * step))
+    sleep 0.05
+done
+xdotool mouseup 1
+moved() {
+    geometry
+    [ "$X" = $((start_x - 60)) ] && [ "$Y" = $((start_y + 45)) ]
+}
+poll 5 moved || fail "dragging from $start_x,$start_y by -60,45 left the window at $X,$Y"
+# The shape went along.
+corner="$(pixel $((X + 2)) $((Y + 2)))"
+[ "$corner" = "$root_colour" ] || fail "after the drag the corner shows $corner"
+
+# --- The close button ends the game, which writes the registry file first. -----------------------
+rm -f "$registry" # whatever start-up wrote: the file must come from the close
+xdotool mousemove $((X + 985)) $((Y + 33))
+sleep 0.2 # let the button see the pointer arrive before the press
+xdotool click 1
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+poll 15 ended || fail "the game still runs after the close button"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" = 0 ] || fail "the game ended with status $status"
+[ -f "$registry" ] || fail "no registry file at $registry"
+grep -q '"User1Name"=' "$registry" || fail "the registry file lacks the players: $(cat "$registry")"
+grep -q '"GrafikError"=dword:' "$registry" || fail "the registry file lacks the settings: $(cat "$registry")"
+
+echo "PASS: shaped 1024x768 window, dragged by -60,45, closed by its close button"
