@@ -185,7 +185,8 @@ void TForm1::CreateDesign()
     BtnUserChange = MakeButton(this, "BtnUserChange", {279, 660, 148, 94}, "Zmień Gracza", "Teraz Ty zagraj");
     BtnUserChange->setFont(ButtonFont());
     BtnUserChange->setFontColor(Qt::black);
-    BtnUserChange->OnClick = [this](QObject* s) { BtnUserChangeClick(s); };
+    // BtnUserChange and BtnSetting open the player and settings windows; they are wired
+    // once those windows have their controls, so that no click leads to an empty window.
 
     // The score-list modes: latching, framed, each with its mode in the tag.
     const struct {
@@ -243,7 +244,6 @@ void TForm1::CreateDesign()
 
     BtnSetting = MakeButton(this, "BtnSetting", {20, 571, 168, 51}, "Ustawienia", "Zmień ustawienia gry");
     BtnSetting->setFontColor(kWindowFontColor); // the window's own type
-    BtnSetting->OnClick = [this](QObject* s) { BtnSettingClick(s); };
 
     // Hand cursors and opaque faces: opaque buttons fill their rectangle, and their
     // pictures carry the window picture beneath them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlEvents.h"
 #include "DXCanvas.h"
 
 #include <QColor>
@@ -86,13 +87,11 @@ public:
     /// Shows the back buffer.
     void Flip();
 
-    std::function<void(QObject* sender)> OnInitialize;
-    std::function<void(QObject* sender)> OnFinalize;
-    std::function<void(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>
-        OnMouseDown;
-    std::function<void(QObject* sender, Qt::KeyboardModifiers shift, int x, int y)> OnMouseMove;
-    std::function<void(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>
-        OnMouseUp;
+    TNotifyEvent OnInitialize;
+    TNotifyEvent OnFinalize;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

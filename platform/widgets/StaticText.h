@@ -1,15 +1,14 @@
 #pragma once
 
+#include "ControlEvents.h"
 #include "Label.h"
-
-#include <functional>
 
 /// A label with a single border that can be clicked.
 class TStaticText : public TLabel {
     Q_OBJECT
 public:
     using TLabel::TLabel;
-    std::function<void(QObject* sender)> OnClick;
+    TNotifyEvent OnClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

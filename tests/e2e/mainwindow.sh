@@ -99,6 +99,20 @@ corner="$(pixel $((X + 2)) $((Y + 2)))"
 corner="$(pixel $((X + WIDTH - 3)) $((Y + HEIGHT - 3)))"
 [ "$corner" = "$root_colour" ] || fail "the bottom-right corner shows $corner, not the desktop"
 
+# --- The restart button's picture changes on hover and on press. --------------------------------
+face_x=$((X + 560)) face_y=$((Y + 725))
+xdotool mousemove $((X + 300)) $((Y + 30))
+up="$(pixel $face_x $face_y)"
+xdotool mousemove $face_x $face_y
+hovered() { over="$(pixel $face_x $face_y)" && [ "$over" != "$up" ]; }
+poll 5 hovered || fail "the restart button kept its picture ($up) under the pointer"
+xdotool mousedown 1
+pressed() { down="$(pixel $face_x $face_y)" && [ "$down" != "$over" ] && [ "$down" != "$up" ]; }
+poll 5 pressed || fail "the restart button showed no pressed picture (up $up, over $over)"
+# Released away from the button: no click.
+xdotool mousemove $((X + 300)) $((Y + 30))
+xdotool mouseup 1
+
 # --- Dragging the background moves the window by as much as the pointer. -------------------------
 start_x=$X start_y=$Y
 xdotool mousemove $((X + 300)) $((Y + 30))
@@ -132,4 +146,4 @@ game_pid=""
 grep -q '"User1Name"=' "$registry" || fail "the registry file lacks the players: $(cat "$registry")"
 grep -q '"GrafikError"=dword:' "$registry" || fail "the registry file lacks the settings: $(cat "$registry")"
 
-echo "PASS: shaped 1024x768 window, dragged by -60,45, closed by its close button"
+echo "PASS: shaped 1024x768 window, button pictures follow the mouse, dragged by -60,45, closed by its close button"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game.h"
 #include "GameState.h"
 #include "GameView.h"
 #include "Random.h"
@@ -107,5 +108,20 @@ public:
         ++Waits;
         if (OnWait)
             OnWait();
+    }
+};
+
+/// A game on a board of 43-pixel cells, with a recording view and scripted random values.
+struct GameFixture {
+    RecordingView view;
+    ScriptedRandom* random = new ScriptedRandom; // owned by the game
+    Game game{view, std::unique_ptr<RandomSource>(random)};
+    GameFixture() { game.State.CellSize = 43; }
+    /// A left click on a cell.
+    void Click(int column, int row)
+    {
+        game.State.ClickColumn = column;
+        game.State.ClickRow = row;
+        game.SpeedButtonClick();
     }
 };

@@ -8,11 +8,7 @@
 class TestCompaction : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        RecordingView view;
-        Game game{view, std::make_unique<ScriptedRandom>()};
-        Fixture() { game.State.CellSize = 43; }
-    };
+    using Fixture = GameFixture;
 
 private slots:
     void compaction_data()
@@ -114,9 +110,7 @@ private slots:
         LayBoard(f.game.State, {"11"});
         f.game.State.Cell(1, 12).DX = 2;
         f.game.State.Cell(1, 12).X = 40;
-        f.game.State.ClickColumn = 1;
-        f.game.State.ClickRow = 12;
-        f.game.SpeedButtonClick();
+        f.Click(1, 12);
         f.game.StartVanish();
         QCOMPARE(f.game.State.AnimState, 1);
         QCOMPARE(f.view.Sounds.last(), QStringLiteral("SoundZnik"));

@@ -33,12 +33,8 @@ public:
 class TestFrame : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        RecordingView view;
-        ScriptedRandom* random = new ScriptedRandom;
-        Game game{view, std::unique_ptr<RandomSource>(random)};
+    struct Fixture : GameFixture {
         RecordingPainter painter;
-        Fixture() { game.State.CellSize = 43; }
         bool Frame(int rate = 50) { return Frame::DrawBoard(game.State, *random, painter, rate, false); }
     };
 
@@ -47,9 +43,7 @@ private slots:
     {
         Fixture f;
         LayBoard(f.game.State, {"113"});
-        f.game.State.ClickColumn = 1;
-        f.game.State.ClickRow = 12;
-        f.game.SpeedButtonClick();
+        f.Click(1, 12);
         f.Frame();
         // Between the move and the vanish start the chosen balls carry crosses.
         QVERIFY(f.painter.Calls.contains(QStringLiteral("hit %1,%2").arg(1 + 3).arg(11 * 43 + 1 + 3)));

@@ -7,17 +7,12 @@
 class TestHistory : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        RecordingView view;
-        Game game{view, std::make_unique<ScriptedRandom>()};
-        Fixture() { game.State.CellSize = 43; }
+    struct Fixture : GameFixture {
         /// Three pairs in the bottom row, each its own move.
         void LayThreePairs() { LayBoard(game.State, {"112233"}); }
         void Move(int c)
         {
-            game.State.ClickColumn = c;
-            game.State.ClickRow = 12;
-            game.SpeedButtonClick();
+            Click(c, 12);
             game.StartVanish();
             // What the frame and the compaction do: the cells empty, nothing falls in one row.
             for (TBall& b : game.State.BoardBalls)

@@ -312,7 +312,7 @@ private slots:
 
         // The settings window opened afterwards lies exactly over the main window.
         FrmSet->move(0, 0);
-        Form1->BtnSetting->Click();
+        Form1->BtnSettingClick(Form1->BtnSetting);
         QVERIFY(FrmSet->isVisible());
         QCOMPARE(FrmSet->pos(), Form1->pos());
     }
@@ -358,7 +358,7 @@ private slots:
     void changeOfPlayerShowsThePlayerWindowInFront()
     {
         QVERIFY(!FormUser->isVisible());
-        Form1->BtnUserChange->Click();
+        Form1->BtnUserChangeClick(Form1->BtnUserChange);
         QVERIFY(FormUser->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(FormUser));
     }

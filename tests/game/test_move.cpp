@@ -10,17 +10,7 @@
 class TestMove : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        RecordingView view;
-        ScriptedRandom* random = new ScriptedRandom;
-        Game game{view, std::unique_ptr<RandomSource>(random)};
-        Fixture() { game.State.CellSize = 43; }
-        void Click(int c, int r)
-        {
-            game.State.ClickColumn = c;
-            game.State.ClickRow = r;
-            game.SpeedButtonClick();
-        }
+    struct Fixture : GameFixture {
         int HitCount() const
         {
             int n = 0;

@@ -7,10 +7,7 @@
 class TestPreview : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        RecordingView view;
-        Game game{view, std::make_unique<ScriptedRandom>()};
-        Fixture() { game.State.CellSize = 43; }
+    struct Fixture : GameFixture {
         void RightClick(int c, int r)
         {
             game.State.ClickColumn = c;

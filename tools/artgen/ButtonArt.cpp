@@ -374,8 +374,9 @@ QImage ButtonArt::picture(const MainLayout::Button& button, State state, const Q
         p.setCompositionMode(QPainter::CompositionMode_Clear);
         const QRect r = img.rect();
         p.setRenderHint(QPainter::Antialiasing, false);
-        for (const QRect& edge : {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
-                                  QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})
+        for (const QRect& edge :
+             {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+              QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})
             p.fillRect(edge, Qt::transparent);
     }
     p.end();
