@@ -5,7 +5,7 @@
 // The button's model: construction, the property writers and the menu's lifetime.
 // Painting is in QVPngButtonPaint.cpp, the mouse and the menu in QVPngButtonMouse.cpp.
 
-TQVPngButton::TQVPngButton(QWidget* parent) : GraphicControl(parent) {
+TQVPngButton::TQVPngButton(QWidget* parent) : TControl(parent) {
     setGeometry(0, 0, 40, 40);
     // Only GlyphUp repaints by itself: the skins load files straight into it.
     FPngUp.onChange = [this] { GlyphUpChanged(); };

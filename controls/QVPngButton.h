@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ControlEvents.h"
-#include "GraphicControl.h"
+#include "widgets/Control.h"
 #include "PngImage.h"
 
 #include <QColor>
@@ -32,7 +32,7 @@ class QPainter;
 /// "Alignment" (`paLeft`, `paRight`, `paCenter` as 0, 1, 2; 0 when absent: which edge
 /// of the menu lies at the opening point). While it is open, the menu's dynamic
 /// property "PopupComponent" names the button that opened it.
-class TQVPngButton : public GraphicControl {
+class TQVPngButton : public TControl {
     Q_OBJECT
     // Published order: stored layouts are read back in this order, and `ButtonStyle`
     // must come before `Down` so that a latched button loads latched.

@@ -69,12 +69,12 @@ bool TQVPngButton::IsInside(int x, int y) const {
 }
 
 void TQVPngButton::enterEvent(QEnterEvent* event) {
-    GraphicControl::enterEvent(event);
+    TControl::enterEvent(event);
     HandleMouseEnterMessage();
 }
 
 void TQVPngButton::leaveEvent(QEvent* event) {
-    GraphicControl::leaveEvent(event);
+    TControl::leaveEvent(event);
     HandleMouseLeaveMessage();
 }
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPointer>
 
-TQVProMouseRegion::TQVProMouseRegion(QWidget* parent) : GraphicControl(parent) {
+TQVProMouseRegion::TQVProMouseRegion(QWidget* parent) : TControl(parent) {
     setGeometry(0, 0, 105, 105);
 }
 
@@ -27,12 +27,12 @@ void TQVProMouseRegion::paintEvent(QPaintEvent*) {
 }
 
 void TQVProMouseRegion::enterEvent(QEnterEvent* event) {
-    GraphicControl::enterEvent(event);
+    TControl::enterEvent(event);
     NotifyMouseEnter();
 }
 
 void TQVProMouseRegion::leaveEvent(QEvent* event) {
-    GraphicControl::leaveEvent(event);
+    TControl::leaveEvent(event);
     NotifyMouseLeave();
 }
 

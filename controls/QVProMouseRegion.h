@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ControlEvents.h"
-#include "GraphicControl.h"
+#include "widgets/Control.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -13,7 +13,7 @@
 ///
 /// Unlike the image button it keeps no hover state and checks nothing before it
 /// raises its enter and leave events.
-class TQVProMouseRegion : public GraphicControl {
+class TQVProMouseRegion : public TControl {
     Q_OBJECT
     Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)

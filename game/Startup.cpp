@@ -24,7 +24,7 @@ void StartGame()
     CreateForm(FormInfo);
     CreateForm(FormUser);
 
-    FormInfo->LVersion->SetCaption(kVersion);
+    FormInfo->LVersion->setCaption(kVersion);
     Form1->ZmienGraf->start();
     Form1->CenterOnScreen();
     Form1->show();

@@ -61,9 +61,9 @@ void TForm1::FormCreate()
     // The random generator was seeded from the clock when the game was made.
 
     for (int r = 0; r <= 9; ++r)
-        Lista->SetCell(0, r, QStringLiteral(" %1.").arg(r + 1));
+        Lista->setCell(0, r, QStringLiteral(" %1.").arg(r + 1));
     ScoreList = DefaultScoreList();
-    Lista->SetRow(9);
+    Lista->setRow(9);
 
     PlayerId = GetPlayerId();
     DefaultSkin = 0;
@@ -119,7 +119,7 @@ void TForm1::ZrobPlansze(bool adjust)
     GameState& s = State();
     s.CellSize = Board->Width() / s.BoardColumns;
     if (adjust) {
-        Board->SetBounds(Board->Left() - 1, Board->Top() - 1, s.CellSize * s.BoardColumns + 4,
+        Board->setBounds(Board->Left() - 1, Board->Top() - 1, s.CellSize * s.BoardColumns + 4,
                          s.CellSize * s.BoardRows + 4);
         PokazWsp();
     }
@@ -132,12 +132,12 @@ QSize TForm1::SurfaceSize() const
 
 void TForm1::ShowScore(int32_t score)
 {
-    Punkty->SetCaption(QString::number(score));
+    Punkty->setCaption(QString::number(score));
 }
 
 void TForm1::ShowGroupCount(int count)
 {
-    LRuchVal->SetCaption(QString::number(count));
+    LRuchVal->setCaption(QString::number(count));
 }
 
 
@@ -145,7 +145,7 @@ void TForm1::RecordFinishedGame(int32_t score)
 {
     FormUser->ScoreToSave = score;
     setEnabled(false);
-    Punkty->SetCaption(QStringLiteral("0"));
+    Punkty->setCaption(QStringLiteral("0"));
     FormUser->Zapisz_Wynik();
     Kursor_Na_Wynik();
     setEnabled(true);
@@ -153,7 +153,7 @@ void TForm1::RecordFinishedGame(int32_t score)
 
 void TForm1::ResetScorePanel(bool redraw)
 {
-    Lista->SetRow(9);
+    Lista->setRow(9);
     if (redraw)
         PokazListe();
 }

@@ -74,9 +74,9 @@ TJvLabel* MakeLabel(QWidget* parent, const char* name, QRect bounds, const char*
 {
     auto* l = new TJvLabel(parent, QLatin1String(name));
     l->setGeometry(bounds);
-    l->SetCaption(QString::fromUtf8(caption));
+    l->setCaption(QString::fromUtf8(caption));
     l->setFont(font);
-    l->SetFontColor(color);
+    l->setFontColor(color);
     return l;
 }
 } // namespace
@@ -99,31 +99,31 @@ void TForm1::CreateDesign()
     setMouseTracking(true);
 
     ImageBgn = new TImage(this, QStringLiteral("ImageBgn"));
-    ImageBgn->SetBounds(0, 0, 1024, 768);
-    ImageBgn->SetStretch(true);
+    ImageBgn->setBounds(0, 0, 1024, 768);
+    ImageBgn->setStretch(true);
     ImageBgn->GetPicture().loadFromFile(QStringLiteral(":/images/ImageBgn.png"));
     // Disabled, so the mouse reaches the window, which drags by it.
     ImageBgn->setEnabled(false);
     ImageBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Board = new TBevel(this, QStringLiteral("Board"));
-    Board->SetBounds(225, 105, 787, 532);
+    Board->setBounds(225, 105, 787, 532);
     Board->hide();
 
     PunktyPanel = MakeButton(this, "PunktyPanel", {6, 64, 147, 33}, "", "");
 
     Punkty = MakeLabel(this, "Punkty", {64, 165, 93, 29}, "216", DesignFont("Comic Sans MS", 19, true),
                        kWindowFontColor);
-    Punkty->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Punkty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     KulkaAnim = new TAnimatedImage(this, QStringLiteral("KulkaAnim"));
-    KulkaAnim->SetBounds(208, 64, 10, 0);
+    KulkaAnim->setBounds(208, 64, 10, 0);
     KulkaAnim->hide();
 
     LGameName = new TLabel(this, QStringLiteral("LGameName"));
-    LGameName->SetBounds(455, 70, 92, 15);
-    LGameName->SetCaption(QStringLiteral("Vexa BRUNTEL"));
-    LGameName->SetFontColor(kWindowFontColor);
+    LGameName->setBounds(455, 70, 92, 15);
+    LGameName->setCaption(QStringLiteral("Vexa BRUNTEL"));
+    LGameName->setFontColor(kWindowFontColor);
     LGameName->hide();
     LGameName->setEnabled(false);
 
@@ -145,8 +145,8 @@ void TForm1::CreateDesign()
     SpeedButton1->setEnabled(false);
 
     LRuchVal = MakeLabel(this, "LRuchVal", {307, 70, 49, 25}, "???", DesignFont("Comic Sans MS", 21, true), Qt::black);
-    LRuchVal->SetShadowColor(QGuiApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
-    LRuchVal->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LRuchVal->setShadowColor(QGuiApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+    LRuchVal->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     BtnNext = MakeButton(this, "BtnNext", {860, 65, 107, 37}, ">>>", "Ponów Ruch!");
     BtnNext->setEnabled(false);
@@ -223,12 +223,12 @@ void TForm1::CreateDesign()
     BtnListOnline->setTransparent(true);
 
     ImageStart = new TImage(this, QStringLiteral("ImageStart"));
-    ImageStart->SetBounds(326, 648, 405, 45);
+    ImageStart->setBounds(326, 648, 405, 45);
     ImageStart->GetPicture().loadFromFile(QStringLiteral(":/images/ImageStart.png"));
     ImageStart->hide();
 
     ImageQuad = new TImage(this, QStringLiteral("ImageQuad"));
-    ImageQuad->SetBounds(304, 648, 58, 59);
+    ImageQuad->setBounds(304, 648, 58, 59);
     ImageQuad->GetPicture().loadFromFile(QStringLiteral(":/images/ImageQuad.png"));
     ImageQuad->hide();
 
@@ -237,9 +237,9 @@ void TForm1::CreateDesign()
     LOnline->hide();
 
     ImageScore = new TImage(this, QStringLiteral("ImageScore"));
-    ImageScore->SetBounds(13, 300, 190, 230);
-    ImageScore->SetHint(QStringLiteral("Kliknij aby zobaczyć miedzynarodową listę wyników"));
-    ImageScore->SetTransparent(true);
+    ImageScore->setBounds(13, 300, 190, 230);
+    ImageScore->setHint(QStringLiteral("Kliknij aby zobaczyć miedzynarodową listę wyników"));
+    ImageScore->setTransparent(true);
     ImageScore->setCursor(Qt::PointingHandCursor);
 
     BtnSetting = MakeButton(this, "BtnSetting", {20, 571, 168, 51}, "Ustawienia", "Zmień ustawienia gry");
@@ -255,8 +255,8 @@ void TForm1::CreateDesign()
 
     // The hidden developer controls that the move log and the board size read.
     LWsp = new TLabel(this, QStringLiteral("LWsp"));
-    LWsp->SetBounds(808, 546, 49, 15);
-    LWsp->SetCaption(QStringLiteral("Pozycja: "));
+    LWsp->setBounds(808, 546, 49, 15);
+    LWsp->setCaption(QStringLiteral("Pozycja: "));
     LWsp->hide();
     m_game.MoveTagSource = LWsp->Caption();
 
@@ -270,7 +270,7 @@ void TForm1::CreateDesign()
     CreateSurface();
 
     Lista = new TStringGrid(this, QStringLiteral("Lista"), 4, 10);
-    Lista->SetBounds(19, 299, 190, 230);
+    Lista->setBounds(19, 299, 190, 230);
     Lista->hide();
 
     ZmienGraf = MakeTimer(this, "ZmienGraf", 100, false);

@@ -58,7 +58,7 @@ void TForm1::CreateEditorDesign()
     }
     B[9]->setText(QStringLiteral("X"));
     B[9]->setFont(EditorFont(9));
-    B[0]->SetDown(true);
+    B[0]->setDown(true);
     QVButton1 = FramedButton(PanelEdit, "QVButton1", {16, 32, 145, 24}, QStringLiteral("Czyść Planszę"));
     QVButton1->setButtonStyle(TQVPngButton::btNormal);
     QVButton1->show(); // shown with its panel
@@ -83,12 +83,12 @@ void TForm1::CreateEditorDesign()
     }
 
     Label1 = new TLabel(this, QStringLiteral("Label1"));
-    Label1->SetBounds(806, 504, 47, 15);
-    Label1->SetCaption(QStringLiteral("Kolumn:"));
+    Label1->setBounds(806, 504, 47, 15);
+    Label1->setCaption(QStringLiteral("Kolumn:"));
     Label1->hide();
     Label2 = new TLabel(this, QStringLiteral("Label2"));
-    Label2->SetBounds(806, 525, 51, 15);
-    Label2->SetCaption(QStringLiteral("Wierszy:"));
+    Label2->setBounds(806, 525, 51, 15);
+    Label2->setCaption(QStringLiteral("Wierszy:"));
     Label2->hide();
 
     ListBoxRuch = new TListBox(this, QStringLiteral("ListBoxRuch"));
@@ -103,11 +103,11 @@ void TForm1::CreateEditorDesign()
 
     const auto makeCoordinate = [this](const QString& name, int left, int top) {
         auto* t = new TStaticText(this, name);
-        t->SetBounds(left, top, 20, 20);
-        t->SetCaption(QStringLiteral("A"));
+        t->setBounds(left, top, 20, 20);
+        t->setCaption(QStringLiteral("A"));
         t->setFont(EditorFont(16));
-        t->SetFontColor(Qt::blue);
-        t->SetAlignment(Qt::AlignCenter);
+        t->setFontColor(Qt::blue);
+        t->setAlignment(Qt::AlignCenter);
         return t;
     };
     for (int i = 1; i <= 20; ++i)
@@ -115,7 +115,7 @@ void TForm1::CreateEditorDesign()
     for (int i = 1; i <= 12; ++i) {
         LRow[i] = makeCoordinate(QStringLiteral("LRow%1").arg(i), 352 + 8 * (i - 1), 553);
         if (i >= 7 && i <= 11) {
-            LRow[i]->SetTag(i);
+            LRow[i]->setTag(i);
             LRow[i]->setCursor(Qt::PointingHandCursor);
             LRow[i]->OnClick = [this](QObject* s) { LRowClick(s); };
         }
@@ -127,7 +127,7 @@ void TForm1::HistoryChanged()
     const History& h = m_game.Moves;
     BtnBack->setEnabled(h.CanUndo());
     BtnNext->setEnabled(h.CanRedo());
-    ListBoxRuch->SetItems(h.MoveLog);
+    ListBoxRuch->setItems(h.MoveLog);
     ShowMoveLog();
 }
 
@@ -139,7 +139,7 @@ void TForm1::ShowMoveLog()
 void TForm1::ResetEditorTools()
 {
     for (int n = 7; n <= 11; ++n)
-        LRow[n]->SetTag(m_game.StoneRowsArmed ? n : 0);
+        LRow[n]->setTag(m_game.StoneRowsArmed ? n : 0);
 }
 
 void TForm1::BCofnijClick(QObject*)

@@ -36,8 +36,8 @@ void TForm1::BtnLoadClick(QObject*)
     const SavedGameData& data = load.Data;
     ApplySavedGame(data, State(), m_game.Moves);
     SetLevel(nullptr, data.Level);
-    EKol->SetValue(data.Columns);
-    ERow->SetValue(data.Rows);
+    EKol->setValue(data.Columns);
+    ERow->setValue(data.Rows);
     PokazWsp();
     HistoryChanged();
     CzyJestRuch();

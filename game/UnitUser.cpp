@@ -45,7 +45,7 @@ void TFormUser::BuildCountries()
         ImageFlag.append(flag);
         ECountry->addItem(QIcon(flag), CountryName(row));
     }
-    ECountry->SetItemIndex(DefaultCountryRow());
+    ECountry->setItemIndex(DefaultCountryRow());
 }
 
 void TFormUser::FormCreate()
@@ -56,7 +56,7 @@ void TFormUser::FormCreate()
     if (reg.OpenKey(GameRegistry::MainKey(), false)) {
         const int stored = CountryRowByName(reg.ReadString(QStringLiteral("ECountry")));
         if (stored >= 0)
-            ECountry->SetItemIndex(stored);
+            ECountry->setItemIndex(stored);
         reg.CloseKey();
     }
 

@@ -11,5 +11,5 @@ public:
     /// The caption of the selected item.
     QString Text() const { return currentText(); }
     int ItemIndex() const { return currentIndex(); }
-    void SetItemIndex(int index) { setCurrentIndex(index); }
+    void setItemIndex(int index) { setCurrentIndex(index); }
 };

@@ -2,41 +2,52 @@
 
 #include <QWidget>
 
-/// Base of the window controls: the published bounds, hint, tag, visibility and enabled
-/// state under the names skins and the property grid use.
+/// What the window controls share: a widget painted on its parent, with the bounds, tag,
+/// hint, visibility and enabled state that skins and the property grid reach by name.
 class TControl : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)
-    Q_PROPERTY(int Top READ Top WRITE SetTop)
-    Q_PROPERTY(int Width READ Width WRITE SetWidth)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(int Tag READ Tag WRITE setTag)
+    Q_PROPERTY(int Left READ Left WRITE setLeft)
+    Q_PROPERTY(int Top READ Top WRITE setTop)
+    Q_PROPERTY(int Width READ Width WRITE setWidth)
+    Q_PROPERTY(int Height READ Height WRITE setHeight)
+    Q_PROPERTY(QString Hint READ Hint WRITE setHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
+
 public:
     explicit TControl(QWidget* parent = nullptr, const QString& name = {});
 
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    int Width() const { return width(); }
-    int Height() const { return height(); }
-    void SetLeft(int v) { move(v, y()); }
-    void SetTop(int v) { move(x(), v); }
-    void SetWidth(int v) { resize(v, height()); }
-    void SetHeight(int v) { resize(width(), v); }
-    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+    int Tag() const { return FTag; }
+    void setTag(int value) { FTag = value; }
 
-    QString Hint() const { return toolTip(); }
-    void SetHint(const QString& hint) { setToolTip(hint); }
-    /// Visible as designed, whether or not the window is shown now.
-    bool Visible() const { return !isHidden(); }
-    void SetVisible(bool v) { setVisible(v); }
-    bool Enabled() const { return isEnabled(); }
-    void SetEnabled(bool v) { setEnabled(v); }
-    int Tag() const { return m_tag; }
-    void SetTag(int tag) { m_tag = tag; }
+    int Left() const { return x(); }
+    void setLeft(int value) { move(value, y()); }
+    int Top() const { return y(); }
+    void setTop(int value) { move(x(), value); }
+    int Width() const { return width(); }
+    void setWidth(int value) { resize(value, height()); }
+    int Height() const { return height(); }
+    void setHeight(int value) { resize(width(), value); }
+    void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+
+    QString Hint() const { return FHint; }
+    void setHint(const QString& value);
+    bool ShowHint() const { return FShowHint; }
+    void setShowHint(bool value);
+
+    /// The control's own enabled flag. A control inside a disabled parent still
+    /// counts as enabled, as it does in the window layouts.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    /// The control's own visible flag: true unless it was hidden, also while its window is
+    /// not shown yet. (A control added to a window already on screen still needs a show().)
+    bool Visible() const { return !testAttribute(Qt::WA_WState_ExplicitShowHide) || !isHidden(); }
 
 private:
-    int m_tag = 0;
+    void applyToolTip();
+
+    int FTag = 0;
+    QString FHint;
+    bool FShowHint = false;
 };

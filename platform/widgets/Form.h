@@ -6,9 +6,9 @@
 /// handler run after its global points at it and a close handler that may refuse.
 class TForm : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)
-    Q_PROPERTY(int Top READ Top WRITE SetTop)
-    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
+    Q_PROPERTY(int Left READ Left WRITE setLeft)
+    Q_PROPERTY(int Top READ Top WRITE setTop)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE setModalResult)
 public:
     explicit TForm(const QString& name, QWidget* parent = nullptr);
 
@@ -17,10 +17,10 @@ public:
 
     int Left() const { return x(); }
     int Top() const { return y(); }
-    void SetLeft(int v) { move(v, y()); }
-    void SetTop(int v) { move(x(), v); }
+    void setLeft(int v) { move(v, y()); }
+    void setTop(int v) { move(x(), v); }
     int ModalResult() const { return m_modalResult; }
-    void SetModalResult(int r) { m_modalResult = r; }
+    void setModalResult(int r) { m_modalResult = r; }
     /// Centres the window on the primary screen.
     void CenterOnScreen();
 

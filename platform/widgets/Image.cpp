@@ -7,13 +7,13 @@ TImage::TImage(QWidget* parent, const QString& name) : TControl(parent, name)
     m_picture.onChange = [this] { update(); };
 }
 
-void TImage::SetStretch(bool s)
+void TImage::setStretch(bool s)
 {
     m_stretch = s;
     update();
 }
 
-void TImage::SetTransparent(bool t)
+void TImage::setTransparent(bool t)
 {
     m_transparent = t;
     update();

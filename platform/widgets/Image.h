@@ -6,8 +6,8 @@
 /// A picture control: shows its Picture at its own size or stretched to the control.
 class TImage : public TControl {
     Q_OBJECT
-    Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
-    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
 public:
     explicit TImage(QWidget* parent = nullptr, const QString& name = {});
 
@@ -15,9 +15,9 @@ public:
     const Picture& GetPicture() const { return m_picture; }
 
     bool Stretch() const { return m_stretch; }
-    void SetStretch(bool s);
+    void setStretch(bool s);
     bool Transparent() const { return m_transparent; }
-    void SetTransparent(bool t);
+    void setTransparent(bool t);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -7,7 +7,7 @@ TLabel::TLabel(QWidget* parent, const QString& name) : TControl(parent, name)
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
-void TLabel::SetCaption(const QString& caption)
+void TLabel::setCaption(const QString& caption)
 {
     if (caption == m_caption)
         return;
@@ -15,25 +15,25 @@ void TLabel::SetCaption(const QString& caption)
     update();
 }
 
-void TLabel::SetFontColor(const QColor& c)
+void TLabel::setFontColor(const QColor& c)
 {
     m_fontColor = c;
     update();
 }
 
-void TLabel::SetTransparent(bool t)
+void TLabel::setTransparent(bool t)
 {
     m_transparent = t;
     update();
 }
 
-void TLabel::SetAlignment(Qt::Alignment a)
+void TLabel::setAlignment(Qt::Alignment a)
 {
     m_alignment = a;
     update();
 }
 
-void TLabel::SetShadowColor(const QColor& c)
+void TLabel::setShadowColor(const QColor& c)
 {
     m_shadow = c;
     update();

@@ -7,23 +7,23 @@
 /// A text label painted on its parent (transparent unless given a colour).
 class TLabel : public TControl {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(QFont Font READ font WRITE setFont)
-    Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor)
-    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
 public:
     explicit TLabel(QWidget* parent = nullptr, const QString& name = {});
 
     QString Caption() const { return m_caption; }
-    void SetCaption(const QString& caption);
+    void setCaption(const QString& caption);
     QColor FontColor() const { return m_fontColor; }
-    void SetFontColor(const QColor& c);
+    void setFontColor(const QColor& c);
     bool Transparent() const { return m_transparent; }
-    void SetTransparent(bool t);
+    void setTransparent(bool t);
     Qt::Alignment Alignment() const { return m_alignment; }
-    void SetAlignment(Qt::Alignment a);
+    void setAlignment(Qt::Alignment a);
     /// A second copy of the text, one pixel down and right, under the text.
-    void SetShadowColor(const QColor& c);
+    void setShadowColor(const QColor& c);
 
 protected:
     void paintEvent(QPaintEvent*) override;

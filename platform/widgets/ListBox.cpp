@@ -13,7 +13,7 @@ QStringList TListBox::Items() const
     return out;
 }
 
-void TListBox::SetItems(const QStringList& items)
+void TListBox::setItems(const QStringList& items)
 {
     clear();
     addItems(items);

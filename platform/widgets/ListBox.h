@@ -8,5 +8,5 @@ class TListBox : public QListWidget {
 public:
     TListBox(QWidget* parent, const QString& name);
     QStringList Items() const;
-    void SetItems(const QStringList& items);
+    void setItems(const QStringList& items);
 };

@@ -6,9 +6,9 @@
 /// one of them is down.
 class TSpeedButton : public QToolButton {
     Q_OBJECT
-    Q_PROPERTY(bool Down READ Down WRITE SetDown)
+    Q_PROPERTY(bool Down READ Down WRITE setDown)
 public:
     TSpeedButton(QWidget* parent, const QString& name, const QColor& face = QColor());
     bool Down() const { return isChecked(); }
-    void SetDown(bool down) { setChecked(down); }
+    void setDown(bool down) { setChecked(down); }
 };

@@ -8,5 +8,4 @@ class TJvSpinEdit : public QSpinBox {
 public:
     TJvSpinEdit(QWidget* parent, const QString& name, int value, int min, int max);
     int Value() const { return value(); }
-    void SetValue(int v) { setValue(v); }
 };

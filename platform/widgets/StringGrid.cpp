@@ -12,7 +12,7 @@ QString TStringGrid::Cell(int column, int row) const
     return m_cells[row * m_columns + column];
 }
 
-void TStringGrid::SetCell(int column, int row, const QString& text)
+void TStringGrid::setCell(int column, int row, const QString& text)
 {
     if (column < 0 || column >= m_columns || row < 0 || row >= m_rows)
         return;

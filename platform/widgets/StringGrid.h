@@ -14,9 +14,9 @@ public:
     int ColCount() const { return m_columns; }
     int RowCount() const { return m_rows; }
     QString Cell(int column, int row) const;
-    void SetCell(int column, int row, const QString& text);
+    void setCell(int column, int row, const QString& text);
     int Row() const { return m_row; }
-    void SetRow(int row) { m_row = row; }
+    void setRow(int row) { m_row = row; }
 
 private:
     int m_columns;

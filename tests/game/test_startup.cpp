@@ -108,7 +108,7 @@ private slots:
     {
         FormUser->Users[2].Name = QStringLiteral("Żaneta");
         FormUser->Users[2].Year = QStringLiteral("1990");
-        FormUser->ECountry->SetItemIndex(178);
+        FormUser->ECountry->setItemIndex(178);
         FrmSet->close(); // other windows only hide
         QVERIFY(Form1->isVisible());
         Form1->close();
