@@ -147,14 +147,8 @@ public:
     bool Dragging() const { return FDragging; }
     bool MenuTracking() const { return FMenuTracking; }
 
-    TNotifyEvent OnClick;
-    /// Raised at the second press of a double-click, only while the button is down.
-    TNotifyEvent OnDblClick;
-    TNotifyEvent OnMouseEnter;
-    TNotifyEvent OnMouseLeave;
-    TMouseEvent OnMouseDown;
-    TMouseEvent OnMouseUp;
-    TMouseMoveEvent OnMouseMove;
+    // The events are TControl's; OnDblClick comes at the second press of a double-click,
+    // only while the button is down.
 
 protected:
     void paintEvent(QPaintEvent* event) override;

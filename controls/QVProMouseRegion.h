@@ -31,13 +31,6 @@ public:
     bool Designing() const { return FDesigning; }
     void setDesigning(bool value);
 
-    TNotifyEvent OnClick;
-    TNotifyEvent OnDblClick;
-    TMouseEvent OnMouseDown;
-    TMouseMoveEvent OnMouseMove;
-    TMouseEvent OnMouseUp;
-    TNotifyEvent OnMouseEnter;
-    TNotifyEvent OnMouseLeave;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

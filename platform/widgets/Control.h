@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ControlEvents.h"
+
 #include <QWidget>
 
 /// What the window controls share: a widget painted on its parent, with the bounds, tag,
@@ -43,6 +45,16 @@ public:
     /// The control's own visible flag: true unless it was hidden, also while its window is
     /// not shown yet. (A control added to a window already on screen still needs a show().)
     bool Visible() const { return !testAttribute(Qt::WA_WState_ExplicitShowHide) || !isHidden(); }
+
+    /// The usual events, raised by the controls that have them; each handler gets the
+    /// control as its sender.
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
 
 private:
     void applyToolTip();

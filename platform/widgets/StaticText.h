@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ControlEvents.h"
 #include "Label.h"
 
 /// A label with a single border that can be clicked.
@@ -8,7 +7,6 @@ class TStaticText : public TLabel {
     Q_OBJECT
 public:
     using TLabel::TLabel;
-    TNotifyEvent OnClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
