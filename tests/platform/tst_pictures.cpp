@@ -1,0 +1,123 @@
+#include "Picture.h"
+#include "PngImage.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QByteArray Encode(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(image);
+    return bytes;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+} // namespace
+
+/// The picture classes: PNG colour types, the transparent colour, and pictures kept in their own format.
+class TstPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void pngColourTypeDecidesTheAlphaChannel_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<int>("colorType");
+        QTest::addColumn<bool>("alpha");
+        QTest::newRow("rgb") << QImage::Format_RGB888 << int(PngImage::RGB) << false;
+        QTest::newRow("rgba") << QImage::Format_ARGB32 << int(PngImage::RGBAlpha) << true;
+        QTest::newRow("grey") << QImage::Format_Grayscale8 << int(PngImage::Grayscale) << false;
+        QTest::newRow("palette") << QImage::Format_Indexed8 << int(PngImage::Palette) << false;
+    }
+
+    void pngColourTypeDecidesTheAlphaChannel()
+    {
+        QFETCH(QImage::Format, format);
+        QFETCH(int, colorType);
+        QFETCH(bool, alpha);
+        QImage img(4, 2, QImage::Format_ARGB32);
+        img.fill(qRgba(10, 20, 30, 120));
+        if (format == QImage::Format_Indexed8)
+            img = img.convertToFormat(format, {qRgb(1, 2, 3), qRgb(10, 20, 30)});
+        else
+            img = img.convertToFormat(format);
+        PngImage png;
+        QVERIFY(png.loadFromData(Encode(img, "PNG")));
+        QCOMPARE(int(png.colorType()), colorType);
+        QCOMPARE(png.hasAlphaChannel(), alpha);
+        QCOMPARE(int(png.alphaRow(1)[3]), alpha ? 120 : 255);
+
+        // Saved again it keeps "no alpha" as no alpha.
+        PngImage again;
+        QVERIFY(again.loadFromData(png.toPngData()));
+        QCOMPARE(again.hasAlphaChannel(), alpha);
+    }
+
+    void notAPngIsRefusedAndChangesNothing()
+    {
+        PngImage png(3, 3, PngImage::RGB);
+        QVERIFY(!png.loadFromData(Encode(QImage(5, 5, QImage::Format_RGB32), "BMP")));
+        QVERIFY(!png.loadFromData(QByteArray("\x89PNG\r\n\x1a\n", 8)));
+        QCOMPARE(png.size(), QSize(3, 3));
+    }
+
+    void transparentColourIsLeftOutWhenDrawn()
+    {
+        QImage img(2, 1, QImage::Format_RGB32);
+        img.setPixel(0, 0, qRgb(192, 192, 192));
+        img.setPixel(1, 0, qRgb(200, 0, 0));
+        PngImage png;
+        png.setImage(img, PngImage::RGB);
+        int changes = 0;
+        png.onChange = [&] { ++changes; };
+        png.setTransparentColor(img.pixel(0, 0));
+        QCOMPARE(changes, 1);
+        QCOMPARE(qAlpha(png.drawable().pixel(0, 0)), 0);
+        QCOMPARE(png.drawable().pixel(1, 0), qRgb(200, 0, 0));
+    }
+
+    void pictureLoadsByExtensionAndSavesInItsOwnFormat()
+    {
+        QTemporaryDir dir;
+        QImage img(6, 4, QImage::Format_RGB32);
+        img.fill(QColor(30, 140, 60));
+        const QByteArray jpeg = Encode(img, "JPEG");
+        WriteFile(dir.filePath("photo.jpg"), jpeg);
+        WriteFile(dir.filePath("photo.png"), jpeg); // a JPEG under a PNG name
+
+        Picture pic;
+        QVERIFY(!pic.loadFromFile(dir.filePath("photo.png")));
+        QVERIFY(pic.isEmpty());
+        QVERIFY(pic.loadFromFile(dir.filePath("photo.jpg")));
+        QCOMPARE(pic.format(), Picture::Format::Jpeg);
+        QCOMPARE(pic.width(), 6);
+        QVERIFY(!pic.png().hasAlphaChannel() || pic.png().isEmpty());
+
+        // Saved in its own format: the very bytes, whatever the name says.
+        QVERIFY(pic.saveToFile(dir.filePath("copy.png")));
+        QFile copy(dir.filePath("copy.png"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), jpeg);
+
+        Picture bmp;
+        bmp.setBitmap(img);
+        QVERIFY(bmp.saveToFile(dir.filePath("b.bmp")));
+        Picture back;
+        QVERIFY(back.loadFromFile(dir.filePath("b.bmp")));
+        QCOMPARE(back.format(), Picture::Format::Bitmap);
+        QCOMPARE(back.image().pixel(2, 2), img.pixel(2, 2));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPictures)
+#include "tst_pictures.moc"
