@@ -1,5 +1,6 @@
 #include "GameRegistry.h"
 #include "RegistryStore.h"
+#include "TempRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,14 +15,11 @@ class TestGameRegistry : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir* m_dir = nullptr;
-    QString file() const { return m_dir->filePath(QStringLiteral("registry.reg")); }
+    std::unique_ptr<TempRegistry> m_registry;
+    QString file() const { return m_registry->File(); }
 
     void writeFile(const QByteArray& bytes) {
-        QFile f(file());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Windows Registry Editor Version 5.00\n\n" + bytes);
-        f.close();
+        QVERIFY(m_registry->Write("Windows Registry Editor Version 5.00\n\n" + bytes));
         RegistryStore::instance().reload();
     }
     QStringList fileLines() const {
@@ -31,13 +29,11 @@ private:
 
 private slots:
     void init() {
-        m_dir = new QTemporaryDir;
-        QVERIFY(m_dir->isValid());
-        RegistryStore::instance().setFilePath(file());
+        m_registry = std::make_unique<TempRegistry>();
+        QVERIFY(m_registry->IsValid());
     }
     void cleanup() {
-        RegistryStore::instance().setFilePath(RegistryStore::defaultFilePath());
-        delete m_dir;
+        m_registry.reset();
     }
 
     void keysAndNames() {

@@ -1,5 +1,6 @@
 #include "Registry.h"
 #include "RegistryStore.h"
+#include "TempRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,34 +20,23 @@ class TestRegistry : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir* m_dir = nullptr;
-    QString folder() const { return m_dir->filePath(QStringLiteral("Drubbo")); }
-    QString file() const { return folder() + QStringLiteral("/registry.reg"); }
-
-    void writeFile(const QByteArray& bytes) {
-        QDir().mkpath(folder());
-        QFile f(file());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray readFile() const {
-        QFile f(file());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    std::unique_ptr<TempRegistry> m_registry;
+    QString folder() const { return m_registry->Folder(); }
+    QString file() const { return m_registry->File(); }
+    void writeFile(const QByteArray& bytes) { QVERIFY(m_registry->Write(bytes)); }
+    QByteArray readFile() const { return m_registry->Read(); }
     QStringList folderEntries() const {
         return QDir(folder()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
 private slots:
     void init() {
-        m_dir = new QTemporaryDir;
-        QVERIFY(m_dir->isValid());
         // The folder does not exist yet: the first write must create it.
-        RegistryStore::instance().setFilePath(file());
+        m_registry = std::make_unique<TempRegistry>();
+        QVERIFY(m_registry->IsValid());
     }
     void cleanup() {
-        RegistryStore::instance().setFilePath(RegistryStore::defaultFilePath());
-        delete m_dir;
+        m_registry.reset();
     }
 
     void roundTrip_data() {

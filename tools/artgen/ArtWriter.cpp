@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
-#include <QtEndian>
+#include "LittleEndian.h"
 
 #include <cstdio>
 
@@ -13,15 +13,6 @@ namespace {
 /// 96 dots per inch. QImage otherwise takes the screen's resolution, which would leak into pHYs.
 constexpr int kDotsPerMeter = 3780;
 
-void put16(QByteArray& out, quint16 v) {
-    const quint16 le = qToLittleEndian(v);
-    out.append(reinterpret_cast<const char*>(&le), 2);
-}
-
-void put32(QByteArray& out, quint32 v) {
-    const quint32 le = qToLittleEndian(v);
-    out.append(reinterpret_cast<const char*>(&le), 4);
-}
 } // namespace
 
 ArtWriter::ArtWriter(const QString& resourcesDir) : m_root(resourcesDir) {}

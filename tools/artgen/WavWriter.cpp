@@ -2,22 +2,10 @@
 
 #include "Rng.h"
 
-#include <QtEndian>
+#include "LittleEndian.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-void put16(QByteArray& out, quint16 v) {
-    const quint16 le = qToLittleEndian(v);
-    out.append(reinterpret_cast<const char*>(&le), 2);
-}
-
-void put32(QByteArray& out, quint32 v) {
-    const quint32 le = qToLittleEndian(v);
-    out.append(reinterpret_cast<const char*>(&le), 4);
-}
-} // namespace
 
 QByteArray WavWriter::pcm8Mono(int sampleRate, const std::vector<float>& samples) {
     QByteArray data;
