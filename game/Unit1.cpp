@@ -8,6 +8,7 @@
 #include "dx/DXTimer.h"
 #include "dx/DXWaveList.h"
 #include "Forms.h"
+#include "GameRegistry.h"
 #include "Paths.h"
 #include "PlayerId.h"
 #include "Random.h"
@@ -86,15 +87,17 @@ void TForm1::FormClose()
 {
     DXTimer->SetEnabled(false);
     DXDraw->Finalize();
+    FormUser->ZapiszUsera();
 
+    using namespace GameRegistry;
     Registry reg;
-    reg.OpenKey(QStringLiteral("\\Software\\Drubbo\\"), true);
-    for (int s = 1; s <= 4; ++s) {
-        reg.WriteString(QStringLiteral("User%1Name").arg(s), FormUser->Users[s].Name);
-        reg.WriteString(QStringLiteral("User%1Year").arg(s), FormUser->Users[s].Year);
+    reg.OpenKey(MainKey(), true);
+    for (int s = 1; s <= NamedSlotCount; ++s) {
+        Write(reg, UserName(s), FormUser->Users[s].Name);
+        Write(reg, UserYear(s), FormUser->Users[s].Year);
     }
-    reg.WriteBool(QStringLiteral("GrafikError"), FrmSet->GrafikError());
-    reg.WriteString(QStringLiteral("ECountry"), FormUser->ECountry->Text());
+    Write(reg, GrafikError(), FrmSet->GrafikError());
+    Write(reg, ECountry(), FormUser->ECountry->Text());
     reg.CloseKey();
     for (PngImage& tile : BallTiles)
         tile.clear();

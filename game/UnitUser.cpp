@@ -54,7 +54,7 @@ void TFormUser::FormCreate()
     // The country chosen on this computer comes back; an unknown name keeps the default.
     Registry reg;
     if (reg.OpenKey(GameRegistry::MainKey(), false)) {
-        const int stored = CountryRowByName(reg.ReadString(QStringLiteral("ECountry")));
+        const int stored = CountryRowByName(GameRegistry::Read(reg, GameRegistry::ECountry()));
         if (stored >= 0)
             ECountry->setItemIndex(stored);
         reg.CloseKey();
