@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BallTiles.h"
+#include "Frame.h"
 #include "Game.h"
 #include "GameView.h"
 #include "ScoreRow.h"
@@ -214,6 +215,7 @@ private:
     void CreateEditorDesign();
 
     Game m_game;
+    Frame::DrawnBoard m_lastFrame; ///< what the last timer frame showed
     std::unique_ptr<TDirectDrawSurface> BoardBackground;
     std::unique_ptr<BoardPainter> m_painter;
 };

@@ -79,6 +79,7 @@ void TForm1::DXDrawInitialize(QObject*)
     DXDraw->SetSurfaceHeight(Board->Height());
     BoardBackground->LoadFromImage(under);
     BuildBallSprites();
+    m_lastFrame.Forget();
 }
 
 void TForm1::BuildBallSprites()
@@ -109,10 +110,16 @@ void TForm1::BuildBallSprites()
     }
 }
 
-void TForm1::DXTimerTimer(QObject*, int)
+void TForm1::DXTimerTimer(QObject* sender, int)
 {
     if (!DXDraw->CanDraw())
         return;
+    // A timer frame over a still board that was drawn as it is now would only repeat itself:
+    // skip it, so that an idle game leaves the processor alone.
+    const int shownRate = ShowFps ? DXTimer->FrameRate() : -1;
+    if (sender == DXTimer && Frame::IsStill(State()) && m_lastFrame.Matches(State(), shownRate))
+        return;
+    m_lastFrame.Remember(State(), shownRate);
     const bool vanishOver = Frame::DrawBoard(State(), m_game.Random(), *m_painter, DXTimer->FrameRate(), ShowFps);
     DXDraw->Flip();
     if (vanishOver) {

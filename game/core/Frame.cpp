@@ -72,6 +72,39 @@ bool DrawCells(GameState& state, RandomSource& random, FramePainter& painter)
 
 } // namespace
 
+bool IsStill(const GameState& state)
+{
+    if (state.AnimState != 0)
+        return false;
+    const TKom& m = state.FloatingMessage;
+    if (!m.Text.isEmpty() && m.Life > 0)
+        return false;
+    for (int k = 1; k <= kCellCount; ++k) {
+        const TBall& b = state.BoardBalls[k];
+        if (state.FlyingBalls[k].Kind > 0 || b.Preview || b.Hit || b.Vanish > 0)
+            return false;
+    }
+    return true;
+}
+
+bool DrawnBoard::Matches(const GameState& state, int shownRate) const
+{
+    if (!Valid || shownRate != ShownRate)
+        return false;
+    for (int k = 1; k <= kCellCount; ++k)
+        if (state.BoardBalls[k].Kind != Kinds[k])
+            return false;
+    return true;
+}
+
+void DrawnBoard::Remember(const GameState& state, int shownRate)
+{
+    for (int k = 1; k <= kCellCount; ++k)
+        Kinds[k] = state.BoardBalls[k].Kind;
+    ShownRate = shownRate;
+    Valid = true;
+}
+
 bool DrawBoard(GameState& state, RandomSource& random, FramePainter& painter, int frameRate, bool showFps)
 {
     painter.DrawBackground();

@@ -39,6 +39,23 @@ constexpr int kFloatLifeStep = 20;
 inline int CellX(int column, int cellSize) { return (column - 1) * cellSize + kBoardOrigin; }
 inline int CellY(int row, int cellSize) { return (row - 1) * cellSize + kBoardOrigin; }
 
+/// Nothing on the board moves or changes by itself: no floating copy, no shaking group, no
+/// vanishing or chosen ball, no floating message and no animation. Such a board looks the
+/// same in the next frame as long as its kinds stay as they are.
+bool IsStill(const GameState& state);
+
+/// The kinds a frame showed (and the frame rate it wrote, -1 for none), so that a frame
+/// that would show a still board exactly as before can be skipped.
+struct DrawnBoard {
+    std::array<int32_t, kCellCount + 1> Kinds{};
+    int ShownRate = -1;
+    bool Valid = false;
+
+    bool Matches(const GameState& state, int shownRate) const;
+    void Remember(const GameState& state, int shownRate);
+    void Forget() { Valid = false; }
+};
+
 /// Draws one frame and moves everything that moves: floating copies float, bounce and
 /// expire, vanishing cells are drawn once more and emptied, the floating message grows
 /// and ages. Returns true when the vanish has just ended and the compaction must start.

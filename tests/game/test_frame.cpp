@@ -129,6 +129,56 @@ private slots:
         QCOMPARE(f.painter.Messages.last().second, 9);
     }
 
+    void stillBoardNeedsNoNewFrame_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("floating copy") << "flying";
+        QTest::newRow("shaking group") << "preview";
+        QTest::newRow("chosen ball") << "hit";
+        QTest::newRow("vanishing ball") << "vanish";
+        QTest::newRow("floating message") << "message";
+        QTest::newRow("falling") << "anim";
+    }
+
+    void stillBoardNeedsNoNewFrame()
+    {
+        QFETCH(QString, change);
+        Fixture f;
+        GameState& s = f.game.State;
+        LayBoard(s, {"12"});
+        if (change == "flying")
+            s.FlyingBalls[240].Kind = 1;
+        else if (change == "preview")
+            s.Cell(1, 12).Preview = 1;
+        else if (change == "hit")
+            s.Cell(1, 12).Hit = 1;
+        else if (change == "vanish")
+            s.Cell(1, 12).Vanish = 5;
+        else if (change == "message")
+            s.FloatingMessage = {QStringLiteral("4"), 1, 15, 0, 0};
+        else if (change == "anim")
+            s.AnimState = 2;
+        QCOMPARE(Frame::IsStill(s), change.isEmpty());
+    }
+
+    void drawnBoardNoticesChangedKinds()
+    {
+        Fixture f;
+        GameState& s = f.game.State;
+        LayBoard(s, {"12"});
+        Frame::DrawnBoard drawn;
+        QVERIFY(!drawn.Matches(s, -1));
+        drawn.Remember(s, -1);
+        QVERIFY(drawn.Matches(s, -1));
+        QVERIFY(!drawn.Matches(s, 50)); // the frame-rate text appeared
+        s.Cell(2, 12).Kind = 8;         // the hidden editor painted a cell
+        QVERIFY(!drawn.Matches(s, -1));
+        drawn.Remember(s, -1);
+        drawn.Forget(); // a new surface must be drawn afresh
+        QVERIFY(!drawn.Matches(s, -1));
+    }
+
     void cellsDrawByKind()
     {
         Fixture f;
