@@ -43,8 +43,7 @@ public:
 struct Board {
     NullView view;
     Game game{view, std::make_unique<FixedRandom>()};
-    Board(int colours)
-    {
+    Board(int colours) {
         game.State.CellSize = 43;
         game.State.ColourCount = colours;
         BoardRules::Deal(game.State, game.Random());
@@ -52,8 +51,7 @@ struct Board {
 };
 
 /// A move on a full 18 by 12 board: one colour, so the flood fill takes all 216 balls.
-void BM_MoveWholeBoardGroup(benchmark::State& st)
-{
+void BM_MoveWholeBoardGroup(benchmark::State& st) {
     Board b(1);
     const GameState fresh = b.game.State;
     for (auto _ : st) {
@@ -68,8 +66,7 @@ void BM_MoveWholeBoardGroup(benchmark::State& st)
 BENCHMARK(BM_MoveWholeBoardGroup);
 
 /// A move on a dealt board of 3 colours (a typical group of a few balls).
-void BM_MoveTypical(benchmark::State& st)
-{
+void BM_MoveTypical(benchmark::State& st) {
     Board b(3);
     const GameState fresh = b.game.State;
     for (auto _ : st) {
@@ -84,8 +81,7 @@ void BM_MoveTypical(benchmark::State& st)
 BENCHMARK(BM_MoveTypical);
 
 /// The move test (counting every group) on a full board of 7 colours.
-void BM_MoveTest(benchmark::State& st)
-{
+void BM_MoveTest(benchmark::State& st) {
     Board b(7);
     for (auto _ : st)
         benchmark::DoNotOptimize(b.game.CzyJestRuch());
@@ -93,8 +89,7 @@ void BM_MoveTest(benchmark::State& st)
 BENCHMARK(BM_MoveTest);
 
 /// A whole compaction after the bottom-left 9 by 6 block was removed (the waits cost nothing here).
-void BM_CompactionAfterLargeMove(benchmark::State& st)
-{
+void BM_CompactionAfterLargeMove(benchmark::State& st) {
     Board b(5);
     for (int c = 1; c <= 9; ++c)
         for (int r = 7; r <= 12; ++r)
@@ -109,8 +104,7 @@ void BM_CompactionAfterLargeMove(benchmark::State& st)
 BENCHMARK(BM_CompactionAfterLargeMove);
 
 /// One frame of a full board with every floating copy in flight, onto the real surface.
-void BM_FrameFullBoard(benchmark::State& st)
-{
+void BM_FrameFullBoard(benchmark::State& st) {
     Board b(7);
     TDXDraw surface;
     surface.resize(778, 520);
@@ -136,7 +130,8 @@ void BM_FrameFullBoard(benchmark::State& st)
     background.LoadFromImage(bg);
     BoardPainter painter(surface, balls, stone, background);
     for (int i = 1; i <= kCellCount; ++i)
-        b.game.State.FlyingBalls[i] = TBall{(i * 7) % 700, (i * 13) % 450, 2, -2, 0, 0, 1 + i % 7, 0, 0, 9000, 0};
+        b.game.State.FlyingBalls[i] =
+            TBall{(i * 7) % 700, (i * 13) % 450, 2, -2, 0, 0, 1 + i % 7, 0, 0, 9000, 0};
     const auto flying = b.game.State.FlyingBalls;
     b.game.State.FloatingMessage = {QStringLiteral("GAME OVER"), 1 << 30, 10, 389, 260};
     for (auto _ : st) {
@@ -150,8 +145,7 @@ BENCHMARK(BM_FrameFullBoard)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

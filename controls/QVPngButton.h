@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ControlEvents.h"
-#include "widgets/Control.h"
 #include "PngImage.h"
+#include "widgets/Control.h"
 
 #include <QColor>
 #include <QFont>

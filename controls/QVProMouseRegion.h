@@ -31,7 +31,6 @@ public:
     bool Designing() const { return FDesigning; }
     void setDesigning(bool value);
 
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

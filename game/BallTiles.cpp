@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-TBallTiles CutBallTiles(const PngImage& strip)
-{
+TBallTiles CutBallTiles(const PngImage& strip) {
     TBallTiles tiles;
     for (int t = 0; t < kTileCount; ++t) {
         QImage tile(kTileSize, kTileSize, QImage::Format_RGB32);

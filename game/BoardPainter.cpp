@@ -10,54 +10,41 @@ const QString kCrossFont = QStringLiteral("Times New Roman");
 
 BoardPainter::BoardPainter(TDXDraw& surface, TDXImageList& balls, TDXImageList& stone,
                            const TDirectDrawSurface& background)
-    : m_surface(surface), m_balls(balls), m_stone(stone), m_background(background)
-{
-}
+    : m_surface(surface), m_balls(balls), m_stone(stone), m_background(background) {}
 
-QSize BoardPainter::SurfaceSize() const
-{
+QSize BoardPainter::SurfaceSize() const {
     return {m_surface.SurfaceWidth(), m_surface.SurfaceHeight()};
 }
 
-QSize BoardPainter::SpriteSize() const
-{
-    if (!HasSprite(1))
-        return {};
+QSize BoardPainter::SpriteSize() const {
+    if (!HasSprite(1)) return {};
     const auto& item = m_balls.Items(1);
     return {item.Width(), item.Height()};
 }
 
-bool BoardPainter::HasSprite(int n) const
-{
+bool BoardPainter::HasSprite(int n) const {
     return n >= 1 && n <= 8 && n < m_balls.Count();
 }
 
-void BoardPainter::DrawBackground()
-{
+void BoardPainter::DrawBackground() {
     if (!m_background.IsEmpty())
-        m_surface.Draw(0, 0, m_background, QRect(0, 0, m_surface.SurfaceWidth(), m_surface.SurfaceHeight()), true);
+        m_surface.Draw(0, 0, m_background, QRect(0, 0, m_surface.SurfaceWidth(), m_surface.SurfaceHeight()),
+                       true);
 }
 
-void BoardPainter::DrawSprite(int n, int x, int y)
-{
-    if (HasSprite(n))
-        m_balls.Items(n).Draw(m_surface, x, y);
+void BoardPainter::DrawSprite(int n, int x, int y) {
+    if (HasSprite(n)) m_balls.Items(n).Draw(m_surface, x, y);
 }
 
-void BoardPainter::StretchSprite(int n, const QRect& square)
-{
-    if (HasSprite(n))
-        m_balls.Items(n).StretchDraw(m_surface, square);
+void BoardPainter::StretchSprite(int n, const QRect& square) {
+    if (HasSprite(n)) m_balls.Items(n).StretchDraw(m_surface, square);
 }
 
-void BoardPainter::DrawStone(int x, int y)
-{
-    if (m_stone.Count() > 0)
-        m_stone.Items(0).Draw(m_surface, x, y);
+void BoardPainter::DrawStone(int x, int y) {
+    if (m_stone.Count() > 0) m_stone.Items(0).Draw(m_surface, x, y);
 }
 
-void BoardPainter::DrawBonusCross(int x, int y, int cellSize)
-{
+void BoardPainter::DrawBonusCross(int x, int y, int cellSize) {
     TDXCanvas& c = m_surface.Canvas();
     c.SetFontName(kCrossFont);
     c.SetFontBold(true);
@@ -70,8 +57,7 @@ void BoardPainter::DrawBonusCross(int x, int y, int cellSize)
     c.Release();
 }
 
-void BoardPainter::DrawHitCross(int x, int y)
-{
+void BoardPainter::DrawHitCross(int x, int y) {
     TDXCanvas& c = m_surface.Canvas();
     c.SetFontName(kCrossFont);
     c.SetBrushClear(true);
@@ -82,8 +68,7 @@ void BoardPainter::DrawHitCross(int x, int y)
     c.Release();
 }
 
-void BoardPainter::DrawFrameRate(int rate)
-{
+void BoardPainter::DrawFrameRate(int rate) {
     TDXCanvas& c = m_surface.Canvas();
     c.SetBrushClear(true);
     c.SetFontColor(Qt::white);
@@ -92,8 +77,7 @@ void BoardPainter::DrawFrameRate(int rate)
     c.Release();
 }
 
-void BoardPainter::DrawMessage(const QString& text, int size, int cx, int cy)
-{
+void BoardPainter::DrawMessage(const QString& text, int size, int cx, int cy) {
     TDXCanvas& c = m_surface.Canvas();
     c.SetFontName(kCrossFont);
     c.SetFontBold(true);

@@ -10,7 +10,8 @@ class TDXImageList;
 /// ball sprites, the stone beam and the texts.
 class BoardPainter : public FramePainter {
 public:
-    BoardPainter(TDXDraw& surface, TDXImageList& balls, TDXImageList& stone, const TDirectDrawSurface& background);
+    BoardPainter(TDXDraw& surface, TDXImageList& balls, TDXImageList& stone,
+                 const TDirectDrawSurface& background);
 
     QSize SurfaceSize() const override;
     QSize SpriteSize() const override;

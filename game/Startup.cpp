@@ -12,8 +12,7 @@
 #include <QApplication>
 #include <QTimer>
 
-void StartGame()
-{
+void StartGame() {
     // Only the main window ends the program; the others hide when closed.
     QApplication::setQuitOnLastWindowClosed(false);
     Fonts::InstallSubstitutions();
@@ -30,8 +29,7 @@ void StartGame()
     Form1->show();
 }
 
-void DestroyGameWindows()
-{
+void DestroyGameWindows() {
     delete FormUser;
     FormUser = nullptr;
     delete FormInfo;

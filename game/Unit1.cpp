@@ -2,11 +2,6 @@
 
 #include "Application.h"
 #include "BoardPainter.h"
-#include "dx/DXDraw.h"
-#include "dx/DXImageList.h"
-#include "dx/DXSurface.h"
-#include "dx/DXTimer.h"
-#include "dx/DXWaveList.h"
 #include "Forms.h"
 #include "GameRegistry.h"
 #include "Paths.h"
@@ -15,6 +10,11 @@
 #include "Registry.h"
 #include "UnitSettings.h"
 #include "UnitUser.h"
+#include "dx/DXDraw.h"
+#include "dx/DXImageList.h"
+#include "dx/DXSurface.h"
+#include "dx/DXTimer.h"
+#include "dx/DXWaveList.h"
 #include "widgets/Bevel.h"
 #include "widgets/ComboBoxEx.h"
 #include "widgets/Image.h"
@@ -34,16 +34,14 @@ QString PlayerId;
 int DefaultSkin = 0;
 bool OnlineRequestBusy = false;
 
-TForm1::TForm1() : TForm(QStringLiteral("Form1")), m_game(*this, std::make_unique<ClockRandom>())
-{
+TForm1::TForm1() : TForm(QStringLiteral("Form1")), m_game(*this, std::make_unique<ClockRandom>()) {
     CreateDesign();
     CreateEditorDesign();
 }
 
 TForm1::~TForm1() = default; // out of line: members of incomplete types
 
-void TForm1::FormCreate()
-{
+void TForm1::FormCreate() {
     DataFolder = Paths::dataFolder();
 
     GameState& s = State();
@@ -70,8 +68,7 @@ void TForm1::FormCreate()
     DefaultSkin = 0;
 }
 
-void TForm1::ZmienGrafTimer()
-{
+void TForm1::ZmienGrafTimer() {
     Application& app = Application::instance();
     app.ProcessMessages();
     ZmienGraf->stop();
@@ -83,8 +80,7 @@ void TForm1::ZmienGrafTimer()
     DXDraw->show();
 }
 
-void TForm1::FormClose()
-{
+void TForm1::FormClose() {
     DXTimer->SetEnabled(false);
     DXDraw->Finalize();
     FormUser->ZapiszUsera();
@@ -104,21 +100,18 @@ void TForm1::FormClose()
     qApp->quit();
 }
 
-void TForm1::Restart()
-{
+void TForm1::Restart() {
     m_game.Restart();
     PokazWsp();
 }
 
-void TForm1::BtnRestartClick()
-{
+void TForm1::BtnRestartClick() {
     State().BoardColumns = EKol->Value();
     State().BoardRows = ERow->Value();
     Restart();
 }
 
-void TForm1::ZrobPlansze(bool adjust)
-{
+void TForm1::ZrobPlansze(bool adjust) {
     GameState& s = State();
     s.CellSize = Board->Width() / s.BoardColumns;
     if (adjust) {
@@ -128,24 +121,19 @@ void TForm1::ZrobPlansze(bool adjust)
     }
 }
 
-QSize TForm1::SurfaceSize() const
-{
+QSize TForm1::SurfaceSize() const {
     return Board->size();
 }
 
-void TForm1::ShowScore(int32_t score)
-{
+void TForm1::ShowScore(int32_t score) {
     Punkty->setCaption(QString::number(score));
 }
 
-void TForm1::ShowGroupCount(int count)
-{
+void TForm1::ShowGroupCount(int count) {
     LRuchVal->setCaption(QString::number(count));
 }
 
-
-void TForm1::RecordFinishedGame(int32_t score)
-{
+void TForm1::RecordFinishedGame(int32_t score) {
     FormUser->ScoreToSave = score;
     setEnabled(false);
     Punkty->setCaption(QStringLiteral("0"));
@@ -154,20 +142,16 @@ void TForm1::RecordFinishedGame(int32_t score)
     setEnabled(true);
 }
 
-void TForm1::ResetScorePanel(bool redraw)
-{
+void TForm1::ResetScorePanel(bool redraw) {
     Lista->setRow(9);
-    if (redraw)
-        PokazListe();
+    if (redraw) PokazListe();
 }
 
-void TForm1::StartVanish()
-{
+void TForm1::StartVanish() {
     TimerZnikaj->start();
 }
 
-void TForm1::TimerZnikajTimer()
-{
+void TForm1::TimerZnikajTimer() {
     TimerZnikaj->stop();
     m_game.StartVanish();
 }
@@ -175,5 +159,3 @@ void TForm1::TimerZnikajTimer()
 void TForm1::PokazListe() {}
 
 void TForm1::Kursor_Na_Wynik() {}
-
-

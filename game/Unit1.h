@@ -118,7 +118,8 @@ public:
     void BtnLevel3Click(QObject* sender) { SetLevel(sender, 2); }
     /// `WybGrafChange`: applies the ball set "WBUDOWANE" (built in) or a strip file.
     void WybGrafChange(const QString& fileName);
-    void SpeedButtonMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void SpeedButtonMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                              int y);
     void PokazListe();
     void Kursor_Na_Wynik();
     void KPlaySound(const QString& name);
@@ -191,8 +192,10 @@ public:
     void FormActivate();
     /// The background's mouse, in window coordinates: a left press starts a drag, and each
     /// move with exactly the left button held moves the three big windows together.
-    void ImageBgnMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void ImageBgnMouseMove(QObject* sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void ImageBgnMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                           int y);
+    void ImageBgnMouseMove(QObject* sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
+                           int y);
     void BtnSettingClick(QObject* sender);
     void BtnUserChangeClick(QObject* sender);
     void BtnCloseClick(QObject* sender);

@@ -20,8 +20,7 @@ namespace {
 /// The window's own type: children that keep it show their captions in yellow.
 const QColor kWindowFontColor = Qt::yellow;
 
-QTimer* MakeTimer(QObject* owner, const char* name, int interval, bool singleShot)
-{
+QTimer* MakeTimer(QObject* owner, const char* name, int interval, bool singleShot) {
     auto* t = new QTimer(owner);
     t->setObjectName(QLatin1String(name));
     t->setInterval(interval);
@@ -29,8 +28,7 @@ QTimer* MakeTimer(QObject* owner, const char* name, int interval, bool singleSho
     return t;
 }
 
-QFont DesignFont(const char* family, int pixels, bool bold, bool italic = false)
-{
+QFont DesignFont(const char* family, int pixels, bool bold, bool italic = false) {
     QFont f(QString::fromLatin1(family));
     f.setPixelSize(pixels);
     f.setBold(bold);
@@ -39,39 +37,36 @@ QFont DesignFont(const char* family, int pixels, bool bold, bool italic = false)
 }
 
 /// The caption font of the big buttons.
-QFont ButtonFont()
-{
+QFont ButtonFont() {
     return DesignFont("Times New Roman", 16, true, true);
 }
 
 /// An image button of the design: push style, no frame, with the pictures the resources
 /// hold for it (a missing one stays empty and falls back to the up picture). A caption,
 /// when there is one, is drawn over the picture: the pictures leave it room.
-TQVPngButton* MakeButton(QWidget* parent, const char* name, QRect bounds, const char* caption, const char* hint)
-{
+TQVPngButton* MakeButton(QWidget* parent, const char* name, QRect bounds, const char* caption,
+                         const char* hint) {
     auto* b = new TQVPngButton(parent);
     const QString n = QLatin1String(name);
     b->setObjectName(n);
     b->setGeometry(bounds);
     b->setCaption(QString::fromUtf8(caption));
-    if (*caption)
-        b->setTextPosition(TQVPngButton::tpOnGlyph);
+    if (*caption) b->setTextPosition(TQVPngButton::tpOnGlyph);
     b->setHint(QString::fromUtf8(hint));
     b->setShowHint(true);
     b->setBorder(false);
     b->setButtonStyle(TQVPngButton::btNormal);
-    for (const auto& [glyph, suffix] : {std::pair{b->GlyphUp(), "Up"}, std::pair{b->GlyphDown(), "Down"},
-                                        std::pair{b->GlyphOver(), "Over"}, std::pair{b->GlyphDisable(), "Disable"}}) {
+    for (const auto& [glyph, suffix] :
+         {std::pair{b->GlyphUp(), "Up"}, std::pair{b->GlyphDown(), "Down"}, std::pair{b->GlyphOver(), "Over"},
+          std::pair{b->GlyphDisable(), "Disable"}}) {
         const QString file = QStringLiteral(":/images/%1_Glyph%2.png").arg(n, QLatin1String(suffix));
-        if (QFile::exists(file))
-            glyph->loadFromFile(file);
+        if (QFile::exists(file)) glyph->loadFromFile(file);
     }
     return b;
 }
 
 TJvLabel* MakeLabel(QWidget* parent, const char* name, QRect bounds, const char* caption, const QFont& font,
-                    const QColor& color)
-{
+                    const QColor& color) {
     auto* l = new TJvLabel(parent, QLatin1String(name));
     l->setGeometry(bounds);
     l->setCaption(QString::fromUtf8(caption));
@@ -84,8 +79,7 @@ TJvLabel* MakeLabel(QWidget* parent, const char* name, QRect bounds, const char*
 // The window as designed: controls, bounds, captions and timers. The controls are made
 // in the design's order, which is also their stacking order; the controls that are
 // windows of their own (the number boxes, the drawing surface, the grid) lie above.
-void TForm1::CreateDesign()
-{
+void TForm1::CreateDesign() {
     resize(1024, 768);
     setMinimumSize(640, 480);
     setWindowTitle(QStringLiteral("Vexa BRUNTEL V3.0"));
@@ -144,7 +138,8 @@ void TForm1::CreateDesign()
     SpeedButton1->setButtonStyle(TQVPngButton::btNormal);
     SpeedButton1->setEnabled(false);
 
-    LRuchVal = MakeLabel(this, "LRuchVal", {307, 70, 49, 25}, "???", DesignFont("Comic Sans MS", 21, true), Qt::black);
+    LRuchVal = MakeLabel(this, "LRuchVal", {307, 70, 49, 25}, "???", DesignFont("Comic Sans MS", 21, true),
+                         Qt::black);
     LRuchVal->setShadowColor(QGuiApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
     LRuchVal->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -170,9 +165,21 @@ void TForm1::CreateDesign()
         const char* hint;
         void (TForm1::*click)(QObject*);
     } levels[] = {
-        {&BtnLevel1, "BtnLevel1", {123, 700, 31, 30}, "Poziom Normalny (7 kolorów kulek)", &TForm1::BtnLevel1Click},
-        {&BtnLevel2, "BtnLevel2", {83, 700, 34, 31}, "Poziom Średni (5 kolorów kulek)", &TForm1::BtnLevel2Click},
-        {&BtnLevel3, "BtnLevel3", {46, 700, 31, 30}, "Poziom dla Dzieci (3 kolory Kulek)", &TForm1::BtnLevel3Click},
+        {&BtnLevel1,
+         "BtnLevel1",
+         {123, 700, 31, 30},
+         "Poziom Normalny (7 kolorów kulek)",
+         &TForm1::BtnLevel1Click},
+        {&BtnLevel2,
+         "BtnLevel2",
+         {83, 700, 34, 31},
+         "Poziom Średni (5 kolorów kulek)",
+         &TForm1::BtnLevel2Click},
+        {&BtnLevel3,
+         "BtnLevel3",
+         {46, 700, 31, 30},
+         "Poziom dla Dzieci (3 kolory Kulek)",
+         &TForm1::BtnLevel3Click},
     };
     for (const auto& l : levels) {
         TQVPngButton* b = MakeButton(this, l.name, l.bounds, "", l.hint);
@@ -198,14 +205,28 @@ void TForm1::CreateDesign()
         int tag;
         int fontPixels;
     } lists[] = {
-        {&BtnListOne, "BtnListOne", {142, 260, 74, 21}, "One",
-         "Po naciśnięciu tego klawisza na liście wyników bedziesz widział tylko swoje wyniki.", 3, 12},
-        {&BtnListALL, "BtnListALL", {76, 260, 61, 21}, "ALL",
+        {&BtnListOne,
+         "BtnListOne",
+         {142, 260, 74, 21},
+         "One",
+         "Po naciśnięciu tego klawisza na liście wyników bedziesz widział tylko swoje wyniki.",
+         3,
+         12},
+        {&BtnListALL,
+         "BtnListALL",
+         {76, 260, 61, 21},
+         "ALL",
          "Po naciśnięciu tego klawisza na liście wyników bedziesz widział wyniki wszystkich graczy z Twojego "
          "komputera.",
-         2, 13},
-        {&BtnListOnline, "BtnListOnline", {10, 260, 61, 21}, "Online",
-         "Zobacz liste wyników wszystkich graczy na świecie!", 1, 13},
+         2,
+         13},
+        {&BtnListOnline,
+         "BtnListOnline",
+         {10, 260, 61, 21},
+         "Online",
+         "Zobacz liste wyników wszystkich graczy na świecie!",
+         1,
+         13},
     };
     for (const auto& l : lists) {
         TQVPngButton* b = MakeButton(this, l.name, l.bounds, l.caption, l.hint);
@@ -247,8 +268,8 @@ void TForm1::CreateDesign()
 
     // Hand cursors and opaque faces: opaque buttons fill their rectangle, and their
     // pictures carry the window picture beneath them.
-    for (TQVPngButton* b : {BtnClose, BtnFullscreen, BtnHide, BtnLevel1, BtnLevel2, BtnLevel3, BtnUserChange,
-                            BtnSetting}) {
+    for (TQVPngButton* b :
+         {BtnClose, BtnFullscreen, BtnHide, BtnLevel1, BtnLevel2, BtnLevel3, BtnUserChange, BtnSetting}) {
         b->setCursor(Qt::PointingHandCursor);
         b->setTransparent(false);
     }

@@ -11,16 +11,14 @@
 #include "widgets/StaticText.h"
 
 namespace {
-QFont EditorFont(int pixels, const QString& family = QStringLiteral("Times New Roman"))
-{
+QFont EditorFont(int pixels, const QString& family = QStringLiteral("Times New Roman")) {
     QFont f(family);
     f.setPixelSize(pixels);
     f.setBold(true);
     return f;
 }
 
-TQVPngButton* FramedButton(QWidget* parent, const char* name, QRect bounds, const QString& caption)
-{
+TQVPngButton* FramedButton(QWidget* parent, const char* name, QRect bounds, const QString& caption) {
     auto* b = new TQVPngButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(bounds);
@@ -32,8 +30,7 @@ TQVPngButton* FramedButton(QWidget* parent, const char* name, QRect bounds, cons
 }
 } // namespace
 
-void TForm1::CreateEditorDesign()
-{
+void TForm1::CreateEditorDesign() {
     BtnBack->OnClick = [this](QObject* s) { BCofnijClick(s); };
     BtnNext->OnClick = [this](QObject* s) { BtnNextClick(s); };
     for (TQVPngButton* b : {BtnBack, BtnNext})
@@ -50,8 +47,16 @@ void TForm1::CreateEditorDesign()
     PanelEdit->setGeometry(806, 226, 177, 65);
     PanelEdit->setAutoFillBackground(true);
     PanelEdit->hide();
-    const QColor faces[10] = {QColor(),         Qt::blue,         Qt::yellow, Qt::red,          QColor(0, 255, 0),
-                              QColor(255, 0, 255), QColor(0, 255, 255), QColor(128, 0, 0), Qt::black, Qt::white};
+    const QColor faces[10] = {QColor(),
+                              Qt::blue,
+                              Qt::yellow,
+                              Qt::red,
+                              QColor(0, 255, 0),
+                              QColor(255, 0, 255),
+                              QColor(0, 255, 255),
+                              QColor(128, 0, 0),
+                              Qt::black,
+                              Qt::white};
     for (int i = 0; i < 10; ++i) {
         B[i] = new TSpeedButton(PanelEdit, QStringLiteral("B%1").arg(i), faces[i]);
         B[i]->setGeometry(8 + 16 * i, 8, 17, 17);
@@ -122,8 +127,7 @@ void TForm1::CreateEditorDesign()
     }
 }
 
-void TForm1::HistoryChanged()
-{
+void TForm1::HistoryChanged() {
     const History& h = m_game.Moves;
     BtnBack->setEnabled(h.CanUndo());
     BtnNext->setEnabled(h.CanRedo());
@@ -131,51 +135,40 @@ void TForm1::HistoryChanged()
     ShowMoveLog();
 }
 
-void TForm1::ShowMoveLog()
-{
+void TForm1::ShowMoveLog() {
     MemoRuch->setPlainText(m_game.Moves.MoveLogText());
 }
 
-void TForm1::ResetEditorTools()
-{
+void TForm1::ResetEditorTools() {
     for (int n = 7; n <= 11; ++n)
         LRow[n]->setTag(m_game.StoneRowsArmed ? n : 0);
 }
 
-void TForm1::BCofnijClick(QObject*)
-{
+void TForm1::BCofnijClick(QObject*) {
     m_game.Undo();
 }
 
-void TForm1::BtnNextClick(QObject*)
-{
+void TForm1::BtnNextClick(QObject*) {
     m_game.Redo();
 }
 
-void TForm1::BtnEditClick(QObject*)
-{
+void TForm1::BtnEditClick(QObject*) {
     PanelEdit->setVisible(BtnEdit->Down());
 }
 
-void TForm1::QVButton1Click(QObject*)
-{
+void TForm1::QVButton1Click(QObject*) {
     m_game.ClearBoard();
 }
 
-void TForm1::LRowClick(QObject* sender)
-{
-    if (auto* label = qobject_cast<TControl*>(sender))
-        m_game.PlaceStoneRow(label->Tag());
+void TForm1::LRowClick(QObject* sender) {
+    if (auto* label = qobject_cast<TControl*>(sender)) m_game.PlaceStoneRow(label->Tag());
 }
 
-void TForm1::LKolClick(QObject* sender)
-{
-    if (auto* label = qobject_cast<TControl*>(sender))
-        m_game.ClearColumn(label->Tag());
+void TForm1::LKolClick(QObject* sender) {
+    if (auto* label = qobject_cast<TControl*>(sender)) m_game.ClearColumn(label->Tag());
 }
 
-void TForm1::PokazWsp()
-{
+void TForm1::PokazWsp() {
     for (int i = 1; i <= 20; ++i)
         LKol[i]->hide();
     for (int i = 1; i <= 12; ++i)

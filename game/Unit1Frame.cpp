@@ -6,9 +6,9 @@
 #include "Application.h"
 #include "BoardPainter.h"
 #include "BoardRules.h"
+#include "Forms.h"
 #include "Random.h"
 #include "UnitSettings.h"
-#include "Forms.h"
 #include "dx/DXDraw.h"
 #include "dx/DXImageList.h"
 #include "dx/DXSurface.h"
@@ -22,14 +22,14 @@
 #include <QPainter>
 #include <QThread>
 
-void TForm1::CreateSurface()
-{
+void TForm1::CreateSurface() {
     DXDraw = new TDXDraw(this);
     DXDraw->setObjectName(QStringLiteral("DXDraw"));
     DXDraw->setGeometry(8, 88, 25, 25);
     DXDraw->SetColor(Qt::white);
     DXDraw->setCursor(Qt::PointingHandCursor);
-    DXDraw->SetOptions(doAllowReboot | doWaitVBlank | doCenter | do3D | doDirectX7Mode | doHardware | doSelectDriver);
+    DXDraw->SetOptions(doAllowReboot | doWaitVBlank | doCenter | do3D | doDirectX7Mode | doHardware |
+                       doSelectDriver);
     DXDraw->hide();
     DXDraw->OnInitialize = [this](QObject* sender) { DXDrawInitialize(sender); };
     DXDraw->OnMouseDown = [this](QObject* sender, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
@@ -62,8 +62,7 @@ void TForm1::CreateSurface()
         DXWaveList->Add(QLatin1String(name), QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
 }
 
-void TForm1::DXDrawInitialize(QObject*)
-{
+void TForm1::DXDrawInitialize(QObject*) {
     // The part of the window picture under the board frame, at the picture's own size.
     const QImage& picture = ImageBgn->GetPicture().image();
     QImage whole(ImageBgn->size(), QImage::Format_ARGB32_Premultiplied);
@@ -72,7 +71,8 @@ void TForm1::DXDrawInitialize(QObject*)
         QPainter p(&whole);
         p.drawImage(0, 0, picture);
     }
-    const QImage under = whole.copy(Board->Left(), Board->Top() - ImageBgn->Top(), Board->Width(), Board->Height());
+    const QImage under =
+        whole.copy(Board->Left(), Board->Top() - ImageBgn->Top(), Board->Width(), Board->Height());
 
     DXDraw->setGeometry(Board->geometry());
     DXDraw->SetSurfaceWidth(Board->Width());
@@ -82,8 +82,7 @@ void TForm1::DXDrawInitialize(QObject*)
     m_lastFrame.Forget();
 }
 
-void TForm1::BuildBallSprites()
-{
+void TForm1::BuildBallSprites() {
     const int s = State().CellSize + 2;
     if (DXImageList1->Count() > 2)
         for (int i = 8; i >= 1; --i)
@@ -110,17 +109,15 @@ void TForm1::BuildBallSprites()
     }
 }
 
-void TForm1::DXTimerTimer(QObject* sender, int)
-{
-    if (!DXDraw->CanDraw())
-        return;
+void TForm1::DXTimerTimer(QObject* sender, int) {
+    if (!DXDraw->CanDraw()) return;
     // A timer frame over a still board that was drawn as it is now would only repeat itself:
     // skip it, so that an idle game leaves the processor alone.
     const int shownRate = ShowFps ? DXTimer->FrameRate() : -1;
-    if (sender == DXTimer && Frame::IsStill(State()) && m_lastFrame.Matches(State(), shownRate))
-        return;
+    if (sender == DXTimer && Frame::IsStill(State()) && m_lastFrame.Matches(State(), shownRate)) return;
     m_lastFrame.Remember(State(), shownRate);
-    const bool vanishOver = Frame::DrawBoard(State(), m_game.Random(), *m_painter, DXTimer->FrameRate(), ShowFps);
+    const bool vanishOver =
+        Frame::DrawBoard(State(), m_game.Random(), *m_painter, DXTimer->FrameRate(), ShowFps);
     DXDraw->Flip();
     if (vanishOver) {
         State().AnimState = 2;
@@ -128,8 +125,7 @@ void TForm1::DXTimerTimer(QObject* sender, int)
     }
 }
 
-void TForm1::WaitMS(int n)
-{
+void TForm1::WaitMS(int n) {
     const qint64 d = n / 10;
     const qint64 start = Application::TickCount();
     Application& app = Application::instance();
@@ -140,22 +136,18 @@ void TForm1::WaitMS(int n)
     DXTimerTimer(nullptr, 0);
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event)
-{
-    if (event->text().toUpper() == QLatin1String("F"))
-        ShowFps = !ShowFps;
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->text().toUpper() == QLatin1String("F")) ShowFps = !ShowFps;
     TForm::keyPressEvent(event);
 }
 
-void TForm1::BtnFullscreenClick(QObject*)
-{
+void TForm1::BtnFullscreenClick(QObject*) {
     DXDraw->Finalize();
     DXDraw->SetOptions(DXDraw->Options() ^ doFullScreen);
     DXDraw->Initialize();
 }
 
-void TForm1::BtnHide2Click(QObject*)
-{
+void TForm1::BtnHide2Click(QObject*) {
     if (DXDraw->Options() & doFullScreen) {
         DXDraw->Finalize();
         DXDraw->SetOptions(DXDraw->Options() & ~TDXDrawOptions(doFullScreen));
@@ -164,26 +156,20 @@ void TForm1::BtnHide2Click(QObject*)
     Application::instance().Minimize();
 }
 
-void TForm1::KPlaySound(const QString& name)
-{
-    if (FrmSet && FrmSet->SoundOn())
-        DXWaveList->Play(name);
+void TForm1::KPlaySound(const QString& name) {
+    if (FrmSet && FrmSet->SoundOn()) DXWaveList->Play(name);
 }
 
-void TForm1::DXDrawMouseUp(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
-{
+void TForm1::DXDrawMouseUp(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
     GameState& s = State();
-    if (s.CellSize <= 0)
-        return;
+    if (s.CellSize <= 0) return;
     const int c = CellAt(x, s.CellSize);
     const int r = CellAt(y, s.CellSize);
     // A release outside the surface (the button was pressed on it) maps to no cell.
-    if (c < 1 || r < 1 || c > kMaxColumns || r > kMaxRows)
-        return;
+    if (c < 1 || r < 1 || c > kMaxColumns || r > kMaxRows) return;
     if (PanelEdit->isVisible()) {
         for (int i = 0; i < 10; ++i)
-            if (B[i]->Down())
-                m_game.PaintCell(c, r, i);
+            if (B[i]->Down()) m_game.PaintCell(c, r, i);
         return;
     }
     s.ClickColumn = c;
@@ -195,14 +181,10 @@ void TForm1::DXDrawMouseUp(QObject*, Qt::MouseButton button, Qt::KeyboardModifie
         m_game.PokazIleBedzie();
 }
 
-void TForm1::DXDrawMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y)
-{
-    if (m_game.DXDrawMouseMove(x, y))
-        TimerPodpowiedz->start(); // restarting sets the 1500 ms anew
+void TForm1::DXDrawMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
+    if (m_game.DXDrawMouseMove(x, y)) TimerPodpowiedz->start(); // restarting sets the 1500 ms anew
 }
 
-void TForm1::SpeedButtonMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
-{
-    if (State().AnimState == 0)
-        KPlaySound(QStringLiteral("SoundClick"));
+void TForm1::SpeedButtonMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    if (State().AnimState == 0) KPlaySound(QStringLiteral("SoundClick"));
 }

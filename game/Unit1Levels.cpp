@@ -12,24 +12,19 @@
 
 #include <QFileInfo>
 
-void TForm1::SetLevel(QObject* sender, int level)
-{
+void TForm1::SetLevel(QObject* sender, int level) {
     State().GameLevel = level;
     State().ColourCount = ColourCountOfLevel(level);
-    if (sender)
-        Restart();
+    if (sender) Restart();
     const std::array<TQVPngButton*, 3> own = {BtnLevel1, BtnLevel2, BtnLevel3};
     for (int i = 0; i < 3; ++i)
         own[i]->setDown(i == level);
-    if (FormUser)
-        FormUser->ShowLevel(level);
+    if (FormUser) FormUser->ShowLevel(level);
 }
 
-void TForm1::WybGrafChange(const QString& fileName)
-{
+void TForm1::WybGrafChange(const QString& fileName) {
     const bool builtIn = fileName == QLatin1String("WBUDOWANE");
-    if (!builtIn && !QFileInfo::exists(fileName))
-        return;
+    if (!builtIn && !QFileInfo::exists(fileName)) return;
     PngImage strip;
     if (builtIn) {
         strip.assign(ImageStart->GetPicture().png());

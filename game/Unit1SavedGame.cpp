@@ -9,16 +9,14 @@
 #include "UnitUser.h"
 #include "widgets/SpinEdit.h"
 
-void TForm1::BtnSaveClick(QObject*)
-{
+void TForm1::BtnSaveClick(QObject*) {
     const QString path = SavedGamePath(DataFolder, CurrentPlayer);
     QString why;
     if (!SaveGameFile(path, WriteSavedGame(CaptureSavedGame(m_game.Moves, State())), &why))
         throw EFileError(QStringLiteral("Nie można zapisać pliku \"%1\". %2").arg(path, why));
 }
 
-void TForm1::BtnLoadClick(QObject*)
-{
+void TForm1::BtnLoadClick(QObject*) {
     const QString path = SavedGamePath(DataFolder, CurrentPlayer);
     const SavedGameLoad load = LoadSavedGameFile(path);
     switch (load.State) {
@@ -45,8 +43,7 @@ void TForm1::BtnLoadClick(QObject*)
     Kursor_Na_Wynik();
 }
 
-void TForm1::ReportFileErrors(const std::function<void()>& operation)
-{
+void TForm1::ReportFileErrors(const std::function<void()>& operation) {
     try {
         operation();
     } catch (const EFileError& e) {

@@ -16,8 +16,7 @@
 bool MainWindowDragging = false;
 QPoint MainWindowDragOrigin;
 
-void TForm1::FormShow()
-{
+void TForm1::FormShow() {
     // The picture of this moment decides: a skin applied before the window is shown shapes it.
     if (const std::optional<QRegion> region = PngToRegion(&ImageBgn->GetPicture(), 200))
         setMask(*region);
@@ -26,16 +25,13 @@ void TForm1::FormShow()
     update();
 }
 
-void TForm1::showEvent(QShowEvent* event)
-{
+void TForm1::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
     // Restoring from the task bar is no new showing.
-    if (!event->spontaneous())
-        FormShow();
+    if (!event->spontaneous()) FormShow();
 }
 
-void TForm1::FormActivate()
-{
+void TForm1::FormActivate() {
     if (FormUser && FormUser->isVisible()) {
         FormUser->raise();
         FormUser->activateWindow();
@@ -43,23 +39,19 @@ void TForm1::FormActivate()
     PokazListe();
 }
 
-void TForm1::changeEvent(QEvent* event)
-{
+void TForm1::changeEvent(QEvent* event) {
     TForm::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
-void TForm1::ImageBgnMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
-{
-    if (button != Qt::LeftButton)
-        return;
+void TForm1::ImageBgnMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    if (button != Qt::LeftButton) return;
     MainWindowDragging = true;
     MainWindowDragOrigin = QPoint(x, y);
 }
 
-void TForm1::ImageBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y)
-{
+void TForm1::ImageBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
+                               int y) {
     const bool onlyLeft =
         buttons == Qt::LeftButton && !(shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     if (!MainWindowDragging || !onlyLeft) {
@@ -69,14 +61,11 @@ void TForm1::ImageBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::KeyboardM
     }
     // The origin stays: the window follows the pointer, which keeps its place in the window.
     move(Left() + x - MainWindowDragOrigin.x(), Top() + y - MainWindowDragOrigin.y());
-    if (FormUser)
-        FormUser->move(pos());
-    if (FrmSet)
-        FrmSet->move(pos());
+    if (FormUser) FormUser->move(pos());
+    if (FrmSet) FrmSet->move(pos());
 }
 
-void TForm1::mousePressEvent(QMouseEvent* event)
-{
+void TForm1::mousePressEvent(QMouseEvent* event) {
     // A press that an enabled control let through is not one on the background; disabled
     // controls, the background picture among them, leave the mouse to the window.
     const QPoint at = event->position().toPoint();
@@ -87,22 +76,19 @@ void TForm1::mousePressEvent(QMouseEvent* event)
     ImageBgnMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
 }
 
-void TForm1::mouseMoveEvent(QMouseEvent* event)
-{
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     ImageBgnMouseMove(this, event->buttons(), event->modifiers(), at.x(), at.y());
 }
 
-void TForm1::BtnSettingClick(QObject*)
-{
+void TForm1::BtnSettingClick(QObject*) {
     FrmSet->show();
     FrmSet->move(pos());
     FrmSet->raise();
     FrmSet->activateWindow();
 }
 
-void TForm1::BtnUserChangeClick(QObject*)
-{
+void TForm1::BtnUserChangeClick(QObject*) {
     // A failed save ends here, before the player window shows.
     FormUser->ZapiszUsera();
     FormUser->show();
@@ -112,7 +98,6 @@ void TForm1::BtnUserChangeClick(QObject*)
     FormUser->raise();
 }
 
-void TForm1::BtnCloseClick(QObject*)
-{
+void TForm1::BtnCloseClick(QObject*) {
     close(); // the close handler saves the player and ends the program
 }

@@ -5,8 +5,7 @@
 
 TFormInfo* FormInfo = nullptr;
 
-TFormInfo::TFormInfo() : TForm(QStringLiteral("FormInfo"))
-{
+TFormInfo::TFormInfo() : TForm(QStringLiteral("FormInfo")) {
     resize(430, 250);
     LVersion = new TLabel(this, QStringLiteral("LVersion"));
 }

@@ -4,8 +4,7 @@
 
 TFrmSet* FrmSet = nullptr;
 
-TFrmSet::TFrmSet() : TForm(QStringLiteral("FrmSet"))
-{
+TFrmSet::TFrmSet() : TForm(QStringLiteral("FrmSet")) {
     resize(1024, 768);
 }
 

@@ -6,15 +6,14 @@
 #include "Registry.h"
 #include "widgets/ComboBoxEx.h"
 
-#include <QPainter>
 #include "QVPngButton.h"
 #include "Unit1.h"
+#include <QPainter>
 
 TFormUser* FormUser = nullptr;
 int CurrentPlayer = 0;
 
-TFormUser::TFormUser() : TForm(QStringLiteral("FormUser"))
-{
+TFormUser::TFormUser() : TForm(QStringLiteral("FormUser")) {
     resize(1024, 768);
     TQVPngButton** buttons[] = {&BtnULevel1, &BtnULevel2, &BtnULevel3};
     for (int i = 0; i < 3; ++i) {
@@ -28,15 +27,13 @@ TFormUser::TFormUser() : TForm(QStringLiteral("FormUser"))
     ECountry->setIconSize(QSize(18, 12));
 }
 
-void TFormUser::ShowLevel(int level)
-{
+void TFormUser::ShowLevel(int level) {
     BtnULevel1->setDown(level == 0);
     BtnULevel2->setDown(level == 1);
     BtnULevel3->setDown(level == 2);
 }
 
-void TFormUser::BuildCountries()
-{
+void TFormUser::BuildCountries() {
     for (int row = 0; row < CountryCount; ++row) {
         // Each flag on a fresh white field, so Nepal's see-through corners show white.
         QPixmap flag(18, 12);
@@ -48,15 +45,13 @@ void TFormUser::BuildCountries()
     ECountry->setItemIndex(DefaultCountryRow());
 }
 
-void TFormUser::FormCreate()
-{
+void TFormUser::FormCreate() {
     BuildCountries();
     // The country chosen on this computer comes back; an unknown name keeps the default.
     Registry reg;
     if (reg.OpenKey(GameRegistry::MainKey(), false)) {
         const int stored = CountryRowByName(GameRegistry::Read(reg, GameRegistry::ECountry()));
-        if (stored >= 0)
-            ECountry->setItemIndex(stored);
+        if (stored >= 0) ECountry->setItemIndex(stored);
         reg.CloseKey();
     }
 

@@ -5,51 +5,41 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-Application& Application::instance()
-{
+Application& Application::instance() {
     static Application app; // lives as long as the process; created on first use after QApplication
     return app;
 }
 
-Application::Application()
-{
+Application::Application() {
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { emit activeChanged(state == Qt::ApplicationActive); });
 }
 
-void Application::ProcessMessages()
-{
+void Application::ProcessMessages() {
     ++m_processDepth;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     --m_processDepth;
 }
 
-bool Application::Active() const
-{
+bool Application::Active() const {
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
-void Application::Minimize()
-{
+void Application::Minimize() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            w->showMinimized();
+        if (w->isVisible()) w->showMinimized();
 }
 
-QString Application::Title() const
-{
+QString Application::Title() const {
     return QGuiApplication::applicationDisplayName();
 }
 
-void Application::SetTitle(const QString& title)
-{
+void Application::SetTitle(const QString& title) {
     QGuiApplication::setApplicationDisplayName(title);
 }
 
-qint64 Application::TickCount()
-{
+qint64 Application::TickCount() {
     static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
+    if (!clock.isValid()) clock.start();
     return clock.elapsed();
 }

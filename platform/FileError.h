@@ -8,7 +8,8 @@
 /// is shown; the handler that started the operation reports it and stops there.
 class EFileError : public std::runtime_error {
 public:
-    explicit EFileError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit EFileError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& Message() const { return m_message; }
 
 private:

@@ -6,22 +6,16 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
-Picture::Format Picture::formatForFileName(const QString& path)
-{
+Picture::Format Picture::formatForFileName(const QString& path) {
     const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == QLatin1String("png"))
-        return Format::Png;
-    if (ext == QLatin1String("bmp"))
-        return Format::Bitmap;
-    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
-        return Format::Jpeg;
-    if (ext == QLatin1String("gif"))
-        return Format::Gif;
+    if (ext == QLatin1String("png")) return Format::Png;
+    if (ext == QLatin1String("bmp")) return Format::Bitmap;
+    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return Format::Jpeg;
+    if (ext == QLatin1String("gif")) return Format::Gif;
     return Format::None;
 }
 
-QImage Picture::image() const
-{
+QImage Picture::image() const {
     switch (m_format) {
     case Format::None:
         return {};
@@ -32,26 +26,21 @@ QImage Picture::image() const
     }
 }
 
-bool Picture::loadFromFile(const QString& path)
-{
+bool Picture::loadFromFile(const QString& path) {
     const Format fmt = formatForFileName(path);
-    if (fmt == Format::None)
-        return false;
+    if (fmt == Format::None) return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();
     if (fmt == Format::Png) {
         PngImage png;
-        if (!png.loadFromData(bytes))
-            return false;
+        if (!png.loadFromData(bytes)) return false;
         setPng(png);
         return true;
     }
     const char* qtFormat = fmt == Format::Bitmap ? "BMP" : fmt == Format::Jpeg ? "JPEG" : "GIF";
     QImage img;
-    if (!img.loadFromData(bytes, qtFormat) || img.isNull())
-        return false;
+    if (!img.loadFromData(bytes, qtFormat) || img.isNull()) return false;
     m_png.clear();
     m_format = fmt;
     m_other = img;
@@ -60,10 +49,8 @@ bool Picture::loadFromFile(const QString& path)
     return true;
 }
 
-bool Picture::saveToFile(const QString& path) const
-{
-    if (isEmpty())
-        return false;
+bool Picture::saveToFile(const QString& path) const {
+    if (isEmpty()) return false;
     QByteArray bytes;
     switch (m_format) {
     case Format::Png:
@@ -81,19 +68,16 @@ bool Picture::saveToFile(const QString& path) const
         buffer.open(QIODevice::WriteOnly);
         // Qt cannot write GIF; a GIF without its bytes is kept as a bitmap.
         const char* qtFormat = m_format == Format::Jpeg ? "JPEG" : "BMP";
-        if (!QImageWriter(&buffer, qtFormat).write(m_other))
-            return false;
+        if (!QImageWriter(&buffer, qtFormat).write(m_other)) return false;
     }
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(bytes);
     return file.commit();
 }
 
-void Picture::setPng(const PngImage& png)
-{
+void Picture::setPng(const PngImage& png) {
     m_png.assign(png);
     m_format = png.isEmpty() ? Format::None : Format::Png;
     m_other = QImage();
@@ -101,8 +85,7 @@ void Picture::setPng(const PngImage& png)
     changed();
 }
 
-void Picture::setBitmap(const QImage& image)
-{
+void Picture::setBitmap(const QImage& image) {
     m_png.clear();
     m_format = image.isNull() ? Format::None : Format::Bitmap;
     m_other = image;
@@ -110,8 +93,7 @@ void Picture::setBitmap(const QImage& image)
     changed();
 }
 
-void Picture::assign(const Picture& other)
-{
+void Picture::assign(const Picture& other) {
     m_png.assign(other.m_png);
     m_format = other.m_format;
     m_other = other.m_other;
@@ -119,8 +101,7 @@ void Picture::assign(const Picture& other)
     changed();
 }
 
-void Picture::clear()
-{
+void Picture::clear() {
     m_png.clear();
     m_format = Format::None;
     m_other = QImage();
@@ -128,8 +109,6 @@ void Picture::clear()
     changed();
 }
 
-void Picture::changed()
-{
-    if (onChange)
-        onChange();
+void Picture::changed() {
+    if (onChange) onChange();
 }

@@ -53,6 +53,6 @@ private:
 
     Format m_format = Format::None;
     PngImage m_png;
-    QImage m_other;      // bitmap, JPEG or GIF pixels
-    QByteArray m_bytes;  // original bytes of a JPEG or GIF, so saving keeps them
+    QImage m_other;     // bitmap, JPEG or GIF pixels
+    QByteArray m_bytes; // original bytes of a JPEG or GIF, so saving keeps them
 };

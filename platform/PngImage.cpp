@@ -9,8 +9,7 @@
 namespace {
 const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
-QImage::Format formatFor(PngImage::ColorType type)
-{
+QImage::Format formatFor(PngImage::ColorType type) {
     switch (type) {
     case PngImage::GrayscaleAlpha:
     case PngImage::RGBAlpha:
@@ -21,17 +20,14 @@ QImage::Format formatFor(PngImage::ColorType type)
 }
 } // namespace
 
-PngImage::PngImage(int width, int height, ColorType type) : m_colorType(type)
-{
+PngImage::PngImage(int width, int height, ColorType type) : m_colorType(type) {
     m_image = QImage(width, height, formatFor(type));
     m_image.fill(hasAlphaChannel() ? Qt::transparent : Qt::black);
 }
 
-std::optional<PngImage::ColorType> PngImage::colorTypeOfPng(const QByteArray& data)
-{
+std::optional<PngImage::ColorType> PngImage::colorTypeOfPng(const QByteArray& data) {
     // Signature, then the IHDR chunk: length(4) "IHDR"(4) width(4) height(4) depth(1) colour type(1).
-    if (data.size() < 26 || !data.startsWith(kPngSignature) || data.mid(12, 4) != "IHDR")
-        return std::nullopt;
+    if (data.size() < 26 || !data.startsWith(kPngSignature) || data.mid(12, 4) != "IHDR") return std::nullopt;
     const int type = static_cast<uchar>(data.at(25));
     switch (type) {
     case Grayscale:
@@ -45,19 +41,16 @@ std::optional<PngImage::ColorType> PngImage::colorTypeOfPng(const QByteArray& da
     }
 }
 
-void PngImage::setImage(const QImage& image, std::optional<ColorType> type)
-{
+void PngImage::setImage(const QImage& image, std::optional<ColorType> type) {
     const ColorType t = type.value_or(image.hasAlphaChannel() ? RGBAlpha : RGB);
     m_colorType = t;
     m_image = image.isNull() ? QImage() : image.convertToFormat(formatFor(t));
     changed();
 }
 
-const uchar* PngImage::alphaRow(int y) const
-{
+const uchar* PngImage::alphaRow(int y) const {
     m_alphaRow.resize(width());
-    if (y < 0 || y >= height())
-        return nullptr;
+    if (y < 0 || y >= height()) return nullptr;
     uchar* out = reinterpret_cast<uchar*>(m_alphaRow.data());
     if (!hasAlphaChannel()) {
         memset(out, 255, static_cast<size_t>(width()));
@@ -69,22 +62,17 @@ const uchar* PngImage::alphaRow(int y) const
     return out;
 }
 
-bool PngImage::loadFromFile(const QString& path)
-{
+bool PngImage::loadFromFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     return loadFromData(file.readAll());
 }
 
-bool PngImage::loadFromData(const QByteArray& data)
-{
+bool PngImage::loadFromData(const QByteArray& data) {
     const auto type = colorTypeOfPng(data);
-    if (!type)
-        return false;
+    if (!type) return false;
     QImage img;
-    if (!img.loadFromData(data, "PNG") || img.isNull())
-        return false;
+    if (!img.loadFromData(data, "PNG") || img.isNull()) return false;
     // A palette picture with a tRNS chunk decodes with alpha; keep its pixels as they are.
     m_colorType = *type;
     m_image = img.convertToFormat(img.hasAlphaChannel() || hasAlphaChannel() ? QImage::Format_ARGB32
@@ -93,55 +81,45 @@ bool PngImage::loadFromData(const QByteArray& data)
     return true;
 }
 
-QByteArray PngImage::toPngData() const
-{
+QByteArray PngImage::toPngData() const {
     QByteArray bytes;
-    if (isEmpty())
-        return bytes;
+    if (isEmpty()) return bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImage out = m_image;
-    if (!hasAlphaChannel())
-        out = out.convertToFormat(QImage::Format_RGB888); // written as colour type 2
+    if (!hasAlphaChannel()) out = out.convertToFormat(QImage::Format_RGB888); // written as colour type 2
     QImageWriter writer(&buffer, "PNG");
     writer.write(out);
     return bytes;
 }
 
-bool PngImage::saveToFile(const QString& path) const
-{
-    if (isEmpty())
-        return false;
+bool PngImage::saveToFile(const QString& path) const {
+    if (isEmpty()) return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(toPngData());
     return file.commit();
 }
 
-void PngImage::assign(const PngImage& other)
-{
+void PngImage::assign(const PngImage& other) {
     m_image = other.m_image;
     m_colorType = other.m_colorType;
     m_transparent = other.m_transparent;
     changed();
 }
 
-void PngImage::clear()
-{
+void PngImage::clear() {
     m_image = QImage();
     m_transparent.reset();
     changed();
 }
 
-void PngImage::setTransparentColor(std::optional<QRgb> color)
-{
+void PngImage::setTransparentColor(std::optional<QRgb> color) {
     m_transparent = color ? std::optional<QRgb>(*color & 0x00ffffffu) : std::nullopt;
     changed();
 }
 
-const QImage& PngImage::drawable() const
-{
+const QImage& PngImage::drawable() const {
     if (m_drawable.isNull() && !m_image.isNull()) {
         QImage img = m_image.convertToFormat(QImage::Format_ARGB32);
         if (m_transparent) {
@@ -149,8 +127,7 @@ const QImage& PngImage::drawable() const
             for (int y = 0; y < img.height(); ++y) {
                 auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
                 for (int x = 0; x < img.width(); ++x)
-                    if ((line[x] & 0x00ffffffu) == key)
-                        line[x] = 0;
+                    if ((line[x] & 0x00ffffffu) == key) line[x] = 0;
             }
         }
         m_drawable = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -158,9 +135,7 @@ const QImage& PngImage::drawable() const
     return m_drawable;
 }
 
-void PngImage::changed()
-{
+void PngImage::changed() {
     m_drawable = QImage();
-    if (onChange)
-        onChange();
+    if (onChange) onChange();
 }

@@ -6,25 +6,19 @@ namespace Frame {
 
 namespace {
 
-void MoveFloatingCopies(GameState& state, RandomSource& random, FramePainter& painter)
-{
+void MoveFloatingCopies(GameState& state, RandomSource& random, FramePainter& painter) {
     const QSize surface = painter.SurfaceSize();
     const QSize sprite = painter.SpriteSize();
     for (int i = 1; i <= kCellCount; ++i) {
         TBall& b = state.FlyingBalls[i];
-        if (b.Kind <= 0)
-            continue;
+        if (b.Kind <= 0) continue;
         b.X += b.DX;
         b.Y += b.DY;
         // The new speed takes effect from the next frame.
-        if (b.X < 0)
-            b.DX = 1 + random.Random(5);
-        if (b.X > surface.width() - sprite.width())
-            b.DX = -1 - random.Random(5);
-        if (b.Y < 0)
-            b.DY = 1 + random.Random(5);
-        if (b.Y > surface.height() - sprite.height())
-            b.DY = -1 - random.Random(5);
+        if (b.X < 0) b.DX = 1 + random.Random(5);
+        if (b.X > surface.width() - sprite.width()) b.DX = -1 - random.Random(5);
+        if (b.Y < 0) b.DY = 1 + random.Random(5);
+        if (b.Y > surface.height() - sprite.height()) b.DY = -1 - random.Random(5);
         if (b.Vanish <= 0) {
             b.Kind = KindEmpty;
             continue;
@@ -36,8 +30,7 @@ void MoveFloatingCopies(GameState& state, RandomSource& random, FramePainter& pa
 }
 
 /// Returns whether any cell was still vanishing.
-bool DrawCells(GameState& state, RandomSource& random, FramePainter& painter)
-{
+bool DrawCells(GameState& state, RandomSource& random, FramePainter& painter) {
     const int cs = state.CellSize;
     bool vanished = false;
     for (int k = 1; k <= kCellCount; ++k) {
@@ -52,7 +45,8 @@ bool DrawCells(GameState& state, RandomSource& random, FramePainter& painter)
             vanished = true;
             const int v = b.Vanish;
             // The square from (x + cs - v, y + cs - v) to (x + v, y + v), right and bottom excluded.
-            painter.StretchSprite(b.Kind & KindColourMask, QRect(x + cs - v, y + cs - v, 2 * v - cs, 2 * v - cs));
+            painter.StretchSprite(b.Kind & KindColourMask,
+                                  QRect(x + cs - v, y + cs - v, 2 * v - cs, 2 * v - cs));
             b.Kind = KindEmpty;
             b.Vanish = 0;
             b.Hit = 0;
@@ -63,8 +57,7 @@ bool DrawCells(GameState& state, RandomSource& random, FramePainter& painter)
                 painter.DrawStone(x, y);
             else
                 painter.DrawSprite(b.Kind & KindColourMask, x, y);
-            if (b.Kind > KindStone)
-                painter.DrawBonusCross(x, y, cs);
+            if (b.Kind > KindStone) painter.DrawBonusCross(x, y, cs);
         }
     }
     return vanished;
@@ -72,53 +65,42 @@ bool DrawCells(GameState& state, RandomSource& random, FramePainter& painter)
 
 } // namespace
 
-bool IsStill(const GameState& state)
-{
-    if (state.AnimState != 0)
-        return false;
+bool IsStill(const GameState& state) {
+    if (state.AnimState != 0) return false;
     const TKom& m = state.FloatingMessage;
-    if (!m.Text.isEmpty() && m.Life > 0)
-        return false;
+    if (!m.Text.isEmpty() && m.Life > 0) return false;
     for (int k = 1; k <= kCellCount; ++k) {
         const TBall& b = state.BoardBalls[k];
-        if (state.FlyingBalls[k].Kind > 0 || b.Preview || b.Hit || b.Vanish > 0)
-            return false;
+        if (state.FlyingBalls[k].Kind > 0 || b.Preview || b.Hit || b.Vanish > 0) return false;
     }
     return true;
 }
 
-bool DrawnBoard::Matches(const GameState& state, int shownRate) const
-{
-    if (!Valid || shownRate != ShownRate)
-        return false;
+bool DrawnBoard::Matches(const GameState& state, int shownRate) const {
+    if (!Valid || shownRate != ShownRate) return false;
     for (int k = 1; k <= kCellCount; ++k)
-        if (state.BoardBalls[k].Kind != Kinds[k])
-            return false;
+        if (state.BoardBalls[k].Kind != Kinds[k]) return false;
     return true;
 }
 
-void DrawnBoard::Remember(const GameState& state, int shownRate)
-{
+void DrawnBoard::Remember(const GameState& state, int shownRate) {
     for (int k = 1; k <= kCellCount; ++k)
         Kinds[k] = state.BoardBalls[k].Kind;
     ShownRate = shownRate;
     Valid = true;
 }
 
-bool DrawBoard(GameState& state, RandomSource& random, FramePainter& painter, int frameRate, bool showFps)
-{
+bool DrawBoard(GameState& state, RandomSource& random, FramePainter& painter, int frameRate, bool showFps) {
     painter.DrawBackground();
     MoveFloatingCopies(state, random, painter);
     const bool vanished = DrawCells(state, random, painter);
 
     for (int k = 1; k <= kCellCount; ++k) {
         const TBall& b = state.BoardBalls[k];
-        if (b.Hit)
-            painter.DrawHitCross(b.X + 3, b.Y + 3);
+        if (b.Hit) painter.DrawHitCross(b.X + 3, b.Y + 3);
     }
 
-    if (showFps)
-        painter.DrawFrameRate(frameRate);
+    if (showFps) painter.DrawFrameRate(frameRate);
 
     TKom& m = state.FloatingMessage;
     if (!m.Text.isEmpty() && m.Life > 0) {

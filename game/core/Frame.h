@@ -36,8 +36,12 @@ constexpr int kFloatLife = 10000;
 constexpr int kFloatLifeStep = 20;
 
 /// Drawing origin of a cell.
-inline int CellX(int column, int cellSize) { return (column - 1) * cellSize + kBoardOrigin; }
-inline int CellY(int row, int cellSize) { return (row - 1) * cellSize + kBoardOrigin; }
+inline int CellX(int column, int cellSize) {
+    return (column - 1) * cellSize + kBoardOrigin;
+}
+inline int CellY(int row, int cellSize) {
+    return (row - 1) * cellSize + kBoardOrigin;
+}
 
 /// Nothing on the board moves or changes by itself: no floating copy, no shaking group, no
 /// vanishing or chosen ball, no floating message and no animation. Such a board looks the

@@ -1,18 +1,18 @@
 #include "Game.h"
 
+#include "AnsiCodec.h"
 #include "BoardRules.h"
 #include "Compaction.h"
 #include "Frame.h"
 #include "GameView.h"
-#include "AnsiCodec.h"
 #include "Random.h"
 
-Game::Game(GameView& view, std::unique_ptr<RandomSource> random) : m_view(view), m_random(std::move(random)) {}
+Game::Game(GameView& view, std::unique_ptr<RandomSource> random)
+    : m_view(view), m_random(std::move(random)) {}
 
 Game::~Game() = default;
 
-void Game::Restart()
-{
+void Game::Restart() {
     Moves.Reset();
     m_view.ShowGroupCount(0);
 
@@ -37,21 +37,17 @@ void Game::Restart()
     m_view.HistoryChanged();
 }
 
-void Game::StartNewLine(const QString& label)
-{
+void Game::StartNewLine(const QString& label) {
     Moves.StartNewLine(State, label);
     m_view.HistoryChanged();
 }
 
-void Game::SpeedButtonClick()
-{
+void Game::SpeedButtonClick() {
     const int c = State.ClickColumn;
     const int r = State.ClickRow;
-    if (c < 1 || c > kMaxColumns || r < 1 || r > kMaxRows)
-        return;
+    if (c < 1 || c > kMaxColumns || r < 1 || r > kMaxRows) return;
     TBall& cell = State.Cell(c, r);
-    if (State.AnimState > 0 || cell.Kind == KindEmpty)
-        return;
+    if (State.AnimState > 0 || cell.Kind == KindEmpty) return;
 
     State.GroupCount = 0;
     if ((cell.Kind & KindColourMask) == KindBomb) {
@@ -82,23 +78,19 @@ void Game::SpeedButtonClick()
     m_view.StartVanish();
 }
 
-void Game::ShowPoints(int32_t points)
-{
+void Game::ShowPoints(int32_t points) {
     const int half = State.CellSize / 2;
     State.FloatingMessage = {QString::number(points), 15, 15,
                              (State.PointsColumn - 1) * State.CellSize + half + kBoardOrigin,
                              (State.PointsRow - 1) * State.CellSize + half + kBoardOrigin};
 }
 
-void Game::PokazIleBedzie()
-{
-    if (State.AnimState > 0)
-        return;
+void Game::PokazIleBedzie() {
+    if (State.AnimState > 0) return;
     State.GroupCount = 0;
     const int c = State.ClickColumn;
     const int r = State.ClickRow;
-    if (c < 1 || c > kMaxColumns || r < 1 || r > kMaxRows || State.Cell(c, r).Kind == KindEmpty)
-        return;
+    if (c < 1 || c > kMaxColumns || r < 1 || r > kMaxRows || State.Cell(c, r).Kind == KindEmpty) return;
     State.PointsColumn = c;
     State.PointsRow = r;
     BoardRules::ClearFlag(State, &TBall::Preview);
@@ -109,22 +101,19 @@ void Game::PokazIleBedzie()
         State.Cell(c, r).Preview = 0;
 }
 
-bool Game::CzyJestRuch()
-{
+bool Game::CzyJestRuch() {
     const int groups = BoardRules::CountGroups(State);
     m_view.ShowGroupCount(groups);
     return groups > 0;
 }
 
-void Game::StartVanish()
-{
+void Game::StartVanish() {
     State.AnimState = 1;
     m_view.PlaySound(QStringLiteral("SoundZnik"));
     int slot = 1;
     for (int k = 1; k <= kCellCount; ++k) {
         TBall& cell = State.BoardBalls[k];
-        if (!cell.Hit)
-            continue;
+        if (!cell.Hit) continue;
         while (slot <= kCellCount && State.FlyingBalls[slot].Kind > 0)
             ++slot;
         // A full pool leaves the ball without a floating copy.
@@ -136,13 +125,11 @@ void Game::StartVanish()
     }
 }
 
-bool Game::Fall()
-{
+bool Game::Fall() {
     return Compaction::Spadnijcie(State, [this] { m_view.WaitMS(500); });
 }
 
-bool Game::CloseColumns(int r1, int r2)
-{
+bool Game::CloseColumns(int r1, int r2) {
     constexpr int kPasses = 20;
     bool any = false;
     for (int pass = 1; pass <= kPasses; ++pass) {
@@ -155,27 +142,22 @@ bool Game::CloseColumns(int r1, int r2)
                 any = true;
             }
         }
-        if (pass == kPasses)
-            break;
+        if (pass == kPasses) break;
         if (any && Fall()) {
             TimerCzyscTimer();
             return true;
         }
     }
-    if (any)
-        m_view.WaitMS(500);
+    if (any) m_view.WaitMS(500);
     return false;
 }
 
-void Game::TimerCzyscTimer()
-{
+void Game::TimerCzyscTimer() {
     State.AnimState = 2;
     Fall();
     const int s = Compaction::FirstStoneRow(State);
-    if (s > 0 && CloseColumns(1, s - 1))
-        return;
-    if (CloseColumns(s + 1, kMaxRows))
-        return;
+    if (s > 0 && CloseColumns(1, s - 1)) return;
+    if (CloseColumns(s + 1, kMaxRows)) return;
     if (CzyJestRuch()) {
         State.AnimState = 0;
         return;
@@ -186,12 +168,10 @@ void Game::TimerCzyscTimer()
     State.AnimState = 0;
 }
 
-bool Game::DXDrawMouseMove(int x, int y)
-{
+bool Game::DXDrawMouseMove(int x, int y) {
     HoverColumn = -1;
     HoverRow = -1;
-    if (State.CellSize <= 0)
-        return false;
+    if (State.CellSize <= 0) return false;
     const int c = CellAt(x, State.CellSize);
     const int r = CellAt(y, State.CellSize);
     // Positions left of or above the board come while a button is held outside it.
@@ -205,47 +185,38 @@ bool Game::DXDrawMouseMove(int x, int y)
         return true;
     }
     // Moving inside the previewed group keeps the preview.
-    if (!cell.Preview)
-        BoardRules::ClearFlag(State, &TBall::Preview);
+    if (!cell.Preview) BoardRules::ClearFlag(State, &TBall::Preview);
     HoverColumn = c;
     HoverRow = r;
     return true;
 }
 
-void Game::TimerPodpowiedzTimer()
-{
-    if (HoverColumn == -1)
-        return;
+void Game::TimerPodpowiedzTimer() {
+    if (HoverColumn == -1) return;
     State.ClickColumn = HoverColumn;
     State.ClickRow = HoverRow;
     PokazIleBedzie();
 }
 
-void Game::RestoreCurrentRecord()
-{
+void Game::RestoreCurrentRecord() {
     StoneRowsArmed = !RestoreRecord(Moves.Records[Moves.HistoryPos], State);
 }
 
-void Game::Undo()
-{
-    if (!Moves.CanUndo())
-        return;
+void Game::Undo() {
+    if (!Moves.CanUndo()) return;
     Moves.Push(State);
     Moves.HistoryPos -= 2;
     RestoreCurrentRecord();
     CzyJestRuch();
     m_view.ShowScore(State.Score);
     m_view.RefreshScorePanel();
-    if (!Moves.MoveLog.isEmpty())
-        Moves.MoveLog.removeLast();
+    if (!Moves.MoveLog.isEmpty()) Moves.MoveLog.removeLast();
     m_view.ResetEditorTools();
     m_view.HistoryChanged();
 }
 
-void Game::Redo()
-{
-    if (!Moves.CanRedo())
-        return;
+void Game::Redo() {
+    if (!Moves.CanRedo()) return;
     ++Moves.HistoryPos;
     RestoreCurrentRecord();
     Moves.MoveLog.append(Ansi::toUnicode(Moves.Records[Moves.HistoryPos].MoveLabel()));
@@ -256,24 +227,19 @@ void Game::Redo()
     m_view.RefreshScorePanel();
 }
 
-void Game::PaintCell(int column, int row, int button)
-{
-    if (column < 1 || column > kMaxColumns || row < 1 || row > kMaxRows || button < 0 || button > 9)
-        return;
+void Game::PaintCell(int column, int row, int button) {
+    if (column < 1 || column > kMaxColumns || row < 1 || row > kMaxRows || button < 0 || button > 9) return;
     TBall& cell = State.Cell(column, row);
     cell.Kind = button == 9 ? cell.Kind + KindBonusFlag : button;
 }
 
-void Game::ClearBoard()
-{
+void Game::ClearBoard() {
     for (TBall& b : State.BoardBalls)
         b.Kind = KindEmpty;
 }
 
-void Game::PlaceStoneRow(int n)
-{
-    if (n < 1 || n > kMaxRows)
-        return;
+void Game::PlaceStoneRow(int n) {
+    if (n < 1 || n > kMaxRows) return;
     StartNewLine(QStringLiteral("Lin%1").arg(n));
     StoneRowsArmed = false;
     m_view.ResetEditorTools();
@@ -282,14 +248,11 @@ void Game::PlaceStoneRow(int n)
     TimerCzyscTimer();
 }
 
-void Game::ClearColumn(int n)
-{
-    if (n < 1 || n > kMaxColumns)
-        return;
+void Game::ClearColumn(int n) {
+    if (n < 1 || n > kMaxColumns) return;
     m_view.PlaySound(QStringLiteral("SoundClick"));
     StartNewLine(QString(3, QChar(64 + n)));
     for (int r = 1; r <= kMaxRows; ++r)
-        if (State.Cell(n, r).Kind != KindStone)
-            State.Cell(n, r).Kind = KindEmpty;
+        if (State.Cell(n, r).Kind != KindStone) State.Cell(n, r).Kind = KindEmpty;
     TimerCzyscTimer();
 }

@@ -27,13 +27,15 @@ constexpr int kBoardOrigin = 1;
 
 /// Column (or row) under a pixel position of the drawing surface, counted from 1. The
 /// division truncates toward zero, so the few pixels before the origin still give 1.
-constexpr int CellAt(int position, int cellSize) { return (position - kBoardOrigin) / cellSize + 1; }
+constexpr int CellAt(int position, int cellSize) {
+    return (position - kBoardOrigin) / cellSize + 1;
+}
 
 /// One board cell or one floating ball.
 struct TBall {
-    int32_t X = 0;       ///< pixel x of the sprite on the drawing surface
+    int32_t X = 0; ///< pixel x of the sprite on the drawing surface
     int32_t Y = 0;
-    int32_t DX = 0;      ///< speed of a floating copy, pixels per frame
+    int32_t DX = 0; ///< speed of a floating copy, pixels per frame
     int32_t DY = 0;
     int32_t Delay = 0;   ///< unused, kept for the record layout
     int32_t TargetY = 0; ///< unused, kept for the record layout
@@ -70,10 +72,14 @@ struct TWorkList {
 };
 
 /// Colours of the three levels: 0 normal (7), 1 middle (5), 2 for children (3).
-constexpr int ColourCountOfLevel(int level) { return 7 - 2 * level; }
+constexpr int ColourCountOfLevel(int level) {
+    return 7 - 2 * level;
+}
 
 /// Cell index of column c (1..20) and row r (1..12), counted from 1.
-constexpr int KtorySpeed(int column, int row) { return (row - 1) * kMaxColumns + column; }
+constexpr int KtorySpeed(int column, int row) {
+    return (row - 1) * kMaxColumns + column;
+}
 
 struct GameState {
     /// Index 1..240 as the rules count; slot 0 is never used.

@@ -4,22 +4,19 @@
 
 #include <algorithm>
 
-void History::Reset()
-{
+void History::Reset() {
     HistoryPos = 0;
     HistoryTop = 0;
     MoveLog.clear();
 }
 
-void History::Push(const GameState& state)
-{
+void History::Push(const GameState& state) {
     if (HistoryPos >= kCapacity) {
         // Only a hand-edited board can get here: keep the newest states.
         std::move(Records.begin() + 1, Records.end(), Records.begin());
         HistoryPos = kCapacity - 1;
         HistoryTop = std::min(HistoryTop, kCapacity) - 1;
-        if (!MoveLog.isEmpty())
-            MoveLog.removeFirst();
+        if (!MoveLog.isEmpty()) MoveLog.removeFirst();
     }
     THistoryRecord& rec = Records[HistoryPos];
     for (int k = 1; k <= kCellCount; ++k)
@@ -33,27 +30,23 @@ void History::Push(const GameState& state)
         rec.LabelLength = 0; // the character positions keep what they held
     }
     ++HistoryPos;
-    if (HistoryPos >= HistoryTop)
-        HistoryTop = HistoryPos;
+    if (HistoryPos >= HistoryTop) HistoryTop = HistoryPos;
 }
 
-void History::StartNewLine(const GameState& state, const QString& label)
-{
+void History::StartNewLine(const GameState& state, const QString& label) {
     MoveLog.append(label);
     Push(state);
     HistoryTop = HistoryPos;
 }
 
-QString History::MoveLogText() const
-{
+QString History::MoveLogText() const {
     QString text;
     for (int i = 0; i < HistoryPos && i < MoveLog.size(); ++i)
         text += MoveLog.at(i) + QLatin1Char(',');
     return text;
 }
 
-bool RestoreRecord(const THistoryRecord& record, GameState& state)
-{
+bool RestoreRecord(const THistoryRecord& record, GameState& state) {
     bool stone = false;
     for (int k = 1; k <= kCellCount; ++k) {
         TBall& b = state.BoardBalls[k];

@@ -1,7 +1,6 @@
 #include "ScoreRow.h"
 
-TScoreList DefaultScoreList()
-{
+TScoreList DefaultScoreList() {
     TScoreList rows;
     for (int i = 1; i <= 10; ++i) {
         rows[i].Place = QString::number(i);

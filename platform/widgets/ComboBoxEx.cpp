@@ -1,7 +1,6 @@
 #include "ComboBoxEx.h"
 
-TComboBoxEx::TComboBoxEx(QWidget* parent, const QString& name) : QComboBox(parent)
-{
+TComboBoxEx::TComboBoxEx(QWidget* parent, const QString& name) : QComboBox(parent) {
     setObjectName(name);
     setEditable(false);
 }

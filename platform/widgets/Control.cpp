@@ -1,26 +1,22 @@
 #include "Control.h"
 
-TControl::TControl(QWidget* parent, const QString& name) : QWidget(parent)
-{
+TControl::TControl(QWidget* parent, const QString& name) : QWidget(parent) {
     setObjectName(name);
     // The usual mouse events are raised for every move, not only while a button is held.
     setMouseTracking(true);
 }
 
-void TControl::setHint(const QString& value)
-{
+void TControl::setHint(const QString& value) {
     FHint = value;
     applyToolTip();
 }
 
-void TControl::setShowHint(bool value)
-{
+void TControl::setShowHint(bool value) {
     FShowHint = value;
     applyToolTip();
 }
 
-void TControl::applyToolTip()
-{
+void TControl::applyToolTip() {
     // The hint is kept even while it is not shown, so the skin writer can store it.
     setToolTip(FShowHint ? FHint : QString());
 }

@@ -4,21 +4,18 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-TForm::TForm(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-{
+TForm::TForm(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(name);
 }
 
-void TForm::CenterOnScreen()
-{
+void TForm::CenterOnScreen() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
 }
 
-void TForm::closeEvent(QCloseEvent* event)
-{
+void TForm::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
 }

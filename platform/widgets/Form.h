@@ -35,9 +35,7 @@ private:
 
 /// Creates a window whose global refers to it before its creation handler runs, as the
 /// handlers of later windows reach earlier ones (and their own) through the globals.
-template <typename Form>
-Form* CreateForm(Form*& global)
-{
+template <typename Form> Form* CreateForm(Form*& global) {
     global = new Form();
     global->FormCreate();
     return global;

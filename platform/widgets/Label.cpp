@@ -2,48 +2,39 @@
 
 #include <QPainter>
 
-TLabel::TLabel(QWidget* parent, const QString& name) : TControl(parent, name)
-{
+TLabel::TLabel(QWidget* parent, const QString& name) : TControl(parent, name) {
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
-void TLabel::setCaption(const QString& caption)
-{
-    if (caption == m_caption)
-        return;
+void TLabel::setCaption(const QString& caption) {
+    if (caption == m_caption) return;
     m_caption = caption;
     update();
 }
 
-void TLabel::setFontColor(const QColor& c)
-{
+void TLabel::setFontColor(const QColor& c) {
     m_fontColor = c;
     update();
 }
 
-void TLabel::setTransparent(bool t)
-{
+void TLabel::setTransparent(bool t) {
     m_transparent = t;
     update();
 }
 
-void TLabel::setAlignment(Qt::Alignment a)
-{
+void TLabel::setAlignment(Qt::Alignment a) {
     m_alignment = a;
     update();
 }
 
-void TLabel::setShadowColor(const QColor& c)
-{
+void TLabel::setShadowColor(const QColor& c) {
     m_shadow = c;
     update();
 }
 
-void TLabel::paintEvent(QPaintEvent*)
-{
+void TLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!m_transparent)
-        p.fillRect(rect(), palette().window());
+    if (!m_transparent) p.fillRect(rect(), palette().window());
     p.setFont(font());
     if (m_shadow.isValid()) {
         p.setPen(m_shadow);

@@ -1,6 +1,5 @@
 #include "Memo.h"
 
-TMemo::TMemo(QWidget* parent, const QString& name) : QPlainTextEdit(parent)
-{
+TMemo::TMemo(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
     setObjectName(name);
 }

@@ -1,7 +1,6 @@
 #include "SpeedButton.h"
 
-TSpeedButton::TSpeedButton(QWidget* parent, const QString& name, const QColor& face) : QToolButton(parent)
-{
+TSpeedButton::TSpeedButton(QWidget* parent, const QString& name, const QColor& face) : QToolButton(parent) {
     setObjectName(name);
     setCheckable(true);
     setAutoExclusive(true);

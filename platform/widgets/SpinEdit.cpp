@@ -1,7 +1,7 @@
 #include "SpinEdit.h"
 
-TJvSpinEdit::TJvSpinEdit(QWidget* parent, const QString& name, int value, int min, int max) : QSpinBox(parent)
-{
+TJvSpinEdit::TJvSpinEdit(QWidget* parent, const QString& name, int value, int min, int max)
+    : QSpinBox(parent) {
     setObjectName(name);
     setRange(min, max);
     setValue(value);

@@ -3,14 +3,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-void TStaticText::mouseReleaseEvent(QMouseEvent* event)
-{
+void TStaticText::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
         OnClick(this);
 }
 
-void TStaticText::paintEvent(QPaintEvent* event)
-{
+void TStaticText::paintEvent(QPaintEvent* event) {
     TLabel::paintEvent(event);
     QPainter p(this);
     p.setPen(Qt::black);

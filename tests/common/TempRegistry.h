@@ -21,14 +21,12 @@ public:
     QString File() const { return Folder() + QStringLiteral("/registry.reg"); }
 
     /// Replaces the file's bytes (the store reads them at its next reload).
-    bool Write(const QByteArray& bytes) const
-    {
+    bool Write(const QByteArray& bytes) const {
         QDir().mkpath(Folder());
         QFile f(File());
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     }
-    QByteArray Read() const
-    {
+    QByteArray Read() const {
         QFile f(File());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }

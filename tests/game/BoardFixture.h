@@ -12,8 +12,7 @@
 /// Lays a picture of the bottom rows onto the board: '.' empty, '1'..'8' a ball or bomb,
 /// 'S' a stone, 'a'..'h' a bonus ball of kind 1..8. The last line is row 12; columns
 /// start at 1.
-inline void LayBoard(GameState& s, const QStringList& lines)
-{
+inline void LayBoard(GameState& s, const QStringList& lines) {
     for (TBall& b : s.BoardBalls)
         b = TBall{};
     const int top = kMaxRows - int(lines.size()) + 1;
@@ -34,8 +33,7 @@ inline void LayBoard(GameState& s, const QStringList& lines)
 }
 
 /// The board's kinds as a picture of the bottom `rows` rows, in LayBoard's notation.
-inline QStringList BoardPicture(const GameState& s, int rows, int columns)
-{
+inline QStringList BoardPicture(const GameState& s, int rows, int columns) {
     QStringList out;
     for (int r = kMaxRows - rows + 1; r <= kMaxRows; ++r) {
         QString line;
@@ -60,10 +58,8 @@ class ScriptedRandom : public RandomSource {
 public:
     std::deque<int> Values;
     int Next = 0;
-    int Random(int n) override
-    {
-        if (n <= 0)
-            return 0;
+    int Random(int n) override {
+        if (n <= 0) return 0;
         if (!Values.empty()) {
             const int v = Values.front();
             Values.pop_front();
@@ -91,8 +87,7 @@ public:
     void ShowScore(int32_t score) override { ShownScore = score; }
     void ShowGroupCount(int count) override { ShownGroups = count; }
     void HistoryChanged() override {}
-    void RecordFinishedGame(int32_t score) override
-    {
+    void RecordFinishedGame(int32_t score) override {
         ++Recorded;
         RecordedScore = score;
     }
@@ -103,11 +98,9 @@ public:
     void ResetEditorTools() override {}
     int Waits = 0;
     std::function<void()> OnWait;
-    void WaitMS(int) override
-    {
+    void WaitMS(int) override {
         ++Waits;
-        if (OnWait)
-            OnWait();
+        if (OnWait) OnWait();
     }
 };
 
@@ -118,8 +111,7 @@ struct GameFixture {
     Game game{view, std::unique_ptr<RandomSource>(random)};
     GameFixture() { game.State.CellSize = 43; }
     /// A left click on a cell.
-    void Click(int column, int row)
-    {
+    void Click(int column, int row) {
         game.State.ClickColumn = column;
         game.State.ClickRow = row;
         game.SpeedButtonClick();

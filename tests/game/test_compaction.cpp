@@ -11,8 +11,7 @@ class TestCompaction : public QObject {
     using Fixture = GameFixture;
 
 private slots:
-    void compaction_data()
-    {
+    void compaction_data() {
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<int>("waits"); // fall steps plus final waits
@@ -40,8 +39,7 @@ private slots:
             << QStringList{"12", "21"} << QStringList{"12", "21"} << 1 << true;
     }
 
-    void compaction()
-    {
+    void compaction() {
         QFETCH(QStringList, before);
         QFETCH(QStringList, after);
         QFETCH(int, waits);
@@ -61,19 +59,18 @@ private slots:
         }
     }
 
-    void eighteenColumnsWaitOncePerBand()
-    {
+    void eighteenColumnsWaitOncePerBand() {
         // With 18 active columns, 19 and 20 are always empty: every pass shifts, gravity
         // runs after the first 19 passes, and the band ends with one wait.
         Fixture f;
         LayBoard(f.game.State, {"123456712345671234", "234567123456712345"});
         f.game.TimerCzyscTimer();
         QCOMPARE(f.view.Waits, 1);
-        QVERIFY(f.game.State.FloatingMessage.Text.isEmpty() || f.game.State.FloatingMessage.Text == "GAME OVER");
+        QVERIFY(f.game.State.FloatingMessage.Text.isEmpty() ||
+                f.game.State.FloatingMessage.Text == "GAME OVER");
     }
 
-    void closingThatLeavesAGapRestarts()
-    {
+    void closingThatLeavesAGapRestarts() {
         // Closing the upper band moves column 3's ball over the gap in the stone row; gravity
         // then drops it through to the bottom and the compaction starts again.
         Fixture f;
@@ -86,8 +83,7 @@ private slots:
         QVERIFY(fallsSeen > 0);
     }
 
-    void mouseWaitStepsRunInsideAndMayChangeTheBoard()
-    {
+    void mouseWaitStepsRunInsideAndMayChangeTheBoard() {
         // The fall steps pump messages: another handler can start a new game meanwhile,
         // and the compaction must still end idle.
         Fixture f;
@@ -104,8 +100,7 @@ private slots:
         QCOMPARE(f.game.State.AnimState, 0);
     }
 
-    void vanishStartCopiesHitBalls()
-    {
+    void vanishStartCopiesHitBalls() {
         Fixture f;
         LayBoard(f.game.State, {"11"});
         f.game.State.Cell(1, 12).DX = 2;
@@ -123,8 +118,7 @@ private slots:
         QCOMPARE(f.game.State.Cell(1, 12).Kind, 1); // the cell keeps its ball until the frame
     }
 
-    void fullPoolGivesNoCopy()
-    {
+    void fullPoolGivesNoCopy() {
         Fixture f;
         for (int i = 1; i <= kCellCount; ++i)
             f.game.State.FlyingBalls[i].Kind = 2;

@@ -10,17 +10,17 @@
 class TestCoreMisc : public QObject {
     Q_OBJECT
 private slots:
-    void playerId_data()
-    {
+    void playerId_data() {
         QTest::addColumn<bool>("queryFails");
         QTest::addColumn<QList<QByteArray>>("adapters");
         QTest::addColumn<QString>("id");
-        QTest::newRow("ethernet address") << false << QList<QByteArray>{QByteArray::fromHex("001A2B3C4D5E")}
-                                          << "1A2B3C4D";
-        QTest::newRow("four-byte address") << false << QList<QByteArray>{QByteArray::fromHex("01020304")}
-                                           << "020304";
+        QTest::newRow("ethernet address")
+            << false << QList<QByteArray>{QByteArray::fromHex("001A2B3C4D5E")} << "1A2B3C4D";
+        QTest::newRow("four-byte address")
+            << false << QList<QByteArray>{QByteArray::fromHex("01020304")} << "020304";
         QTest::newRow("only the first adapter counts")
-            << false << QList<QByteArray>{QByteArray::fromHex("AABBCCDDEEFF"), QByteArray::fromHex("001122334455")}
+            << false
+            << QList<QByteArray>{QByteArray::fromHex("AABBCCDDEEFF"), QByteArray::fromHex("001122334455")}
             << "BBCCDDEE";
         QTest::newRow("eight-byte address keeps bytes 2 to 5")
             << false << QList<QByteArray>{QByteArray::fromHex("0102030405060708")} << "02030405";
@@ -28,8 +28,7 @@ private slots:
         QTest::newRow("query fails") << true << QList<QByteArray>{} << "";
     }
 
-    void playerId()
-    {
+    void playerId() {
         QFETCH(bool, queryFails);
         QFETCH(QList<QByteArray>, adapters);
         QFETCH(QString, id);
@@ -37,8 +36,7 @@ private slots:
         QCOMPARE(PlayerIdFromAdapters(list), id);
     }
 
-    void defaultScoreRows()
-    {
+    void defaultScoreRows() {
         const TScoreList rows = DefaultScoreList();
         for (int i = 1; i <= 10; ++i) {
             QCOMPARE(rows[i].Place, QString::number(i));
@@ -50,8 +48,7 @@ private slots:
         QCOMPARE(rows[10].Points, QStringLiteral("      0"));
     }
 
-    void groupCount_data()
-    {
+    void groupCount_data() {
         QTest::addColumn<QStringList>("board");
         QTest::addColumn<int>("groups");
         QTest::newRow("no two neighbours alike") << QStringList{"121", "212"} << 0;
@@ -64,8 +61,7 @@ private slots:
         QTest::newRow("lone bomb beside balls") << QStringList{"181"} << 0;
     }
 
-    void groupCount()
-    {
+    void groupCount() {
         QFETCH(QStringList, board);
         QFETCH(int, groups);
         GameState s;
@@ -73,8 +69,7 @@ private slots:
         QCOMPARE(BoardRules::CountGroups(s), groups);
     }
 
-    void fullHistoryDropsTheOldestRecord()
-    {
+    void fullHistoryDropsTheOldestRecord() {
         GameState s;
         History h;
         for (int i = 0; i < History::kCapacity + 5; ++i) {

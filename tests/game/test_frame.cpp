@@ -16,10 +16,16 @@ public:
     QSize SurfaceSize() const override { return Surface; }
     QSize SpriteSize() const override { return Sprite; }
     void DrawBackground() override { Calls << "background"; }
-    void DrawSprite(int n, int x, int y) override { Calls << QStringLiteral("sprite %1 %2,%3").arg(n).arg(x).arg(y); }
-    void StretchSprite(int n, const QRect& r) override
-    {
-        Calls << QStringLiteral("stretch %1 %2,%3 %4x%5").arg(n).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    void DrawSprite(int n, int x, int y) override {
+        Calls << QStringLiteral("sprite %1 %2,%3").arg(n).arg(x).arg(y);
+    }
+    void StretchSprite(int n, const QRect& r) override {
+        Calls << QStringLiteral("stretch %1 %2,%3 %4x%5")
+                     .arg(n)
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height());
     }
     void DrawStone(int x, int y) override { Calls << QStringLiteral("stone %1,%2").arg(x).arg(y); }
     void DrawBonusCross(int x, int y, int) override { Calls << QStringLiteral("bonus %1,%2").arg(x).arg(y); }
@@ -39,8 +45,7 @@ class TestFrame : public QObject {
     };
 
 private slots:
-    void vanishEndsTwoFramesAfterTheMove()
-    {
+    void vanishEndsTwoFramesAfterTheMove() {
         Fixture f;
         LayBoard(f.game.State, {"113"});
         f.Click(1, 12);
@@ -61,8 +66,7 @@ private slots:
         QVERIFY(f.Frame()); // the next frame hands over to the compaction
     }
 
-    void floatingCopyBouncesAndExpires_data()
-    {
+    void floatingCopyBouncesAndExpires_data() {
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
         QTest::addColumn<int>("dx");
@@ -77,8 +81,7 @@ private slots:
         QTest::newRow("inside") << 100 << 100 << 1 << -1 << 1 << -1;
     }
 
-    void floatingCopyBouncesAndExpires()
-    {
+    void floatingCopyBouncesAndExpires() {
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(int, dx);
@@ -106,8 +109,7 @@ private slots:
         QCOMPARE(b.Kind, 0);
     }
 
-    void floatingMessageGrowsAndIsDroppedWhenSlow()
-    {
+    void floatingMessageGrowsAndIsDroppedWhenSlow() {
         Fixture f;
         f.game.State.FloatingMessage = {QStringLiteral("GAME OVER"), 127, 10, 389, 260};
         f.Frame();
@@ -129,8 +131,7 @@ private slots:
         QCOMPARE(f.painter.Messages.last().second, 9);
     }
 
-    void stillBoardNeedsNoNewFrame_data()
-    {
+    void stillBoardNeedsNoNewFrame_data() {
         QTest::addColumn<QString>("change");
         QTest::newRow("nothing") << "";
         QTest::newRow("floating copy") << "flying";
@@ -141,8 +142,7 @@ private slots:
         QTest::newRow("falling") << "anim";
     }
 
-    void stillBoardNeedsNoNewFrame()
-    {
+    void stillBoardNeedsNoNewFrame() {
         QFETCH(QString, change);
         Fixture f;
         GameState& s = f.game.State;
@@ -162,8 +162,7 @@ private slots:
         QCOMPARE(Frame::IsStill(s), change.isEmpty());
     }
 
-    void drawnBoardNoticesChangedKinds()
-    {
+    void drawnBoardNoticesChangedKinds() {
         Fixture f;
         GameState& s = f.game.State;
         LayBoard(s, {"12"});
@@ -179,8 +178,7 @@ private slots:
         QVERIFY(!drawn.Matches(s, -1));
     }
 
-    void cellsDrawByKind()
-    {
+    void cellsDrawByKind() {
         Fixture f;
         LayBoard(f.game.State, {"S1c"});
         f.game.State.Cell(1, 12).Preview = 0;

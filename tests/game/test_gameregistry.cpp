@@ -32,9 +32,7 @@ private slots:
         m_registry = std::make_unique<TempRegistry>();
         QVERIFY(m_registry->IsValid());
     }
-    void cleanup() {
-        m_registry.reset();
-    }
+    void cleanup() { m_registry.reset(); }
 
     void keysAndNames() {
         QCOMPARE(MainKey(), QStringLiteral("\\Software\\Drubbo\\"));

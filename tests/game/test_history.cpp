@@ -10,8 +10,7 @@ class TestHistory : public QObject {
     struct Fixture : GameFixture {
         /// Three pairs in the bottom row, each its own move.
         void LayThreePairs() { LayBoard(game.State, {"112233"}); }
-        void Move(int c)
-        {
+        void Move(int c) {
             Click(c, 12);
             game.StartVanish();
             // What the frame and the compaction do: the cells empty, nothing falls in one row.
@@ -27,8 +26,7 @@ class TestHistory : public QObject {
     };
 
 private slots:
-    void workedExample()
-    {
+    void workedExample() {
         Fixture f;
         f.LayThreePairs();
         f.Move(1);
@@ -56,8 +54,7 @@ private slots:
         QCOMPARE(f.view.ShownGroups, 0);
     }
 
-    void undoToTheStartAndANewMoveDropsRedo()
-    {
+    void undoToTheStartAndANewMoveDropsRedo() {
         Fixture f;
         f.LayThreePairs();
         f.Move(1);
@@ -80,8 +77,7 @@ private slots:
         QCOMPARE(f.Row(), QStringLiteral("..2233")); // the dropped state is never shown again
     }
 
-    void undoKeepsThePreviewAndClearsMoveFlags()
-    {
+    void undoKeepsThePreviewAndClearsMoveFlags() {
         Fixture f;
         f.LayThreePairs();
         f.Move(1);
@@ -92,8 +88,7 @@ private slots:
         QCOMPARE(int(f.game.State.Cell(4, 12).Hit), 0);
     }
 
-    void stoneRowsArmAndDisarm()
-    {
+    void stoneRowsArmAndDisarm() {
         Fixture f;
         f.game.State.BoardColumns = 18;
         LayBoard(f.game.State, {"112233"});
@@ -112,8 +107,7 @@ private slots:
         QVERIFY(!f.game.StoneRowsArmed);
     }
 
-    void longStoneRowLabelsComeBackCut()
-    {
+    void longStoneRowLabelsComeBackCut() {
         Fixture f;
         LayBoard(f.game.State, {"11"});
         f.game.PlaceStoneRow(10);
@@ -126,8 +120,7 @@ private slots:
         QCOMPARE(f.game.Moves.MoveLog.first(), QStringLiteral("Lin1"));
     }
 
-    void editorPaintsAndClears()
-    {
+    void editorPaintsAndClears() {
         Fixture f;
         LayBoard(f.game.State, {"3"});
         f.game.PaintCell(1, 12, 9);
@@ -146,8 +139,7 @@ private slots:
         QCOMPARE(f.game.Moves.HistoryPos, 0);
     }
 
-    void columnClearKeepsStones()
-    {
+    void columnClearKeepsStones() {
         Fixture f;
         LayBoard(f.game.State, {"1.", "S1", "12"});
         f.game.ClearColumn(1);

@@ -26,8 +26,7 @@
 namespace {
 /// A window picture of the design's size with a clear square in its top-right corner, over
 /// the close button, and everything else opaque.
-PngImage PictureWithClearCorner(bool withAlpha)
-{
+PngImage PictureWithClearCorner(bool withAlpha) {
     QImage img(1024, 768, withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     img.fill(QColor(40, 60, 160));
     if (withAlpha) {
@@ -40,8 +39,7 @@ PngImage PictureWithClearCorner(bool withAlpha)
     return png;
 }
 
-QPoint Centre(const QWidget* w)
-{
+QPoint Centre(const QWidget* w) {
     return w->geometry().center();
 }
 } // namespace
@@ -51,10 +49,10 @@ QPoint Centre(const QWidget* w)
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo").removeRecursively();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo")
+            .removeRecursively();
         RegistryStore::instance().reload();
         StartGame();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
@@ -62,15 +60,13 @@ private slots:
 
     void cleanupTestCase() { DestroyGameWindows(); }
 
-    void init()
-    {
+    void init() {
         MainWindowDragging = false;
         FormUser->hide();
         FrmSet->hide();
     }
 
-    void designLayout_data()
-    {
+    void designLayout_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("bounds");
         QTest::addColumn<QString>("caption");
@@ -106,27 +102,27 @@ private slots:
         row("BtnLevel3", {46, 700, 31, 30}, "", "Poziom dla Dzieci (3 kolory Kulek)", true, true, 0, "UD");
         row("BtnUserChange", {279, 660, 148, 94}, "Zmień Gracza", "Teraz Ty zagraj", true, true, 0, "UDO");
         row("BtnListOne", {142, 260, 74, 21}, "One",
-            "Po naciśnięciu tego klawisza na liście wyników bedziesz widział tylko swoje wyniki.", true, true, 1,
-            "UDO");
+            "Po naciśnięciu tego klawisza na liście wyników bedziesz widział tylko swoje wyniki.", true, true,
+            1, "UDO");
         row("BtnListALL", {76, 260, 61, 21}, "ALL",
-            "Po naciśnięciu tego klawisza na liście wyników bedziesz widział wyniki wszystkich graczy z Twojego "
+            "Po naciśnięciu tego klawisza na liście wyników bedziesz widział wyniki wszystkich graczy z "
+            "Twojego "
             "komputera.",
             true, true, 0, "UDO");
-        row("BtnListOnline", {10, 260, 61, 21}, "Online", "Zobacz liste wyników wszystkich graczy na świecie!",
-            true, true, 0, "UDO");
+        row("BtnListOnline", {10, 260, 61, 21}, "Online",
+            "Zobacz liste wyników wszystkich graczy na świecie!", true, true, 0, "UDO");
         row("ImageStart", {326, 648, 405, 45}, "", "", false, true, -1, "");
         row("ImageQuad", {304, 648, 58, 59}, "", "", false, true, -1, "");
         row("LOnline", {16, 535, 141, 19}, "Liczba osób Online: 1", "", false, true, -1, "");
-        row("ImageScore", {13, 300, 190, 230}, "", "Kliknij aby zobaczyć miedzynarodową listę wyników", true, true,
-            -1, "");
+        row("ImageScore", {13, 300, 190, 230}, "", "Kliknij aby zobaczyć miedzynarodową listę wyników", true,
+            true, -1, "");
         row("BtnSetting", {20, 571, 168, 51}, "Ustawienia", "Zmień ustawienia gry", true, true, 0, "UDO");
         row("DXDraw", {8, 88, 25, 25}, "", "", false, true, -1, "");
         row("Lista", {19, 299, 190, 230}, "", "", false, true, -1, "");
     }
 
     /// The design as made, before start-up lays out the board and fills the labels.
-    void designLayout()
-    {
+    void designLayout() {
         QFETCH(QString, name);
         QFETCH(QRect, bounds);
         QFETCH(QString, caption);
@@ -155,15 +151,13 @@ private slots:
             QCOMPARE(!mb->GlyphOver()->isEmpty(), pictures.contains('O'));
             QCOMPARE(!mb->GlyphDisable()->isEmpty(), pictures.contains('X'));
             for (const PngImage* g : {mb->GlyphUp(), mb->GlyphDown(), mb->GlyphOver(), mb->GlyphDisable()})
-                if (!g->isEmpty())
-                    QCOMPARE(g->size(), bounds.size());
+                if (!g->isEmpty()) QCOMPARE(g->size(), bounds.size());
         } else {
             QCOMPARE(down, -1);
         }
     }
 
-    void designStylesAndStacking()
-    {
+    void designStylesAndStacking() {
         const TForm1 design;
         const auto button = [&](const char* n) { return design.findChild<TQVPngButton*>(QLatin1String(n)); };
         QCOMPARE(design.size(), QSize(1024, 768));
@@ -174,11 +168,11 @@ private slots:
         QVERIFY(design.font().bold());
 
         // Latching buttons are the full-screen switch, the levels and the list modes.
-        for (const char* n : {"BtnFullscreen", "BtnLevel1", "BtnLevel2", "BtnLevel3", "BtnListOne", "BtnListALL",
-                              "BtnListOnline"})
+        for (const char* n : {"BtnFullscreen", "BtnLevel1", "BtnLevel2", "BtnLevel3", "BtnListOne",
+                              "BtnListALL", "BtnListOnline"})
             QCOMPARE(button(n)->ButtonStyle(), TQVPngButton::btSpeed);
-        for (const char* n : {"BtnRestart", "BtnHide2", "BtnBack", "BtnNext", "BtnClose", "BtnHide", "BtnUserChange",
-                              "BtnSetting", "PunktyPanel", "SpeedButton1"}) {
+        for (const char* n : {"BtnRestart", "BtnHide2", "BtnBack", "BtnNext", "BtnClose", "BtnHide",
+                              "BtnUserChange", "BtnSetting", "PunktyPanel", "SpeedButton1"}) {
             QCOMPARE(button(n)->ButtonStyle(), TQVPngButton::btNormal);
             QVERIFY(!button(n)->Border());
         }
@@ -206,9 +200,9 @@ private slots:
         QCOMPARE(groups->FontColor(), QColor(Qt::black));
 
         // The design's order is the stacking order; the surface and the grid lie above it all.
-        const QStringList order = {"ImageBgn",  "PunktyPanel", "Punkty",        "BtnRestart", "BtnBack",
-                                   "LRuchVal",  "BtnClose",    "BtnLevel3",     "BtnUserChange",
-                                   "BtnListOnline", "ImageScore", "BtnSetting", "DXDraw", "Lista"};
+        const QStringList order = {"ImageBgn",   "PunktyPanel", "Punkty",    "BtnRestart",    "BtnBack",
+                                   "LRuchVal",   "BtnClose",    "BtnLevel3", "BtnUserChange", "BtnListOnline",
+                                   "ImageScore", "BtnSetting",  "DXDraw",    "Lista"};
         const QObjectList children = design.children();
         int last = -1;
         for (const QString& n : order) {
@@ -218,8 +212,7 @@ private slots:
         }
     }
 
-    void shapeIsCutFromThePicture()
-    {
+    void shapeIsCutFromThePicture() {
         const QRegion mask = Form1->mask();
         QVERIFY(!mask.isEmpty());
         QCOMPARE(mask, *PngToRegion(&Form1->ImageBgn->GetPicture(), 200));
@@ -229,8 +222,7 @@ private slots:
         QCOMPARE(Form1->childAt(Centre(Form1->BtnClose)), Form1->BtnClose);
     }
 
-    void shapeFollowsThePictureAtEveryShowing()
-    {
+    void shapeFollowsThePictureAtEveryShowing() {
         TImage* bgn = Form1->ImageBgn;
         bgn->GetPicture().setPng(PictureWithClearCorner(true));
         QVERIFY(Form1->mask().contains(Centre(Form1->BtnClose))); // not before the next showing
@@ -258,27 +250,30 @@ private slots:
         QVERIFY(!Form1->mask().isEmpty());
     }
 
-    void dragRules_data()
-    {
+    void dragRules_data() {
         QTest::addColumn<int>("pressButton");
         QTest::addColumn<int>("moveButtons");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("moves");
 
         QTest::newRow("left") << int(Qt::LeftButton) << int(Qt::LeftButton) << 0 << true;
-        QTest::newRow("right press starts none") << int(Qt::RightButton) << int(Qt::RightButton) << 0 << false;
-        QTest::newRow("middle press starts none") << int(Qt::MiddleButton) << int(Qt::LeftButton) << 0 << false;
-        QTest::newRow("shift held") << int(Qt::LeftButton) << int(Qt::LeftButton) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("right press starts none")
+            << int(Qt::RightButton) << int(Qt::RightButton) << 0 << false;
+        QTest::newRow("middle press starts none")
+            << int(Qt::MiddleButton) << int(Qt::LeftButton) << 0 << false;
+        QTest::newRow("shift held") << int(Qt::LeftButton) << int(Qt::LeftButton) << int(Qt::ShiftModifier)
+                                    << false;
         QTest::newRow("ctrl held") << int(Qt::LeftButton) << int(Qt::LeftButton) << int(Qt::ControlModifier)
                                    << false;
-        QTest::newRow("alt held") << int(Qt::LeftButton) << int(Qt::LeftButton) << int(Qt::AltModifier) << false;
-        QTest::newRow("second button") << int(Qt::LeftButton) << int(Qt::LeftButton | Qt::RightButton) << 0 << false;
+        QTest::newRow("alt held") << int(Qt::LeftButton) << int(Qt::LeftButton) << int(Qt::AltModifier)
+                                  << false;
+        QTest::newRow("second button")
+            << int(Qt::LeftButton) << int(Qt::LeftButton | Qt::RightButton) << 0 << false;
         QTest::newRow("released") << int(Qt::LeftButton) << int(Qt::NoButton) << 0 << false;
     }
 
     /// The drag handlers driven directly, in window coordinates.
-    void dragRules()
-    {
+    void dragRules() {
         QFETCH(int, pressButton);
         QFETCH(int, moveButtons);
         QFETCH(int, modifiers);
@@ -288,7 +283,8 @@ private slots:
         const QPoint start = Form1->pos();
         Form1->ImageBgnMouseDown(Form1, Qt::MouseButton(pressButton), {}, 300, 30);
         QCOMPARE(MainWindowDragging, pressButton == Qt::LeftButton);
-        Form1->ImageBgnMouseMove(Form1, Qt::MouseButtons(moveButtons), Qt::KeyboardModifiers(modifiers), 330, 50);
+        Form1->ImageBgnMouseMove(Form1, Qt::MouseButtons(moveButtons), Qt::KeyboardModifiers(modifiers), 330,
+                                 50);
         QCOMPARE(MainWindowDragging, moves);
         QCOMPARE(Form1->pos(), moves ? start + QPoint(30, 20) : start);
 
@@ -299,8 +295,7 @@ private slots:
         QCOMPARE(MainWindowDragOrigin, QPoint(300, 30)); // never updated while dragging
     }
 
-    void draggingMovesTheThreeBigWindowsTogether()
-    {
+    void draggingMovesTheThreeBigWindowsTogether() {
         Form1->move(50, 40);
         FormUser->move(0, 0);
         FrmSet->move(7, 7);
@@ -318,8 +313,7 @@ private slots:
     }
 
     /// Real presses reach the background only where no enabled control takes them.
-    void pressesOnTheBackground_data()
-    {
+    void pressesOnTheBackground_data() {
         QTest::addColumn<QString>("on");
         QTest::addColumn<bool>("drags");
         QTest::newRow("window picture") << QString() << true;
@@ -328,22 +322,19 @@ private slots:
         QTest::newRow("restart button") << "BtnRestart" << false;
     }
 
-    void pressesOnTheBackground()
-    {
+    void pressesOnTheBackground() {
         QFETCH(QString, on);
         QFETCH(bool, drags);
         const QPoint at = on.isEmpty() ? QPoint(250, 30) : Centre(Form1->findChild<QWidget*>(on));
         QTest::mousePress(Form1, Qt::LeftButton, {}, at);
         QCOMPARE(MainWindowDragging, drags);
-        if (drags)
-            QCOMPARE(MainWindowDragOrigin, at);
+        if (drags) QCOMPARE(MainWindowDragOrigin, at);
         QTest::mouseRelease(Form1, Qt::LeftButton, {}, at);
         if (on == "BtnRestart") // that press was a click: a new game, nothing more
             QCOMPARE(Form1->State().FloatingMessage.Text, QStringLiteral("New Game"));
     }
 
-    void activationBringsThePlayerWindowBack()
-    {
+    void activationBringsThePlayerWindowBack() {
         FormUser->show();
         QVERIFY(QTest::qWaitForWindowExposed(FormUser));
         Form1->activateWindow();
@@ -355,8 +346,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
     }
 
-    void changeOfPlayerShowsThePlayerWindowInFront()
-    {
+    void changeOfPlayerShowsThePlayerWindowInFront() {
         QVERIFY(!FormUser->isVisible());
         Form1->BtnUserChangeClick(Form1->BtnUserChange);
         QVERIFY(FormUser->isVisible());
@@ -364,8 +354,7 @@ private slots:
     }
 
     /// Last: the close button ends the game, which saves the players first.
-    void closeButtonClosesTheGame()
-    {
+    void closeButtonClosesTheGame() {
         QTest::mouseClick(Form1, Qt::LeftButton, {}, Centre(Form1->BtnClose));
         QVERIFY(!Form1->isVisible());
         Registry reg;

@@ -11,8 +11,7 @@ class TestMove : public QObject {
     Q_OBJECT
 
     struct Fixture : GameFixture {
-        int HitCount() const
-        {
+        int HitCount() const {
             int n = 0;
             for (int k = 1; k <= kCellCount; ++k)
                 n += game.State.BoardBalls[k].Hit;
@@ -21,42 +20,39 @@ class TestMove : public QObject {
     };
 
 private slots:
-    void move_data()
-    {
+    void move_data() {
         QTest::addColumn<QStringList>("board");
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("row");
-        QTest::addColumn<int>("points"); // 0: no move
+        QTest::addColumn<int>("points");       // 0: no move
         QTest::addColumn<QStringList>("hits"); // 'x' marks a hit cell, in the board's rows
 
-        QTest::newRow("pair scores 4") << QStringList{"1234", "1567"} << 1 << 12 << 4
-                                       << QStringList{"x...", "x..."};
+        QTest::newRow("pair scores 4")
+            << QStringList{"1234", "1567"} << 1 << 12 << 4 << QStringList{"x...", "x..."};
         QTest::newRow("group of 5 with a bonus ball scores 50")
             << QStringList{"1a13", "2113"} << 2 << 12 << 50 << QStringList{"xxx.", ".xx."};
         QTest::newRow("group of 3 with two bonus balls scores 36")
             << QStringList{"a2", "a1"} << 1 << 12 << 36 << QStringList{"x.", "xx"};
         QTest::newRow("group joined only diagonally is not one group")
             << QStringList{"12", "21"} << 1 << 12 << 0 << QStringList{"..", ".."};
-        QTest::newRow("lone ball is no move") << QStringList{"123", "456"} << 2 << 12 << 0
-                                              << QStringList{"...", "..."};
+        QTest::newRow("lone ball is no move")
+            << QStringList{"123", "456"} << 2 << 12 << 0 << QStringList{"...", "..."};
         QTest::newRow("bomb in the top-left corner blasts 2 by 2")
-            << QStringList{"8123", "4567", "1234", "5671", "2345", "6712", "3456", "7123", "4567", "1234",
-                           "5671", "2345"}
-            << 1 << 1 << 30
-            << QStringList{"xx..", "xx..", "....", "....", "....", "....", "....", "....", "....", "....",
-                           "....", "...."};
+            << QStringList{"8123", "4567", "1234", "5671", "2345", "6712",
+                           "3456", "7123", "4567", "1234", "5671", "2345"}
+            << 1 << 1 << 30 << QStringList{"xx..", "xx..", "....", "....", "....", "....",
+                                           "....", "....", "....", "....", "....", "...."};
         QTest::newRow("bomb at the bottom edge blasts 3 by 2, stones stay")
             << QStringList{"1S34", "2853"} << 2 << 12 << 30 << QStringList{"x.x.", "xxx."};
-        QTest::newRow("bomb beside a bomb scores 30") << QStringList{"88"} << 1 << 12 << 30
-                                                      << QStringList{"xx"};
+        QTest::newRow("bomb beside a bomb scores 30")
+            << QStringList{"88"} << 1 << 12 << 30 << QStringList{"xx"};
         QTest::newRow("bomb alone among stones is no move")
             << QStringList{"SSS", "S8S"} << 2 << 12 << 0 << QStringList{"...", "..."};
         QTest::newRow("bonus bomb blast still scores 30")
             << QStringList{"h1", "11"} << 1 << 11 << 30 << QStringList{"xx", "xx"};
     }
 
-    void move()
-    {
+    void move() {
         QFETCH(QStringList, board);
         QFETCH(int, column);
         QFETCH(int, row);
@@ -98,8 +94,7 @@ private slots:
         QCOMPARE(BoardPicture(f.game.State, int(board.size()), int(board[0].size())), board);
     }
 
-    void clickIgnoredWhileAnimatingOrOnEmpty_data()
-    {
+    void clickIgnoredWhileAnimatingOrOnEmpty_data() {
         QTest::addColumn<int>("animState");
         QTest::addColumn<int>("column");
         QTest::newRow("vanishing") << 1 << 1;
@@ -107,8 +102,7 @@ private slots:
         QTest::newRow("empty cell") << 0 << 3;
     }
 
-    void clickIgnoredWhileAnimatingOrOnEmpty()
-    {
+    void clickIgnoredWhileAnimatingOrOnEmpty() {
         QFETCH(int, animState);
         QFETCH(int, column);
         Fixture f;
@@ -121,8 +115,7 @@ private slots:
         QCOMPARE(f.game.State.AnimState, animState);
     }
 
-    void stones_data()
-    {
+    void stones_data() {
         QTest::addColumn<QStringList>("board");
         QTest::addColumn<int>("column");
         QTest::addColumn<QStringList>("after");
@@ -132,8 +125,7 @@ private slots:
         QTest::newRow("balls beside a stone stay") << QStringList{"1S2"} << 2 << QStringList{"1.2"};
     }
 
-    void stones()
-    {
+    void stones() {
         QFETCH(QStringList, board);
         QFETCH(int, column);
         QFETCH(QStringList, after);
@@ -148,8 +140,7 @@ private slots:
         QVERIFY(f.game.State.FloatingMessage.Text.isEmpty());
     }
 
-    void manyBonusBallsSaturateInsteadOfOverflowing()
-    {
+    void manyBonusBallsSaturateInsteadOfOverflowing() {
         Fixture f;
         // 60 bonus balls of one colour: 3600 doubled 60 times is far past 32 bits.
         LayBoard(f.game.State, {"aaaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaa"});
@@ -166,8 +157,7 @@ private slots:
         QCOMPARE(BoardRules::FlaggedPoints(f.game.State, &TBall::Hit), 256 << 16);
     }
 
-    void groupCountIsWavesPlusSizeMinusOne()
-    {
+    void groupCountIsWavesPlusSizeMinusOne() {
         Fixture f;
         LayBoard(f.game.State, {"111"});
         BoardRules::FloodFill(f.game.State, 1, 12, &TBall::Preview);
@@ -175,8 +165,7 @@ private slots:
         QCOMPARE(f.HitCount(), 0); // the preview flag, not the move's
     }
 
-    void deal_data()
-    {
+    void deal_data() {
         QTest::addColumn<int>("columns");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("colours");
@@ -185,8 +174,7 @@ private slots:
         QTest::newRow("20 by 3, 7 colours") << 20 << 3 << 7;
     }
 
-    void deal()
-    {
+    void deal() {
         QFETCH(int, columns);
         QFETCH(int, rows);
         QFETCH(int, colours);
@@ -220,8 +208,7 @@ private slots:
             QCOMPARE(b.Kind, 0);
     }
 
-    void restartRecordsANewRecordFirst()
-    {
+    void restartRecordsANewRecordFirst() {
         Fixture f;
         LayBoard(f.game.State, {"11"});
         f.Click(1, 12);
@@ -249,8 +236,7 @@ private slots:
         QCOMPARE(f.view.Recorded, 1);
     }
 
-    void moveLogCarriesTheTag()
-    {
+    void moveLogCarriesTheTag() {
         Fixture f;
         LayBoard(f.game.State, {"11", "22"});
         f.Click(1, 12);

@@ -1,7 +1,5 @@
 #include "BallTiles.h"
 #include "FileError.h"
-#include "widgets/Label.h"
-#include "widgets/SpeedButton.h"
 #include "Forms.h"
 #include "QVPngButton.h"
 #include "Startup.h"
@@ -14,6 +12,8 @@
 #include "dx/WaveCollectionItem.h"
 #include "widgets/Bevel.h"
 #include "widgets/Image.h"
+#include "widgets/Label.h"
+#include "widgets/SpeedButton.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -23,15 +23,13 @@
 class TestPlaying : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         StartGame();
         QTRY_VERIFY(Form1->DXDraw->Initialized());
     }
     void cleanupTestCase() { DestroyGameWindows(); }
 
-    void levels_data()
-    {
+    void levels_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("colours");
         QTest::newRow("normal") << 0 << 7;
@@ -39,8 +37,7 @@ private slots:
         QTest::newRow("children") << 2 << 3;
     }
 
-    void levels()
-    {
+    void levels() {
         QFETCH(int, level);
         QFETCH(int, colours);
         TQVPngButton* main[] = {Form1->BtnLevel1, Form1->BtnLevel2, Form1->BtnLevel3};
@@ -52,8 +49,7 @@ private slots:
             for (const TBall& b : Form1->State().BoardBalls)
                 highest = std::max(highest, b.Kind);
             QVERIFY(highest <= colours);
-            if (highest == colours)
-                break;
+            if (highest == colours) break;
         }
         QCOMPARE(Form1->State().ColourCount, colours);
         QCOMPARE(Form1->State().GameLevel, level);
@@ -63,8 +59,7 @@ private slots:
         }
     }
 
-    void nullSenderSetsTheLevelOnly()
-    {
+    void nullSenderSetsTheLevelOnly() {
         Form1->BtnLevel2Click(nullptr);
         const auto before = Form1->State().BoardBalls;
         Form1->BtnLevel1Click(nullptr);
@@ -75,8 +70,7 @@ private slots:
         QVERIFY(FormUser->BtnULevel1->Down());
     }
 
-    void tilesFromFullAndShortStrips()
-    {
+    void tilesFromFullAndShortStrips() {
         PngImage strip;
         QVERIFY(strip.loadFromFile(QStringLiteral(":/images/ImageStart.png")));
         TBallTiles tiles = CutBallTiles(strip);
@@ -95,8 +89,7 @@ private slots:
         QCOMPARE(tiles[5].size(), QSize(45, 45));
     }
 
-    void ballSetChangeRebuildsSpritesAtTheCellSize()
-    {
+    void ballSetChangeRebuildsSpritesAtTheCellSize() {
         QTemporaryDir dir;
         const QString marbles = QStringLiteral(DRUBBO_RESOURCES "/balls/Marbles.png");
         GameState& s = Form1->State();
@@ -121,8 +114,7 @@ private slots:
         Form1->WybGrafChange(QStringLiteral("WBUDOWANE"));
     }
 
-    void savedGameRoundTripThroughTheWindow()
-    {
+    void savedGameRoundTripThroughTheWindow() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Users")));
         const QString oldFolder = DataFolder;
@@ -165,7 +157,10 @@ private slots:
         QCOMPARE(s.ColourCount, 5);
         QCOMPARE(s.Score, 0);
         QVERIFY(!QFile::exists(damaged.fileName()));
-        QCOMPARE(QDir(DataFolder + QStringLiteral("Users")).entryList({QStringLiteral("Save2.drb.damaged-*")}).size(), 1);
+        QCOMPARE(QDir(DataFolder + QStringLiteral("Users"))
+                     .entryList({QStringLiteral("Save2.drb.damaged-*")})
+                     .size(),
+                 1);
 
         // Without a Users folder the save reports the file error.
         DataFolder = dir.path() + QStringLiteral("/missing/");
@@ -174,8 +169,7 @@ private slots:
         CurrentPlayer = 1;
     }
 
-    void hiddenEditorPaintsInsteadOfPlaying()
-    {
+    void hiddenEditorPaintsInsteadOfPlaying() {
         GameState& s = Form1->State();
         s.AnimState = 0;
         Form1->BtnEdit->setDown(true); // what a press and release on the latching button does
@@ -198,8 +192,7 @@ private slots:
         QCOMPARE(s.Cell(6, 12).Hit, uint8_t(1)); // the bomb blasts its block
     }
 
-    void soundSwitch()
-    {
+    void soundSwitch() {
         TWaveCollectionItem* click = Form1->DXWaveList->Find(QStringLiteral("SoundClick"));
         QVERIFY(click);
         FrmSet->SetSoundOn(false);

@@ -8,25 +8,24 @@ class TestPreview : public QObject {
     Q_OBJECT
 
     struct Fixture : GameFixture {
-        void RightClick(int c, int r)
-        {
+        void RightClick(int c, int r) {
             game.State.ClickColumn = c;
             game.State.ClickRow = r;
             game.PokazIleBedzie();
         }
-        int Previewed() const
-        {
+        int Previewed() const {
             int n = 0;
             for (const TBall& b : game.State.BoardBalls)
                 n += b.Preview;
             return n;
         }
-        QPoint CellCentre(int c, int r) const { return {(c - 1) * 43 + kBoardOrigin + 21, (r - 1) * 43 + kBoardOrigin + 21}; }
+        QPoint CellCentre(int c, int r) const {
+            return {(c - 1) * 43 + kBoardOrigin + 21, (r - 1) * 43 + kBoardOrigin + 21};
+        }
     };
 
 private slots:
-    void cellMapping_data()
-    {
+    void cellMapping_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("cell");
         QTest::newRow("before the origin still the first") << 0 << 1;
@@ -37,15 +36,13 @@ private slots:
         QTest::newRow("first pixel past cell 20") << 20 * 43 + 1 << 21;
     }
 
-    void cellMapping()
-    {
+    void cellMapping() {
         QFETCH(int, position);
         QFETCH(int, cell);
         QCOMPARE(CellAt(position, 43), cell);
     }
 
-    void preview_data()
-    {
+    void preview_data() {
         QTest::addColumn<QStringList>("board");
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("flagged");
@@ -57,8 +54,7 @@ private slots:
         QTest::newRow("connected stones show n squared") << QStringList{"SSS"} << 1 << 3 << "9";
     }
 
-    void preview()
-    {
+    void preview() {
         QFETCH(QStringList, board);
         QFETCH(int, column);
         QFETCH(int, flagged);
@@ -70,15 +66,15 @@ private slots:
         QCOMPARE(f.Previewed(), flagged);
         QCOMPARE(f.game.State.FloatingMessage.Text, points);
         if (!points.isEmpty())
-            QCOMPARE(QPoint(f.game.State.FloatingMessage.X, f.game.State.FloatingMessage.Y), f.CellCentre(column, 12));
+            QCOMPARE(QPoint(f.game.State.FloatingMessage.X, f.game.State.FloatingMessage.Y),
+                     f.CellCentre(column, 12));
         // A preview changes nothing else.
         QCOMPARE(f.game.State.Score, 7);
         QCOMPARE(f.game.Moves.HistoryPos, 0);
         QCOMPARE(BoardPicture(f.game.State, 1, int(board[0].size())), QStringList{board.last()});
     }
 
-    void previewRefusedWhileAnimating()
-    {
+    void previewRefusedWhileAnimating() {
         Fixture f;
         LayBoard(f.game.State, {"11"});
         f.game.State.AnimState = 2;
@@ -86,8 +82,7 @@ private slots:
         QCOMPARE(f.Previewed(), 0);
     }
 
-    void mouseMovesKeepOrClearThePreview()
-    {
+    void mouseMovesKeepOrClearThePreview() {
         Fixture f;
         LayBoard(f.game.State, {"1122", "1.22"});
         f.RightClick(1, 12);
@@ -113,8 +108,7 @@ private slots:
         QCOMPARE(f.Previewed(), 0);
     }
 
-    void hintPreviewsTheRestingBall()
-    {
+    void hintPreviewsTheRestingBall() {
         Fixture f;
         LayBoard(f.game.State, {"11"});
         f.game.TimerPodpowiedzTimer(); // before the mouse first moved over the board

@@ -21,10 +21,10 @@
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo").removeRecursively();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo")
+            .removeRecursively();
         // Every run starts as a first start on this computer.
         QFile::remove(RegistryStore::defaultFilePath());
         RegistryStore::instance().reload();
@@ -33,8 +33,7 @@ private slots:
 
     void cleanupTestCase() { DestroyGameWindows(); }
 
-    void mainWindowIsSetUp()
-    {
+    void mainWindowIsSetUp() {
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Vexa BRUNTEL V3.0"));
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Vexa BRUNTEL V3.0"));
         QVERIFY(Form1->isVisible());
@@ -65,34 +64,31 @@ private slots:
         }
     }
 
-    void dataFolderIsTheProgramFolderUnlessTheUserHasOne()
-    {
+    void dataFolderIsTheProgramFolderUnlessTheUserHasOne() {
         QCOMPARE(DataFolder, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
-        const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo/";
+        const QString own =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo/";
         QVERIFY(QDir().mkpath(own));
         Form1->FormCreate();
         QCOMPARE(DataFolder, own);
         QDir(own).removeRecursively();
     }
 
-    void startUpTimerStartsTheFrameLoop()
-    {
+    void startUpTimerStartsTheFrameLoop() {
         QTRY_VERIFY(!Form1->ZmienGraf->isActive());
         QVERIFY(Form1->DXDraw->Initialized());
         QVERIFY(Form1->DXTimer->Enabled());
         QCOMPARE(Form1->DXDraw->geometry(), Form1->Board->geometry());
     }
 
-    void restartButtonTakesTheBoardSizeBoxes()
-    {
+    void restartButtonTakesTheBoardSizeBoxes() {
         Form1->BtnRestartClick();
         QCOMPARE(Form1->State().BoardColumns, 18);
         QCOMPARE(Form1->State().BoardRows, 12);
         QCOMPARE(Form1->State().FloatingMessage.Text, QStringLiteral("New Game"));
     }
 
-    void countryBoxHoldsEveryRowWithItsFlag()
-    {
+    void countryBoxHoldsEveryRowWithItsFlag() {
         TComboBoxEx* box = FormUser->ECountry;
         QCOMPARE(box->count(), 246);
         QCOMPARE(box->itemText(82), QStringLiteral("Gibraltar"));
@@ -104,8 +100,7 @@ private slots:
         QCOMPARE(box->currentIndex(), 245);
     }
 
-    void closingWritesThePlayersAndSettings()
-    {
+    void closingWritesThePlayersAndSettings() {
         FormUser->Users[2].Name = QStringLiteral("Żaneta");
         FormUser->Users[2].Year = QStringLiteral("1990");
         FormUser->ECountry->setItemIndex(178);

@@ -8,8 +8,7 @@
 #include <QtTest>
 
 namespace {
-QByteArray Encode(const QImage& image, const char* format)
-{
+QByteArray Encode(const QImage& image, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -17,8 +16,7 @@ QByteArray Encode(const QImage& image, const char* format)
     return bytes;
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
+void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
@@ -29,8 +27,7 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 class TstPictures : public QObject {
     Q_OBJECT
 private slots:
-    void pngColourTypeDecidesTheAlphaChannel_data()
-    {
+    void pngColourTypeDecidesTheAlphaChannel_data() {
         QTest::addColumn<QImage::Format>("format");
         QTest::addColumn<int>("colorType");
         QTest::addColumn<bool>("alpha");
@@ -40,8 +37,7 @@ private slots:
         QTest::newRow("palette") << QImage::Format_Indexed8 << int(PngImage::Palette) << false;
     }
 
-    void pngColourTypeDecidesTheAlphaChannel()
-    {
+    void pngColourTypeDecidesTheAlphaChannel() {
         QFETCH(QImage::Format, format);
         QFETCH(int, colorType);
         QFETCH(bool, alpha);
@@ -63,16 +59,14 @@ private slots:
         QCOMPARE(again.hasAlphaChannel(), alpha);
     }
 
-    void notAPngIsRefusedAndChangesNothing()
-    {
+    void notAPngIsRefusedAndChangesNothing() {
         PngImage png(3, 3, PngImage::RGB);
         QVERIFY(!png.loadFromData(Encode(QImage(5, 5, QImage::Format_RGB32), "BMP")));
         QVERIFY(!png.loadFromData(QByteArray("\x89PNG\r\n\x1a\n", 8)));
         QCOMPARE(png.size(), QSize(3, 3));
     }
 
-    void transparentColourIsLeftOutWhenDrawn()
-    {
+    void transparentColourIsLeftOutWhenDrawn() {
         QImage img(2, 1, QImage::Format_RGB32);
         img.setPixel(0, 0, qRgb(192, 192, 192));
         img.setPixel(1, 0, qRgb(200, 0, 0));
@@ -86,8 +80,7 @@ private slots:
         QCOMPARE(png.drawable().pixel(1, 0), qRgb(200, 0, 0));
     }
 
-    void pictureLoadsByExtensionAndSavesInItsOwnFormat()
-    {
+    void pictureLoadsByExtensionAndSavesInItsOwnFormat() {
         QTemporaryDir dir;
         QImage img(6, 4, QImage::Format_RGB32);
         img.fill(QColor(30, 140, 60));

@@ -35,9 +35,7 @@ private slots:
         m_registry = std::make_unique<TempRegistry>();
         QVERIFY(m_registry->IsValid());
     }
-    void cleanup() {
-        m_registry.reset();
-    }
+    void cleanup() { m_registry.reset(); }
 
     void roundTrip_data() {
         QTest::addColumn<QString>("name");

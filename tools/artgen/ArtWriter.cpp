@@ -1,11 +1,11 @@
 #include "ArtWriter.h"
 
+#include "LittleEndian.h"
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
-#include "LittleEndian.h"
 
 #include <cstdio>
 
