@@ -50,35 +50,21 @@ struct Board {
     }
 };
 
-/// A move on a full 18 by 12 board: one colour, so the flood fill takes all 216 balls.
-void BM_MoveWholeBoardGroup(benchmark::State& st) {
-    Board b(1);
+/// A move on a full 18 by 12 board of n colours at (column, row): with one colour the flood
+/// fill takes all 216 balls; with three a typical group of a few.
+void BM_Move(benchmark::State& st) {
+    Board b(int(st.range(0)));
     const GameState fresh = b.game.State;
     for (auto _ : st) {
         b.game.State = fresh;
         b.game.Moves.Reset();
-        b.game.State.ClickColumn = 9;
-        b.game.State.ClickRow = 6;
+        b.game.State.ClickColumn = int(st.range(1));
+        b.game.State.ClickRow = int(st.range(2));
         b.game.SpeedButtonClick();
         benchmark::DoNotOptimize(b.game.State.Score);
     }
 }
-BENCHMARK(BM_MoveWholeBoardGroup);
-
-/// A move on a dealt board of 3 colours (a typical group of a few balls).
-void BM_MoveTypical(benchmark::State& st) {
-    Board b(3);
-    const GameState fresh = b.game.State;
-    for (auto _ : st) {
-        b.game.State = fresh;
-        b.game.Moves.Reset();
-        b.game.State.ClickColumn = 1;
-        b.game.State.ClickRow = 12;
-        b.game.SpeedButtonClick();
-        benchmark::DoNotOptimize(b.game.State.Score);
-    }
-}
-BENCHMARK(BM_MoveTypical);
+BENCHMARK(BM_Move)->ArgNames({"colours", "column", "row"})->Args({1, 9, 6})->Args({3, 1, 12});
 
 /// The move test (counting every group) on a full board of 7 colours.
 void BM_MoveTest(benchmark::State& st) {

@@ -1,11 +1,11 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "FirstStart.h"
 #include "Forms.h"
 #include "PngToFrm.h"
 #include "QVPngButton.h"
 #include "Registry.h"
-#include "RegistryStore.h"
 #include "Startup.h"
 #include "Unit1.h"
 #include "UnitSettings.h"
@@ -16,9 +16,7 @@
 #include "widgets/StringGrid.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -50,11 +48,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo")
-            .removeRecursively();
-        RegistryStore::instance().reload();
-        StartGame();
+        StartGameAsFirstStart();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 

@@ -1,3 +1,4 @@
+#include "FirstStart.h"
 #include "Forms.h"
 #include "Registry.h"
 #include "RegistryStore.h"
@@ -21,15 +22,7 @@
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo")
-            .removeRecursively();
-        // Every run starts as a first start on this computer.
-        QFile::remove(RegistryStore::defaultFilePath());
-        RegistryStore::instance().reload();
-        StartGame();
-    }
+    void initTestCase() { StartGameAsFirstStart(); }
 
     void cleanupTestCase() { DestroyGameWindows(); }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "RegistryStore.h"
+#include "Startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+/// Starts the game as on a computer where it never ran: no data folder of its own and no
+/// stored settings, so every run of a test sees the same start.
+inline void StartGameAsFirstStart() {
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo")
+        .removeRecursively();
+    QFile::remove(RegistryStore::defaultFilePath());
+    RegistryStore::instance().reload();
+    StartGame();
+}
