@@ -1,7 +1,6 @@
 #include "FirstStart.h"
 #include "Forms.h"
 #include "Registry.h"
-#include "RegistryStore.h"
 #include "Startup.h"
 #include "Unit1.h"
 #include "UnitSettings.h"
