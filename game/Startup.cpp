@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "Application.h"
+#include "ErrorHandler.h"
 #include "Fonts.h"
 #include "Forms.h"
 #include "Unit1.h"
@@ -18,10 +19,12 @@ void StartGame() {
     Fonts::InstallSubstitutions();
     Application::instance();
 
-    CreateForm(Form1);
-    CreateForm(FrmSet);
-    CreateForm(FormInfo);
-    CreateForm(FormUser);
+    // An error in one step (a creation handler reading a damaged setting, say) is shown and
+    // ends that step only; the remaining steps still run.
+    ErrorHandler::guard([] { CreateForm(Form1); });
+    ErrorHandler::guard([] { CreateForm(FrmSet); });
+    ErrorHandler::guard([] { CreateForm(FormInfo); });
+    ErrorHandler::guard([] { CreateForm(FormUser); });
 
     FormInfo->LVersion->setCaption(kVersion);
     Form1->ZmienGraf->start();

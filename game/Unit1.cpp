@@ -88,15 +88,23 @@ void TForm1::FormClose() {
     using namespace GameRegistry;
     Registry reg;
     reg.OpenKey(MainKey(), true);
-    for (int s = 1; s <= NamedSlotCount; ++s) {
-        Write(reg, UserName(s), FormUser->Users[s].Name);
-        Write(reg, UserYear(s), FormUser->Users[s].Year);
+    // Only what this run read (or the player changed) is written back: values it never
+    // read, or could not read, stay as they are stored.
+    if (FormUser->SlotsRead) {
+        for (int s = 1; s <= NamedSlotCount; ++s) {
+            Write(reg, UserName(s), FormUser->Users[s].Name);
+            Write(reg, UserYear(s), FormUser->Users[s].Year);
+        }
     }
-    Write(reg, GrafikError(), FrmSet->GrafikError());
+    if (FrmSet->GrafikErrorRead()) Write(reg, GrafikError(), FrmSet->GrafikError());
     Write(reg, ECountry(), FormUser->ECountry->Text());
     reg.CloseKey();
     for (PngImage& tile : BallTiles)
         tile.clear();
+}
+
+void TForm1::Closed() {
+    // Closing the main window ends the program, even when its close handler failed.
     qApp->quit();
 }
 

@@ -166,8 +166,6 @@ public:
     void BtnSaveClick(QObject* sender);
     /// Reads the current player's saved game, or deals a new game when there is none (or it is damaged).
     void BtnLoadClick(QObject* sender);
-    /// Runs a handler that may fail on a file and shows the player why it did.
-    void ReportFileErrors(const std::function<void()>& operation);
 
     // Window frame: the rest of the design, the shape, dragging and the buttons that leave
     // the window. The score panel and undo/redo wire the controls they own.
@@ -209,6 +207,7 @@ protected:
 
 protected:
     void FormClose() override;
+    void Closed() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

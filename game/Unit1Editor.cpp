@@ -79,9 +79,7 @@ void TForm1::CreateEditorDesign() {
         b->setFont(f);
         b->setFontColor(Qt::blue);
         b->setButtonStyle(TQVPngButton::btNormal);
-        b->OnClick = [this, b](QObject* s) {
-            ReportFileErrors([&] { b == BtnLoad ? BtnLoadClick(s) : BtnSaveClick(s); });
-        };
+        b->OnClick = [this, b](QObject* s) { b == BtnLoad ? BtnLoadClick(s) : BtnSaveClick(s); };
         b->OnMouseDown = [this](QObject* s, Qt::MouseButton bt, Qt::KeyboardModifiers m, int x, int y) {
             SpeedButtonMouseDown(s, bt, m, x, y);
         };

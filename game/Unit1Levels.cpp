@@ -2,7 +2,7 @@
 
 #include "Unit1.h"
 
-#include "Dialogs.h"
+#include "FileError.h"
 #include "Forms.h"
 #include "QVPngButton.h"
 #include "UnitUser.h"
@@ -29,9 +29,8 @@ void TForm1::WybGrafChange(const QString& fileName) {
     if (builtIn) {
         strip.assign(ImageStart->GetPicture().png());
     } else if (!strip.loadFromFile(fileName)) {
-        // An unreadable strip changes nothing; the player is told, as for any error.
-        Dialogs::ShowMessage(QStringLiteral("%1: nie jest obrazem PNG").arg(QFileInfo(fileName).fileName()));
-        return;
+        // An unreadable strip changes nothing: the error ends the change before any tile does.
+        throw EFileError(QStringLiteral("%1: nie jest obrazem PNG").arg(QFileInfo(fileName).fileName()));
     }
     BallTiles = CutBallTiles(strip);
 

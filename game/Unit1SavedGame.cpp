@@ -3,7 +3,6 @@
 
 #include "Unit1.h"
 
-#include "Dialogs.h"
 #include "FileError.h"
 #include "SavedGame.h"
 #include "UnitUser.h"
@@ -41,12 +40,4 @@ void TForm1::BtnLoadClick(QObject*) {
     CzyJestRuch();
     ShowScore(State().Score);
     Kursor_Na_Wynik();
-}
-
-void TForm1::ReportFileErrors(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const EFileError& e) {
-        Dialogs::ShowMessage(e.Message());
-    }
 }

@@ -14,8 +14,16 @@ public:
     void SetSoundOn(bool on) { m_soundOn = on; }
     /// The graphics-problem toggle, stored at shut-down.
     bool GrafikError() const { return m_grafikError; }
+    /// Sets the toggle from its stored value (or its default when none is stored).
+    void RestoreGrafikError(bool down) {
+        m_grafikError = down;
+        m_grafikErrorRead = true;
+    }
+    /// The stored toggle was read (or found absent); until then it is not written back.
+    bool GrafikErrorRead() const { return m_grafikErrorRead; }
 
 private:
     bool m_soundOn = true;
     bool m_grafikError = false;
+    bool m_grafikErrorRead = false;
 };

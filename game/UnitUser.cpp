@@ -8,6 +8,7 @@
 
 #include "QVPngButton.h"
 #include "Unit1.h"
+#include "UnitSettings.h"
 #include <QPainter>
 
 TFormUser* FormUser = nullptr;
@@ -47,13 +48,20 @@ void TFormUser::BuildCountries() {
 
 void TFormUser::FormCreate() {
     BuildCountries();
-    // The country chosen on this computer comes back; an unknown name keeps the default.
+    // The toggle and the country come back only when the toggle is stored: both are written
+    // together at shut-down, so without it the country would be a leftover.
     Registry reg;
-    if (reg.OpenKey(GameRegistry::MainKey(), false)) {
-        const int stored = CountryRowByName(GameRegistry::Read(reg, GameRegistry::ECountry()));
-        if (stored >= 0) ECountry->setItemIndex(stored);
-        reg.CloseKey();
+    const bool stored =
+        reg.OpenKey(GameRegistry::MainKey(), false) && GameRegistry::Exists(reg, GameRegistry::GrafikError());
+    if (stored) {
+        FrmSet->RestoreGrafikError(GameRegistry::Read(reg, GameRegistry::GrafikError()));
+        // An unknown name keeps the default country.
+        const int row = CountryRowByName(GameRegistry::Read(reg, GameRegistry::ECountry()));
+        if (row >= 0) ECountry->setItemIndex(row);
+    } else {
+        FrmSet->RestoreGrafikError(false);
     }
+    reg.CloseKey();
 
     // Selecting the last player loads that player's game; with no stored games yet that
     // is a new board.

@@ -34,6 +34,9 @@ public:
 
     /// Slots 1..5 (index 0 unused).
     std::array<TUser, 6> Users;
+    /// The slots' names and years were read from the registry; until then closing the
+    /// game writes none of them, so stored players are never blanked.
+    bool SlotsRead = false;
     /// The country of this computer's players: one item per row of the country table.
     TComboBoxEx* ECountry = nullptr;
     /// The flags of the country rows, in table order.

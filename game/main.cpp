@@ -1,9 +1,8 @@
+#include "GuardedApplication.h"
 #include "Startup.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     StartGame();
     const int result = QApplication::exec();
     DestroyGameWindows();

@@ -18,8 +18,17 @@ public:
 
     /// Runs the pending events once, then returns.
     void ProcessMessages();
-    /// True while ProcessMessages is running (at any nesting depth).
+    /// True while ProcessMessages or a RunModal wait is running (at any nesting depth).
     bool InsideProcessMessages() const { return m_processDepth > 0; }
+    /// Runs a modal wait (a message box) that counts as explicit message processing, so the
+    /// frame timer draws nothing underneath it.
+    template <typename Wait> void RunModal(Wait&& wait) {
+        struct Depth {
+            int& depth;
+            ~Depth() { --depth; }
+        } guard{++m_processDepth};
+        wait();
+    }
 
     /// The application has an active window (the frame timer runs only then).
     bool Active() const;

@@ -1,5 +1,7 @@
 #include "Form.h"
 
+#include "ErrorHandler.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,6 +18,8 @@ void TForm::CenterOnScreen() {
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
-    FormClose();
+    // An error in the close handler is shown and ends the handler; the window still closes.
+    ErrorHandler::guard([this] { FormClose(); });
     event->accept();
+    Closed();
 }

@@ -27,6 +27,8 @@ public:
 protected:
     /// `OnClose`: the default hides the window.
     virtual void FormClose() {}
+    /// After the close handler, whether or not it failed.
+    virtual void Closed() {}
     void closeEvent(QCloseEvent* event) override;
 
 private:

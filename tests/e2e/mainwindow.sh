@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real game on a display of its own: the window is cut to its picture, follows the mouse
-# when its background is dragged, and the close button ends the game after saving the players.
+# when its background is dragged, and the close button ends the game after saving the settings.
 #
 #   mainwindow.sh <path to Drubbo>
 #
@@ -143,7 +143,7 @@ wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" = 0 ] || fail "the game ended with status $status"
 [ -f "$registry" ] || fail "no registry file at $registry"
-grep -q '"User1Name"=' "$registry" || fail "the registry file lacks the players: $(cat "$registry")"
 grep -q '"GrafikError"=dword:' "$registry" || fail "the registry file lacks the settings: $(cat "$registry")"
+grep -q '"ECountry"=' "$registry" || fail "the registry file lacks the country: $(cat "$registry")"
 
 echo "PASS: shaped 1024x768 window, button pictures follow the mouse, dragged by -60,45, closed by its close button"

@@ -347,13 +347,14 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(FormUser));
     }
 
-    /// Last: the close button ends the game, which saves the players first.
+    /// Last: the close button ends the game, which saves the settings first.
     void closeButtonClosesTheGame() {
         QTest::mouseClick(Form1, Qt::LeftButton, {}, Centre(Form1->BtnClose));
         QVERIFY(!Form1->isVisible());
         Registry reg;
         QVERIFY(reg.OpenKey(QStringLiteral("\\Software\\Drubbo\\"), false));
-        QVERIFY(reg.ValueExists(QStringLiteral("User1Name")));
+        QVERIFY(reg.ValueExists(QStringLiteral("GrafikError")));
+        QVERIFY(reg.ValueExists(QStringLiteral("ECountry")));
     }
 };
 

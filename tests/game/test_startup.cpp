@@ -92,9 +92,10 @@ private slots:
         QCOMPARE(box->currentIndex(), 245);
     }
 
-    void closingWritesThePlayersAndSettings() {
+    void closingWritesTheSettingsItRead() {
+        // The slots were never read from the registry, so their values are not written back.
+        QVERIFY(!FormUser->SlotsRead);
         FormUser->Users[2].Name = QStringLiteral("Żaneta");
-        FormUser->Users[2].Year = QStringLiteral("1990");
         FormUser->ECountry->setItemIndex(178);
         FrmSet->close(); // other windows only hide
         QVERIFY(Form1->isVisible());
@@ -102,10 +103,10 @@ private slots:
         QVERIFY(!Form1->DXTimer->Enabled());
         Registry reg;
         QVERIFY(reg.OpenKey(QStringLiteral("\\Software\\Drubbo\\"), false));
-        QCOMPARE(reg.ReadString(QStringLiteral("User2Name")), QStringLiteral("Żaneta"));
-        QCOMPARE(reg.ReadString(QStringLiteral("User2Year")), QStringLiteral("1990"));
-        QVERIFY(reg.ValueExists(QStringLiteral("User4Name")));
-        QVERIFY(!reg.ValueExists(QStringLiteral("User5Name")));
+        for (int s = 1; s <= 5; ++s) {
+            QVERIFY(!reg.ValueExists(QStringLiteral("User%1Name").arg(s)));
+            QVERIFY(!reg.ValueExists(QStringLiteral("User%1Year").arg(s)));
+        }
         QCOMPARE(reg.ReadBool(QStringLiteral("GrafikError")), false);
         QCOMPARE(reg.ReadString(QStringLiteral("ECountry")), QStringLiteral("Poland"));
     }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QStringList>
+
+/// Answers every dialog at once and keeps what was shown, for as long as it lives.
+class RecordingDialogs : public Dialogs::Provider {
+public:
+    RecordingDialogs() { Dialogs::setProvider(this); }
+    ~RecordingDialogs() override { Dialogs::setProvider(nullptr); }
+    RecordingDialogs(const RecordingDialogs&) = delete;
+    RecordingDialogs& operator=(const RecordingDialogs&) = delete;
+
+    int messageBox(QWidget*, const QString& text, const QString&, int, int icon) override {
+        messages << text;
+        icons << icon;
+        return answer;
+    }
+    QString openPicture(QWidget*, const QString&) override { return picture; }
+
+    QStringList messages;
+    QList<int> icons;
+    int answer = Dialogs::Ok;
+    QString picture;
+};

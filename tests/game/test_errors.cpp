@@ -1,0 +1,159 @@
+// Presses go through the window, which hands them to the control under the pointer.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "BallTiles.h"
+#include "Forms.h"
+#include "GuardedTestMain.h"
+#include "QVPngButton.h"
+#include "RecordingDialogs.h"
+#include "Registry.h"
+#include "RegistryStore.h"
+#include "Startup.h"
+#include "TempRegistry.h"
+#include "Unit1.h"
+#include "UnitInfo.h"
+#include "dx/DXTimer.h"
+#include "widgets/Label.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+const QByteArray kHeader = "Windows Registry Editor Version 5.00\n\n";
+
+void StartWithoutDataFolder() {
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo")
+        .removeRecursively();
+    RegistryStore::instance().reload();
+    StartGame();
+}
+
+void ClickClose() {
+    QTest::mouseClick(Form1, Qt::LeftButton, {}, Form1->BtnClose->geometry().center());
+}
+} // namespace
+
+/// Errors that no handler catches reach the default error handler through the real
+/// windows and event delivery: the message is shown, and the program goes on.
+class TestErrors : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { DestroyGameWindows(); }
+
+    void wrongTypedSettingAtStartUpIsShownAndStartUpGoesOn() {
+        TempRegistry registry;
+        QVERIFY(registry.Write(kHeader + "[HKEY_CURRENT_USER\\Software\\Drubbo]\n"
+                                         "\"GrafikError\"=dword:00000000\n"
+                                         "\"ECountry\"=dword:00000001\n"));
+        RecordingDialogs dialogs;
+        StartWithoutDataFolder();
+
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Invalid data type for 'ECountry'")});
+        QCOMPARE(dialogs.icons, QList<int>{Dialogs::Error});
+        // The steps after the failed one still ran.
+        QCOMPARE(FormInfo->LVersion->Caption(), QStringLiteral("3.0"));
+        QVERIFY(Form1->isVisible());
+        QTRY_VERIFY(Form1->DXTimer->Enabled());
+    }
+
+    void unwritableRegistryAtCloseIsShownAndTheWindowStillCloses() {
+        QTemporaryDir dir;
+        // A file where the registry's folder should be: nothing can be written there.
+        QFile blocker(dir.filePath(QStringLiteral("Drubbo")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        RegistryStore::instance().setFilePath(dir.filePath(QStringLiteral("Drubbo/registry.reg")));
+        RecordingDialogs dialogs;
+        StartWithoutDataFolder();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(dialogs.messages.isEmpty());
+
+        ClickClose();
+
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Failed to set data for 'GrafikError'")});
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(!Form1->DXTimer->Enabled()); // the steps before the failure stay done
+        RegistryStore::instance().setFilePath(RegistryStore::defaultFilePath());
+    }
+
+    void unreadableBallSetIsShownAndChangesNothing() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWithoutDataFolder();
+        QTRY_VERIFY(Form1->DXTimer->Enabled());
+        const QImage tileBefore = BallTiles[1].image();
+
+        QTemporaryDir dir;
+        const QString strip = dir.filePath(QStringLiteral("Broken.png"));
+        QFile file(strip);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture at all");
+        file.close();
+        // Raised from a timer, as a handler would raise it from the event loop.
+        QTimer::singleShot(0, Form1, [strip] { Form1->WybGrafChange(strip); });
+
+        QTRY_COMPARE(dialogs.messages, QStringList{QStringLiteral("Broken.png: nie jest obrazem PNG")});
+        QCOMPARE(BallTiles[1].image(), tileBefore);
+        QVERIFY(Form1->DXTimer->Enabled());
+        QVERIFY(Form1->isVisible());
+    }
+
+    void storedPlayersAndSettingsSurviveStartAndClose() {
+        TempRegistry registry;
+        QByteArray text = kHeader + "[HKEY_CURRENT_USER\\Software\\Drubbo]\n";
+        for (int s = 1; s <= 4; ++s)
+            text +=
+                QStringLiteral("\"User%1Name\"=\"Gracz %1\"\n\"User%1Year\"=\"19%1%1\"\n").arg(s).toUtf8();
+        text += "\"LastUser\"=dword:00000002\n\"GrafikError\"=dword:00000001\n\"ECountry\"=\"Poland\"\n"
+                "\"SkinDefault\"=dword:00000000\n\n[HKEY_CURRENT_USER\\Software\\Drubbo\\1]\n";
+        for (int r = 0; r < 10; ++r)
+            text += QStringLiteral("\"N%1\"=\" 0%1-01-2026\"\n\"P%1\"=dword:%2\n\"NP%1\"=\"5\"\n")
+                        .arg(r)
+                        .arg(1000 - r * 50, 8, 16, QLatin1Char('0'))
+                        .toUtf8();
+        text += "\"WWWScore5\"=\"record\"\n";
+        QVERIFY(registry.Write(text));
+        RegistryStore::instance().reload();
+
+        // Every value as stored, read through the registry itself.
+        const auto snapshot = [] {
+            QStringList values;
+            Registry reg;
+            if (reg.OpenKey(QStringLiteral("\\Software\\Drubbo\\"), false)) {
+                for (int s = 1; s <= 4; ++s)
+                    values << reg.ReadString(QStringLiteral("User%1Name").arg(s))
+                           << reg.ReadString(QStringLiteral("User%1Year").arg(s));
+                values << QString::number(reg.ReadInteger(QStringLiteral("LastUser")))
+                       << QString::number(reg.ReadInteger(QStringLiteral("GrafikError")))
+                       << reg.ReadString(QStringLiteral("ECountry"));
+            }
+            if (reg.OpenKey(QStringLiteral("\\Software\\Drubbo\\1"), false)) {
+                for (int r = 0; r < 10; ++r)
+                    values << reg.ReadString(QStringLiteral("N%1").arg(r))
+                           << QString::number(reg.ReadInteger(QStringLiteral("P%1").arg(r)))
+                           << reg.ReadString(QStringLiteral("NP%1").arg(r));
+                values << reg.ReadString(QStringLiteral("WWWScore5"));
+            }
+            return values;
+        };
+        const QStringList before = snapshot();
+        QCOMPARE(before.size(), 8 + 3 + 31);
+        QCOMPARE(before.first(), QStringLiteral("Gracz 1"));
+
+        RecordingDialogs dialogs;
+        StartWithoutDataFolder();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        ClickClose();
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(dialogs.messages.isEmpty());
+
+        RegistryStore::instance().reload();
+        QCOMPARE(snapshot(), before);
+    }
+};
+
+DRUBBO_GUARDED_TEST_MAIN(TestErrors)
+#include "test_errors.moc"
