@@ -5,6 +5,7 @@
 #include "PngImage.h"
 
 #include <QRect>
+#include <QWidget>
 
 #include <vector>
 
@@ -53,4 +54,17 @@ std::optional<QRegion> PngToRegion(const Picture* picture, uchar threshold) {
     // A skin's JPEG or bitmap background shapes nothing.
     if (!picture || !picture->isPng()) return std::nullopt;
     return PngToRegion(&picture->png(), threshold);
+}
+
+void setWindowRegion(QWidget* window, const std::optional<QRegion>& region) {
+    if (!region) {
+        window->clearMask();
+    } else if (region->isEmpty()) {
+        // Qt takes an empty mask for no mask at all; a pixel outside the window cuts away
+        // every pixel of it instead.
+        window->setMask(QRegion(-1, -1, 1, 1));
+    } else {
+        window->setMask(*region);
+    }
+    window->update();
 }

@@ -9,6 +9,7 @@ TQVPngButton::TQVPngButton(QWidget* parent) : TControl(parent) {
     setGeometry(0, 0, 40, 40);
     // Only GlyphUp repaints by itself: the skins load files straight into it.
     FPngUp.onChange = [this] { GlyphUpChanged(); };
+    watchHoldEnds();
 }
 
 TQVPngButton::~TQVPngButton() = default;

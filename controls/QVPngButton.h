@@ -182,6 +182,8 @@ private:
         void offset(int dx, int dy) { left += dx, right += dx, top += dy, bottom += dy; }
     };
 
+    /// Starts, once for the application, the watch that tells a hold's end from an entering.
+    static void watchHoldEnds();
     void HandleMouseEnterMessage();
     void HandleMouseLeaveMessage();
     void HandleDoubleClickMessage(Qt::KeyboardModifiers shift, int x, int y);

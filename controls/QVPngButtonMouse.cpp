@@ -11,10 +11,59 @@
 // the click, the double-click and the drop-down menu.
 
 namespace {
-/// Some window of the program holds the mouse: an explicit grab, or a button held
-/// down on one of our widgets (Qt's implicit grab).
-bool mouseCaptured() {
-    return QWidget::mouseGrabber() != nullptr || QGuiApplication::mouseButtons() != Qt::NoButton;
+/// Qt reports the entering of a widget that the pointer reached while another widget held
+/// the mouse only when that hold ends, right after the release. To a button that is an
+/// entering under capture. One watcher for the application keeps the point of the last
+/// release that let go of the mouse, until the next mouse event or the next entering of
+/// a window.
+class HoldEndWatcher : public QObject {
+public:
+    explicit HoldEndWatcher(QObject* application) : QObject(application) {
+        application->installEventFilter(this);
+    }
+
+    /// The entering that the button sees now is the one that comes with letting go over it.
+    bool reportsReleaseOver(const QWidget* button) const {
+        return m_released && button->rect().contains(button->mapFromGlobal(m_releasedAt));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            if (const auto* mouse = static_cast<QMouseEvent*>(event); mouse->buttons() == Qt::NoButton) {
+                m_released = true;
+                m_releasedAt = mouse->globalPosition().toPoint();
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            m_released = false;
+            break;
+        case QEvent::Enter:
+            // The window system's own entering of a window, such as one shown under a still
+            // pointer, is an ordinary one; the held-back one goes to widgets only.
+            if (!watched->isWidgetType()) m_released = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool m_released = false;
+    QPoint m_releasedAt;
+};
+
+QPointer<HoldEndWatcher> holdEndWatcher;
+
+/// Some window of the program holds the mouse: an explicit grab, a button held down on
+/// one of our widgets (Qt's implicit grab), or a hold that Qt is reporting the end of.
+bool mouseCaptured(const QWidget* button) {
+    return QWidget::mouseGrabber() != nullptr || QGuiApplication::mouseButtons() != Qt::NoButton ||
+           (holdEndWatcher && holdEndWatcher->reportsReleaseOver(button));
 }
 
 TQVPngButton::TPopupAlignment popupAlignment(const QMenu* menu) {
@@ -64,6 +113,10 @@ private:
     bool m_hadNoReplay = false;
 };
 
+void TQVPngButton::watchHoldEnds() {
+    if (!holdEndWatcher) holdEndWatcher = new HoldEndWatcher(QCoreApplication::instance());
+}
+
 bool TQVPngButton::IsInside(int x, int y) const {
     return x >= 0 && x < width() && y >= 0 && y <= height();
 }
@@ -79,7 +132,7 @@ void TQVPngButton::leaveEvent(QEvent* event) {
 }
 
 void TQVPngButton::HandleMouseEnterMessage() {
-    if (FMouseInControl || !Enabled() || mouseCaptured()) return;
+    if (FMouseInControl || !Enabled() || mouseCaptured(this)) return;
     FMouseInControl = true;
     if (IsFlat()) repaint();
     NotifyMouseEnter();

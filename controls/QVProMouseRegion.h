@@ -13,15 +13,32 @@
 ///
 /// Unlike the image button it keeps no hover state and checks nothing before it
 /// raises its enter and leave events.
+///
+/// `Align`, `DragCursor`, `DragMode`, `ParentShowHint` and the drag events are kept for
+/// the layouts and the property grid; no window docks a region or drags one.
 class TQVProMouseRegion : public TControl {
     Q_OBJECT
+    // Published order: stored layouts are read back in this order.
+    Q_PROPERTY(TControl::TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(Qt::CursorShape DragCursor READ DragCursor WRITE setDragCursor)
+    Q_PROPERTY(TControl::TDragMode DragMode READ DragMode WRITE setDragMode)
     Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE setParentShowHint)
     Q_PROPERTY(QMenu* PopupMenu READ PopupMenu WRITE setPopupMenu)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
     Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
 
 public:
     explicit TQVProMouseRegion(QWidget* parent = nullptr);
+
+    TAlign Align() const { return FAlign; }
+    void setAlign(TAlign value) { FAlign = value; }
+    Qt::CursorShape DragCursor() const { return FDragCursor; }
+    void setDragCursor(Qt::CursorShape value) { FDragCursor = value; }
+    TDragMode DragMode() const { return FDragMode; }
+    void setDragMode(TDragMode value) { FDragMode = value; }
+    bool ParentShowHint() const { return FParentShowHint; }
+    void setParentShowHint(bool value) { FParentShowHint = value; }
 
     /// Opened at the mouse by a right click; not owned.
     QMenu* PopupMenu() const { return FPopupMenu; }
@@ -30,6 +47,11 @@ public:
     /// Design mode: the region shows its dashed outline.
     bool Designing() const { return FDesigning; }
     void setDesigning(bool value);
+
+    TDragDropEvent OnDragDrop;
+    TDragOverEvent OnDragOver;
+    TEndDragEvent OnEndDrag;
+    TStartDragEvent OnStartDrag;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +67,10 @@ protected:
     virtual void NotifyMouseLeave();
 
 private:
+    TAlign FAlign = alNone;
+    Qt::CursorShape FDragCursor = Qt::DragMoveCursor;
+    TDragMode FDragMode = dmManual;
+    bool FParentShowHint = true;
     bool FDesigning = false;
     /// A left press began on the region; its release inside raises OnClick.
     bool FClicked = false;

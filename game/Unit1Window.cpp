@@ -18,11 +18,7 @@ QPoint MainWindowDragOrigin;
 
 void TForm1::FormShow() {
     // The picture of this moment decides: a skin applied before the window is shown shapes it.
-    if (const std::optional<QRegion> region = PngToRegion(&ImageBgn->GetPicture(), 200))
-        setMask(*region);
-    else
-        clearMask();
-    update();
+    setWindowRegion(this, PngToRegion(&ImageBgn->GetPicture(), 200));
 }
 
 void TForm1::showEvent(QShowEvent* event) {

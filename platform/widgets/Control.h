@@ -19,6 +19,13 @@ class TControl : public QWidget {
     Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
 
 public:
+    /// Where a control docks in its parent; the layouts keep it, the controls here stay where placed.
+    enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+    Q_ENUM(TAlign)
+    /// Whether a press starts dragging the control by itself.
+    enum TDragMode { dmManual, dmAutomatic };
+    Q_ENUM(TDragMode)
+
     explicit TControl(QWidget* parent = nullptr, const QString& name = {});
 
     int Tag() const { return FTag; }

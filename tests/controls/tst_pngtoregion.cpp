@@ -1,8 +1,10 @@
-// The window shape cut from a picture's alpha.
+// The window shape cut from a picture's alpha, and the window that takes it.
+#define QTEST_QPA_MOUSE_HANDLING
 #include "Picture.h"
 #include "PngImage.h"
 #include "PngToFrm.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,6 +35,19 @@ QRegion fromRects(const QList<QRect>& rects) {
 bool sameShape(const QRegion& a, const QRegion& b) {
     return a.xored(b).isEmpty();
 }
+
+/// A control that counts the presses reaching it.
+class PressCounter : public QWidget {
+public:
+    using QWidget::QWidget;
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        ++presses;
+        event->accept();
+    }
+};
 } // namespace
 
 class TestPngToRegion : public QObject {
@@ -48,6 +63,8 @@ private slots:
     void noRegion();
     void pictureFiles_data();
     void pictureFiles();
+    void windowTakesTheShape_data();
+    void windowTakesTheShape();
 };
 
 void TestPngToRegion::shapes_data() {
@@ -174,6 +191,49 @@ void TestPngToRegion::pictureFiles() {
     const auto shape = PngToRegion(&picture, 200);
     QCOMPARE(shape.has_value(), region);
     if (region) QVERIFY(sameShape(*shape, QRegion(2, 1, 1, 1)));
+}
+
+void TestPngToRegion::windowTakesTheShape_data() {
+    QTest::addColumn<int>("opaqueColumns"); // -1: a picture without alpha channel
+    QTest::addColumn<QRegion>("shows");
+    QTest::newRow("left half") << 20 << QRegion(0, 0, 20, 20);
+    QTest::newRow("transparent everywhere") << 0 << QRegion();
+    QTest::newRow("no alpha channel") << -1 << QRegion(0, 0, 40, 20);
+}
+
+void TestPngToRegion::windowTakesTheShape() {
+    QFETCH(int, opaqueColumns);
+    QFETCH(QRegion, shows);
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setGeometry(100, 100, 40, 20);
+    auto* left = new PressCounter(&window);
+    left->setGeometry(5, 5, 10, 10);
+    auto* right = new PressCounter(&window);
+    right->setGeometry(25, 5, 10, 10);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Each showing replaces whatever shape the window had.
+    setWindowRegion(&window, QRegion(30, 0, 10, 20));
+    const bool alpha = opaqueColumns >= 0;
+    QImage image(40, 20, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(alpha ? QColor(Qt::transparent) : QColor(90, 90, 90));
+    QPainter(&image).fillRect(0, 0, qMax(opaqueColumns, 0), 20, QColor(90, 90, 90));
+    PngImage png;
+    png.setImage(image, alpha ? PngImage::RGBAlpha : PngImage::RGB);
+    setWindowRegion(&window, PngToRegion(&png, 200));
+
+    // Qt shows the whole window while it has no mask.
+    const QRegion mask = window.mask();
+    const QRegion shown = mask.isEmpty() ? QRegion(window.rect()) : mask.intersected(window.rect());
+    QVERIFY2(sameShape(shown, shows), qPrintable(QDebug::toString(shown)));
+    for (PressCounter* control : {left, right}) {
+        const QPoint centre = control->geometry().center();
+        const bool shown = shows.contains(centre);
+        QCOMPARE(window.childAt(centre), shown ? control : nullptr);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre);
+        QCOMPARE(control->presses, shown ? 1 : 0);
+    }
 }
 
 QTEST_MAIN(TestPngToRegion)

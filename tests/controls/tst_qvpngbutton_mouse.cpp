@@ -101,6 +101,8 @@ private slots:
     void hover_data();
     void hover();
     void enterWhileAnotherControlHoldsMouse();
+    void releaseOverButtonAfterPressElsewhere_data();
+    void releaseOverButtonAfterPressElsewhere();
     void disabledButtonIgnoresHover();
     void dropDownMenu_data();
     void dropDownMenu();
@@ -290,6 +292,52 @@ void TestQVPngButtonMouse::enterWhileAnotherControlHoldsMouse() {
     QVERIFY(w.button->MouseInControl());
     QCOMPARE(w.button->GlyphState(), TQVPngButton::gsOver);
     QCOMPARE(w.log, QStringList{"enter"});
+}
+
+void TestQVPngButtonMouse::releaseOverButtonAfterPressElsewhere_data() {
+    QTest::addColumn<bool>("onControl");
+    QTest::addColumn<bool>("releaseOver");
+    QTest::newRow("press on another control, released over") << true << true;
+    QTest::newRow("press on the window, released over") << false << true;
+    // The very next move after a release elsewhere is an ordinary entering.
+    QTest::newRow("released beside, then moved over") << true << false;
+}
+
+void TestQVPngButtonMouse::releaseOverButtonAfterPressElsewhere() {
+    QFETCH(bool, onControl);
+    QFETCH(bool, releaseOver);
+    Window w(TQVPngButton::btFlat);
+    QWidget* start = &w.form;
+    if (onControl) {
+        start = new QWidget(&w.form);
+        start->setGeometry(150, 10, 30, 30);
+        start->show();
+        QCoreApplication::processEvents();
+    }
+    const QPoint from = start->mapFromGlobal(w.form.mapToGlobal(QPoint(160, 20)));
+    const QPoint over = start->mapFromGlobal(w.button->mapToGlobal(kCentre));
+    pressAt(start, from);
+    // Qt hands the moves of the held button to the pressed widget, and reports the
+    // entering of the button only when it is let go.
+    QTest::mouseMove(start, over);
+    QTest::mouseRelease(start, Qt::LeftButton, {}, releaseOver ? over : from);
+    QCoreApplication::processEvents();
+    if (!releaseOver) QTest::mouseMove(w.button, kCentre);
+    QTest::mouseMove(w.button, kCentre + QPoint(2, 2));
+
+    const QColor hoverLook = releaseOver ? kUp : kOver;
+    QCOMPARE(w.button->MouseInControl(), !releaseOver);
+    QCOMPARE(w.look(), hoverLook);
+    QCOMPARE(pixel(render(w.button), 0, 0), releaseOver ? kBackground : kLight); // a flat frame on hover
+    QCOMPARE(w.only({"enter", "leave", "down", "click"}), releaseOver ? QStringList{} : QStringList{"enter"});
+    if (!releaseOver) return;
+
+    // Hover comes only after leaving and entering again.
+    QTest::mouseMove(w.button, kFarOutside);
+    QTest::mouseMove(w.button, kCentre);
+    QVERIFY(w.button->MouseInControl());
+    QCOMPARE(w.look(), kOver);
+    QCOMPARE(w.only({"enter", "leave"}), QStringList{"enter"});
 }
 
 void TestQVPngButtonMouse::disabledButtonIgnoresHover() {

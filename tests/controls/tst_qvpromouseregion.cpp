@@ -4,6 +4,7 @@
 #include "QVProMouseRegion.h"
 
 #include <QEnterEvent>
+#include <QMetaProperty>
 #include <QtTest>
 
 using namespace ControlsTest;
@@ -14,6 +15,9 @@ class TestQVProMouseRegion : public QObject {
 private slots:
     void newRegionIsInvisible();
     void designModeShowsDashedOutline();
+    void publishedOrder();
+    void storedProperties_data();
+    void storedProperties();
     void enterAndLeaveAreNotChecked_data();
     void enterAndLeaveAreNotChecked();
     void clicks_data();
@@ -66,6 +70,38 @@ void TestQVProMouseRegion::designModeShowsDashedOutline() {
         }
         QVERIFY(any);
     }
+}
+
+void TestQVProMouseRegion::publishedOrder() {
+    // Layouts are read back, and the property grid lists them, in this order.
+    const QMetaObject* meta = &TQVProMouseRegion::staticMetaObject;
+    QStringList own;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        own << QString::fromLatin1(meta->property(i).name());
+    QCOMPARE(own, (QStringList{"Align", "DragCursor", "DragMode", "Enabled", "ParentShowHint", "PopupMenu",
+                               "ShowHint", "Visible"}));
+}
+
+void TestQVProMouseRegion::storedProperties_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("initial");
+    QTest::addColumn<int>("changed");
+    QTest::newRow("Align") << "Align" << int(TControl::alNone) << int(TControl::alClient);
+    QTest::newRow("DragCursor") << "DragCursor" << int(Qt::DragMoveCursor) << int(Qt::PointingHandCursor);
+    QTest::newRow("DragMode") << "DragMode" << int(TControl::dmManual) << int(TControl::dmAutomatic);
+    QTest::newRow("ParentShowHint") << "ParentShowHint" << 1 << 0;
+}
+
+void TestQVProMouseRegion::storedProperties() {
+    QFETCH(QString, name);
+    QFETCH(int, initial);
+    QFETCH(int, changed);
+    TQVProMouseRegion region;
+    const QByteArray key = name.toLatin1();
+    QCOMPARE(region.property(key).toInt(), initial);
+    QVERIFY(region.setProperty(key, changed));
+    QCOMPARE(region.property(key).toInt(), changed);
+    QCOMPARE(region.geometry(), QRect(0, 0, 105, 105)); // stored only
 }
 
 void TestQVProMouseRegion::enterAndLeaveAreNotChecked_data() {

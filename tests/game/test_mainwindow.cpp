@@ -244,6 +244,26 @@ private slots:
         QVERIFY(!Form1->mask().isEmpty());
     }
 
+    void transparentPictureLeavesNoWindow() {
+        TImage* bgn = Form1->ImageBgn;
+        QImage clear(1024, 768, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        PngImage png;
+        png.setImage(clear, PngImage::RGBAlpha);
+        bgn->GetPicture().setPng(png);
+        Form1->FormShow();
+        // A mask that leaves no pixel, not "no mask": the window shows nothing and its
+        // controls take no clicks.
+        QVERIFY(!Form1->mask().isEmpty());
+        QVERIFY(Form1->mask().intersected(Form1->rect()).isEmpty());
+        QVERIFY(!Form1->childAt(Centre(Form1->BtnRestart)));
+        QVERIFY(!Form1->childAt(Centre(Form1->BtnClose)));
+
+        QVERIFY(bgn->GetPicture().loadFromFile(QStringLiteral(":/images/ImageBgn.png")));
+        Form1->FormShow();
+        QCOMPARE(Form1->childAt(Centre(Form1->BtnRestart)), Form1->BtnRestart);
+    }
+
     void dragRules_data() {
         QTest::addColumn<int>("pressButton");
         QTest::addColumn<int>("moveButtons");
