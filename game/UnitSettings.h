@@ -14,6 +14,7 @@ public:
     void SetSoundOn(bool on) { m_soundOn = on; }
     /// The graphics-problem toggle, stored at shut-down.
     bool GrafikError() const { return m_grafikError; }
+    void SetGrafikError(bool down) { m_grafikError = down; }
 
 private:
     bool m_soundOn = true;

@@ -8,6 +8,7 @@
 
 #include "QVPngButton.h"
 #include "Unit1.h"
+#include "UnitSettings.h"
 #include <QPainter>
 
 TFormUser* FormUser = nullptr;
@@ -47,11 +48,15 @@ void TFormUser::BuildCountries() {
 
 void TFormUser::FormCreate() {
     BuildCountries();
-    // The country chosen on this computer comes back; an unknown name keeps the default.
+    // The toggle and the country are stored together at shut-down, so the toggle's presence
+    // says the stored country is this computer's choice. An unknown name keeps the default.
     Registry reg;
     if (reg.OpenKey(GameRegistry::MainKey(), false)) {
-        const int stored = CountryRowByName(GameRegistry::Read(reg, GameRegistry::ECountry()));
-        if (stored >= 0) ECountry->setItemIndex(stored);
+        if (GameRegistry::Exists(reg, GameRegistry::GrafikError())) {
+            FrmSet->SetGrafikError(GameRegistry::Read(reg, GameRegistry::GrafikError()));
+            const int stored = CountryRowByName(GameRegistry::Read(reg, GameRegistry::ECountry()));
+            if (stored >= 0) ECountry->setItemIndex(stored);
+        }
         reg.CloseKey();
     }
 
