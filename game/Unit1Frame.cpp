@@ -88,8 +88,11 @@ void TForm1::BuildBallSprites() {
         for (int i = 8; i >= 1; --i)
             DXImageList1->Delete(i);
     for (int n = 1; n <= 8; ++n) {
+        // Scaled with the keyed tile's alpha: a ball's rim blends into the board instead of
+        // into the black the key removes, which would leave a dark ring. Whatever is fully
+        // transparent is exactly black, so the key still leaves it out.
         QImage sprite(s, s, QImage::Format_ARGB32_Premultiplied);
-        sprite.fill(Qt::black);
+        sprite.fill(Qt::transparent);
         {
             QPainter p(&sprite);
             p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -6,7 +6,7 @@
 namespace {
 
 std::function<std::optional<QList<SysInfo::Adapter>>()> g_adapters;
-std::function<QString()> g_language;
+std::function<QLocale()> g_systemLocale;
 
 /// "AA:BB:CC:DD:EE:FF" to its bytes; empty for anything else.
 QByteArray parseHardwareAddress(const QString& text) {
@@ -38,21 +38,15 @@ std::optional<QList<Adapter>> adapters() {
 }
 
 QString languageAbbreviation() {
-    return g_language ? g_language() : languageAbbreviation(QLocale::system());
-}
-
-QString languageAbbreviation(const QLocale& locale) {
-    const QString code = locale.name().section(u'_', 0, 0);
-    if (code.size() < 2 || !code[0].isLetter() || !code[1].isLetter()) return QString();
-    return code.left(2).toUpper();
+    return languageAbbreviation(g_systemLocale ? g_systemLocale() : QLocale::system());
 }
 
 void setAdaptersForTests(std::function<std::optional<QList<Adapter>>()> source) {
     g_adapters = std::move(source);
 }
 
-void setLanguageForTests(std::function<QString()> source) {
-    g_language = std::move(source);
+void setSystemLocaleForTests(std::function<QLocale()> source) {
+    g_systemLocale = std::move(source);
 }
 
 } // namespace SysInfo

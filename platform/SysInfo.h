@@ -20,14 +20,16 @@ struct Adapter {
 /// The adapters with a hardware address, in the system's order, loopback left out;
 /// nothing when the adapter query fails.
 std::optional<QList<Adapter>> adapters();
-/// The two-letter language code of the system locale in upper case: pl_PL gives "PL";
-/// empty when the locale names no language (the "C" locale).
+/// The three-letter abbreviation of the system locale's language as Windows names it: "PLK"
+/// for Polish, "DEU" German, "ENU" US English, "ENG" British English, "JPN" Japanese, "CHS"
+/// Chinese in China. Empty when the table does not know the language (the "C" locale).
 QString languageAbbreviation();
-/// The same for a given locale.
+/// The same for a given locale: its language and territory, or the language's main entry when
+/// the table has no line for that territory.
 QString languageAbbreviation(const QLocale& locale);
 
 /// Stand-ins for the system; an empty function restores it.
 void setAdaptersForTests(std::function<std::optional<QList<Adapter>>()> source);
-void setLanguageForTests(std::function<QString()> source);
+void setSystemLocaleForTests(std::function<QLocale()> source);
 
 } // namespace SysInfo

@@ -32,9 +32,10 @@ int CountryFlagIndex(const QString& code);
 /// ("Congo", "Korea"): the stored name alone cannot tell them apart, and this gives the first.
 int CountryRowByName(const QString& name);
 
-/// The country of the system language: the first two characters of the language abbreviation are
-/// taken as a two-letter country code as they are (PL gives Poland, DE Germany; EN, DA and EL match
-/// no code and give Zimbabwe). No language, or no match, gives FallbackCountryRow.
+/// The country of the system language: the first two characters of the three-letter language
+/// abbreviation are taken as a two-letter country code as they are (PLK gives Poland, DEU Germany,
+/// JPN Japan, CHS Switzerland; ENU, DAN and ELL match no code and give Zimbabwe). No language, or no
+/// match, gives FallbackCountryRow.
 int DefaultCountryRow(const QString& languageAbbreviation);
 /// The same for the system's language (SysInfo::languageAbbreviation()).
 int DefaultCountryRow();

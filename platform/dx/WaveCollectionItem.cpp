@@ -2,26 +2,48 @@
 
 #include <QSoundEffect>
 
+#include <algorithm>
+#include <utility>
+
 TWaveCollectionItem::TWaveCollectionItem(const QString& name, const QUrl& source, QObject* effectParent)
     : m_name(name), m_source(source), m_effectParent(effectParent) {}
 
-QSoundEffect* TWaveCollectionItem::FreeEffect() {
+TWaveCollectionItem::~TWaveCollectionItem() {
+    for (QSoundEffect* effect : std::exchange(m_effects, {})) {
+        QObject::disconnect(effect, nullptr, nullptr, nullptr); // a stop while dying calls no one back
+        delete effect;
+    }
+}
+
+QSoundEffect* TWaveCollectionItem::IdleEffect(const QSoundEffect* besides) const {
     // A loading effect counts as busy: it has a play queued for when it is ready.
     for (QSoundEffect* effect : m_effects)
-        if (effect->status() == QSoundEffect::Ready && !effect->isPlaying()) return effect;
-    if (EffectCount() < kMaxEffects) {
-        // Made on first use: making and loading effects at start-up would only delay it.
-        auto* effect = new QSoundEffect(m_effectParent);
-        effect->setSource(m_source);
-        m_effects.push_back(effect);
-        return effect;
-    }
-    QSoundEffect* effect = m_effects[m_oldest];
-    m_oldest = (m_oldest + 1) % kMaxEffects;
-    effect->stop();
+        if (effect != besides && effect->status() == QSoundEffect::Ready && !effect->isPlaying())
+            return effect;
+    return nullptr;
+}
+
+QSoundEffect* TWaveCollectionItem::NewEffect() {
+    // Made on first use: making and loading effects at start-up would only delay it.
+    auto* effect = new QSoundEffect(m_effectParent);
+    effect->setSource(m_source);
+    QObject::connect(effect, &QSoundEffect::playingChanged, effect, [this, effect] {
+        if (!effect->isPlaying()) Ended(effect);
+    });
+    m_effects.push_back(effect);
     return effect;
 }
 
+void TWaveCollectionItem::Ended(QSoundEffect* effect) {
+    // One idle effect saves loading the next play; more would only pile up after a burst.
+    if (effect->status() == QSoundEffect::Ready && !IdleEffect(effect)) return;
+    const auto it = std::find(m_effects.begin(), m_effects.end(), effect);
+    if (it == m_effects.end()) return; // already on its way out
+    m_effects.erase(it);
+    effect->deleteLater(); // it is still inside its own signal
+}
+
 void TWaveCollectionItem::Play() {
-    FreeEffect()->play();
+    QSoundEffect* effect = IdleEffect();
+    (effect ? effect : NewEffect())->play();
 }

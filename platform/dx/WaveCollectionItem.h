@@ -10,28 +10,31 @@ class QSoundEffect;
 
 /// One named sound of a wave list.
 ///
-/// Play() never waits. A play while an earlier one still sounds takes another sound
-/// effect from a small pool, so both are heard; when the pool is full the one started
-/// longest ago is restarted. Without an audio device the effects play silently and
-/// never report their end, which the full pool turns into plain reuse.
+/// Play() never waits and never cuts a sound off: each play that finds no idle sound
+/// effect gets a new one, so any number of plays sound at once. An effect that ends is
+/// kept for the next play when none is idle yet, otherwise freed. Without an audio device
+/// the effects play silently and never report their end.
 class TWaveCollectionItem {
 public:
     TWaveCollectionItem(const QString& name, const QUrl& source, QObject* effectParent);
+    ~TWaveCollectionItem();
+    TWaveCollectionItem(const TWaveCollectionItem&) = delete;
+    TWaveCollectionItem& operator=(const TWaveCollectionItem&) = delete;
 
     QString Name() const { return m_name; }
     QUrl Source() const { return m_source; }
     void Play();
 
-    /// How many sound effects the wave has made so far (they are made on demand).
+    /// How many sound effects the wave holds now: those sounding, plus at most one idle.
     int EffectCount() const { return static_cast<int>(m_effects.size()); }
-    static constexpr int kMaxEffects = 4;
 
 private:
-    QSoundEffect* FreeEffect();
+    QSoundEffect* IdleEffect(const QSoundEffect* besides = nullptr) const;
+    QSoundEffect* NewEffect();
+    void Ended(QSoundEffect* effect);
 
     QString m_name;
     QUrl m_source;
     QObject* m_effectParent;
-    std::vector<QSoundEffect*> m_effects; // owned by m_effectParent
-    int m_oldest = 0;                     // next to restart once the pool is full
+    std::vector<QSoundEffect*> m_effects; // children of m_effectParent, deleted by this item
 };

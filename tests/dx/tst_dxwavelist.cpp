@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include <QSoundEffect>
 #include <QTemporaryDir>
 
 /// Runs where there may be no audio device: sounds then play silently and never end,
@@ -59,31 +60,53 @@ private slots:
         QCOMPARE(list.Items(0).EffectCount(), 0); // nothing is made before the first play
     }
 
-    void playsWithoutWaitingOrGrowing() {
+    void playsWithoutWaiting() {
         QVERIFY(m_dir.isValid());
         const QString click = MakeWave(QStringLiteral("click.wav"), 22050, 1300);
-        const QString clap = MakeWave(QStringLiteral("clap.wav"), 11025, 32000);
-        QVERIFY(!click.isEmpty() && !clap.isEmpty());
+        QVERIFY(!click.isEmpty());
 
         TDXWaveList list;
         list.Add(QStringLiteral("SoundClick"), click);
-        list.Add(QStringLiteral("SoundClap"), clap);
         list.Add(QStringLiteral("Missing"), m_dir.filePath(QStringLiteral("missing.wav")));
-
-        // Many plays in a row, each one returning at once, overlapping the earlier ones.
-        for (int round = 0; round < 3; ++round) {
-            for (int i = 0; i < 10; ++i) {
-                list.Play(QStringLiteral("SoundClick"));
-                list.Play(QStringLiteral("soundclap"));
-                list.Play(QStringLiteral("Missing"));
-            }
-            QTest::qWait(50);
+        for (int i = 0; i < 10; ++i) {
+            list.Play(QStringLiteral("soundclick"));
+            list.Play(QStringLiteral("Missing"));
         }
         QTest::ignoreMessage(QtWarningMsg, "no wave named \"NoSuchWave\"");
         list.Play(QStringLiteral("NoSuchWave"));
-        QVERIFY(list.Find(QStringLiteral("SoundClap"))->EffectCount() >= 2); // the clap still sounds
-        for (int i = 0; i < list.Count(); ++i)
-            QVERIFY(list.Items(i).EffectCount() <= TWaveCollectionItem::kMaxEffects);
+    }
+
+    /// Every play of a wave sounds to its end, however many are under way; ended ones are freed.
+    void overlappingPlaysAreNeverCutOff() {
+        const QString clap = MakeWave(QStringLiteral("clap.wav"), 11025, 32000);
+        QVERIFY(!clap.isEmpty());
+        TDXWaveList list;
+        TWaveCollectionItem& item = list.Add(QStringLiteral("SoundClap"), clap);
+
+        constexpr int plays = 9;
+        for (int i = 0; i < plays; ++i)
+            list.Play(QStringLiteral("SoundClap"));
+        const QList<QSoundEffect*> effects = list.findChildren<QSoundEffect*>();
+        QCOMPARE(effects.size(), plays);
+        QCOMPARE(item.EffectCount(), plays);
+        for (QSoundEffect* effect : effects)
+            QTRY_COMPARE(effect->status(), QSoundEffect::Ready);
+        for (QSoundEffect* effect : effects)
+            QVERIFY(effect->isPlaying());
+
+        // The sounds end (here by hand: without an audio device they never would): one
+        // effect stays for the next play, the others go.
+        for (QSoundEffect* effect : effects)
+            effect->stop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(list.findChildren<QSoundEffect*>().size(), 1);
+        QCOMPARE(item.EffectCount(), 1);
+
+        list.Play(QStringLiteral("SoundClap"));
+        QCOMPARE(item.EffectCount(), 1);
+        QVERIFY(list.findChildren<QSoundEffect*>().first()->isPlaying());
+        list.Play(QStringLiteral("SoundClap"));
+        QCOMPARE(item.EffectCount(), 2);
     }
 };
 

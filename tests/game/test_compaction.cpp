@@ -66,8 +66,8 @@ private slots:
         LayBoard(f.game.State, {"123456712345671234", "234567123456712345"});
         f.game.TimerCzyscTimer();
         QCOMPARE(f.view.Waits, 1);
-        QVERIFY(f.game.State.FloatingMessage.Text.isEmpty() ||
-                f.game.State.FloatingMessage.Text == "GAME OVER");
+        // No two neighbours match: the game is over.
+        QCOMPARE(f.game.State.FloatingMessage.Text, QStringLiteral("GAME OVER"));
     }
 
     void closingThatLeavesAGapRestarts() {

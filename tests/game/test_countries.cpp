@@ -31,7 +31,7 @@ bool hasSeeThroughPixels(const QImage& image) {
 class TestCountries : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { SysInfo::setLanguageForTests({}); }
+    void cleanup() { SysInfo::setSystemLocaleForTests({}); }
 
     void table() {
         const QStringList lines = CountryList();
@@ -149,13 +149,16 @@ private slots:
     void defaultCountry_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("row");
-        QTest::newRow("PL gives Poland") << "PL" << 178;
-        QTest::newRow("EN gives Zimbabwe") << "EN" << 245;
-        QTest::newRow("DE gives Germany") << "DE" << 58;
-        QTest::newRow("SV gives El Salvador") << "SV" << 199;
-        QTest::newRow("RU gives the Russian Federation") << "RU" << 188;
-        QTest::newRow("three letters: the first two count") << "PLK" << 178;
-        QTest::newRow("DA gives Zimbabwe") << "DA" << 245;
+        QTest::newRow("PLK gives Poland") << "PLK" << 178;
+        QTest::newRow("DEU gives Germany") << "DEU" << 58;
+        QTest::newRow("FRA gives France") << "FRA" << 74;
+        QTest::newRow("RUS gives the Russian Federation") << "RUS" << 188;
+        QTest::newRow("SVE gives El Salvador") << "SVE" << 199;
+        QTest::newRow("CHS gives Switzerland") << "CHS" << 41;
+        QTest::newRow("JPN gives Japan") << "JPN" << 114;
+        QTest::newRow("ENU gives Zimbabwe") << "ENU" << 245;
+        QTest::newRow("DAN gives Zimbabwe") << "DAN" << 245;
+        QTest::newRow("ELL gives Zimbabwe") << "ELL" << 245;
         QTest::newRow("no language") << "" << 245;
         QTest::newRow("one letter") << "P" << 245;
     }
@@ -163,8 +166,34 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, row);
         QCOMPARE(DefaultCountryRow(language), row);
-        SysInfo::setLanguageForTests([language] { return language; });
-        QCOMPARE(DefaultCountryRow(), row);
+    }
+
+    /// The whole way from the system locale to the country box's first choice.
+    void defaultCountryOfTheSystemLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("country");
+        QTest::newRow("Polish") << "pl_PL"
+                                << "Poland";
+        QTest::newRow("German") << "de_DE"
+                                << "Germany";
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "Japan";
+        QTest::newRow("Chinese") << "zh_CN"
+                                 << "Switzerland";
+        QTest::newRow("Swedish") << "sv_SE"
+                                 << "El Salvador";
+        QTest::newRow("US English") << "en_US"
+                                    << "Zimbabwe";
+        QTest::newRow("Danish") << "da_DK"
+                                << "Zimbabwe";
+        QTest::newRow("C locale") << "C"
+                                  << "Zimbabwe";
+    }
+    void defaultCountryOfTheSystemLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, country);
+        SysInfo::setSystemLocaleForTests([locale] { return QLocale(locale); });
+        QCOMPARE(CountryName(DefaultCountryRow()), country);
     }
 
     void everyRowHasItsFlag() {

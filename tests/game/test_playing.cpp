@@ -19,6 +19,43 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+int Brightness(QRgb p) {
+    return qRed(p) + qGreen(p) + qBlue(p);
+}
+
+/// The tile's darkest colour that is drawn (neither its key colour nor pure black).
+int DarkestDrawn(const PngImage& tile) {
+    int darkest = 3 * 255;
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x) {
+            const QRgb colour = tile.image().pixel(x, y) & 0xffffff;
+            if (colour != *tile.transparentColor() && colour != 0)
+                darkest = qMin(darkest, Brightness(colour));
+        }
+    return darkest;
+}
+
+/// Opaque pixels on a sprite's rim (beside a see-through pixel or the border) that are darker
+/// than anything in its ball's picture: scaling blended them with black.
+int DarkRimPixels(const QImage& sprite, int darkest) {
+    const QImage img = sprite.convertToFormat(QImage::Format_ARGB32);
+    const auto clear = [&img](int x, int y) {
+        return !img.rect().contains(x, y) || qAlpha(img.pixel(x, y)) == 0;
+    };
+    int count = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            if (qAlpha(p) < 255 || Brightness(p) >= darkest - 3) continue; // 3: rounding
+            if (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1)) ++count;
+        }
+    return count;
+}
+
+} // namespace
+
 /// Levels, ball sets, sprites and sounds on the real main window (offscreen).
 class TestPlaying : public QObject {
     Q_OBJECT
@@ -110,6 +147,40 @@ private slots:
         // A missing file changes nothing.
         Form1->WybGrafChange(dir.filePath(QStringLiteral("missing.png")));
         QCOMPARE(Form1->DXImageList1->Count(), 9);
+        s.BoardColumns = 18;
+        Form1->WybGrafChange(QStringLiteral("WBUDOWANE"));
+    }
+
+    /// Scaling must not leave a dark ring round a ball, which the black key cannot remove.
+    void spritesHaveNoDarkRim_data() {
+        QTest::addColumn<int>("columns");
+        QTest::newRow("10 columns") << 10;
+        QTest::newRow("18 columns, the tiles' own size") << 18;
+        QTest::newRow("20 columns") << 20;
+    }
+    void spritesHaveNoDarkRim() {
+        QFETCH(int, columns);
+        GameState& s = Form1->State();
+        s.BoardColumns = columns;
+        Form1->WybGrafChange(QStringLiteral("WBUDOWANE"));
+        QCOMPARE(s.CellSize, Form1->Board->width() / columns);
+        for (int n = 1; n <= 8; ++n) {
+            const QImage sprite = Form1->DXImageList1->Items(n).Drawable();
+            QCOMPARE(sprite.width(), s.CellSize + 2);
+            const int dark = DarkRimPixels(sprite, DarkestDrawn(BallTiles[n]));
+            QVERIFY2(dark == 0, qPrintable(QStringLiteral("sprite %1: %2 dark rim pixels").arg(n).arg(dark)));
+            if (sprite.width() == kTileSize) {
+                // Unscaled, a sprite is its tile with the tile's key colour and pure black left out.
+                const QImage tile = BallTiles[n].image();
+                const QRgb key = *BallTiles[n].transparentColor();
+                for (int y = 0; y < kTileSize; ++y)
+                    for (int x = 0; x < kTileSize; ++x) {
+                        const QRgb colour = tile.pixel(x, y) & 0xffffff;
+                        const QRgb want = colour == key || colour == 0 ? 0 : qPremultiply(tile.pixel(x, y));
+                        QCOMPARE(sprite.pixel(x, y), want);
+                    }
+            }
+        }
         s.BoardColumns = 18;
         Form1->WybGrafChange(QStringLiteral("WBUDOWANE"));
     }

@@ -2,6 +2,7 @@
 #include "Forms.h"
 #include "Registry.h"
 #include "Startup.h"
+#include "SysInfo.h"
 #include "Unit1.h"
 #include "UnitSettings.h"
 #include "UnitUser.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -21,7 +23,11 @@
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { StartGameAsFirstStart(); }
+    void initTestCase() {
+        // A Japanese system: its country is neither Poland nor the fallback, whatever the host's locale.
+        SysInfo::setSystemLocaleForTests([] { return QLocale(QLocale::Japanese, QLocale::Japan); });
+        StartGameAsFirstStart();
+    }
 
     void cleanupTestCase() { DestroyGameWindows(); }
 
@@ -88,8 +94,41 @@ private slots:
         QVERIFY(!box->itemIcon(178).isNull());
         QCOMPARE(FormUser->ImageFlag.size(), 246);
         QCOMPARE(FormUser->ImageFlag[178].size(), QSize(18, 12));
-        // The test's system language names no country: the last row is chosen.
-        QCOMPARE(box->currentIndex(), 245);
+        // Nothing stored yet: the system language's letters choose.
+        QCOMPARE(box->Text(), QStringLiteral("Japan"));
+    }
+
+    void storedCountryCountsOnlyWithTheGraphicsToggle_data() {
+        QTest::addColumn<bool>("toggleStored");
+        QTest::addColumn<bool>("toggleDown");
+        QTest::addColumn<QString>("storedCountry");
+        QTest::addColumn<QString>("country");
+        QTest::newRow("no toggle: country ignored") << false << false << "Poland"
+                                                    << "Japan";
+        QTest::newRow("toggle up") << true << false << "Poland"
+                                   << "Poland";
+        QTest::newRow("toggle down") << true << true << "Poland"
+                                     << "Poland";
+        QTest::newRow("unknown country keeps the default") << true << false << "Atlantis"
+                                                           << "Japan";
+    }
+    void storedCountryCountsOnlyWithTheGraphicsToggle() {
+        QFETCH(bool, toggleStored);
+        QFETCH(bool, toggleDown);
+        QFETCH(QString, storedCountry);
+        QFETCH(QString, country);
+        Registry reg;
+        QVERIFY(reg.OpenKey(QStringLiteral("\\Software\\Drubbo\\"), true));
+        reg.DeleteValue(QStringLiteral("GrafikError"));
+        if (toggleStored) reg.WriteBool(QStringLiteral("GrafikError"), toggleDown);
+        reg.WriteString(QStringLiteral("ECountry"), storedCountry);
+        reg.CloseKey();
+
+        delete FormUser; // the player window reads them at its creation
+        CreateForm(FormUser);
+        QCOMPARE(FormUser->ECountry->Text(), country);
+        QCOMPARE(FrmSet->GrafikError(), toggleDown);
+        FrmSet->RestoreGrafikError(false);
     }
 
     void closingWritesTheSettingsItRead() {

@@ -94,7 +94,7 @@ private slots:
         QVERIFY(pic.loadFromFile(dir.filePath("photo.jpg")));
         QCOMPARE(pic.format(), Picture::Format::Jpeg);
         QCOMPARE(pic.width(), 6);
-        QVERIFY(!pic.png().hasAlphaChannel() || pic.png().isEmpty());
+        QVERIFY(pic.png().isEmpty()); // the PNG graphic is for PNG pictures only
 
         // Saved in its own format: the very bytes, whatever the name says.
         QVERIFY(pic.saveToFile(dir.filePath("copy.png")));

@@ -93,23 +93,47 @@ private slots:
         QCOMPARE(Dialogs::toQtFilter(filter), qtFilter);
     }
 
+    void cleanup() { SysInfo::setSystemLocaleForTests({}); }
+
+    /// Windows' abbreviated language names, which the game reads a country from.
     void languageAbbreviation_data() {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("code");
-
+        QTest::addColumn<QString>("abbreviation");
         QTest::newRow("Polish") << "pl_PL"
-                                << "PL";
+                                << "PLK";
         QTest::newRow("German") << "de_DE"
-                                << "DE";
-        QTest::newRow("English") << "en_US"
-                                 << "EN";
+                                << "DEU";
+        QTest::newRow("Austrian German") << "de_AT"
+                                         << "DEA";
+        QTest::newRow("US English") << "en_US"
+                                    << "ENU";
+        QTest::newRow("British English") << "en_GB"
+                                         << "ENG";
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "JPN";
+        QTest::newRow("Chinese in China") << "zh_CN"
+                                          << "CHS";
+        QTest::newRow("Chinese in Taiwan") << "zh_TW"
+                                           << "CHT";
+        QTest::newRow("French") << "fr_FR"
+                                << "FRA";
+        QTest::newRow("Swedish") << "sv_SE"
+                                 << "SVE";
+        QTest::newRow("Greek") << "el_GR"
+                               << "ELL";
+        QTest::newRow("territory not listed: the language's main form") << "de_BE"
+                                                                        << "DEU";
+        QTest::newRow("language not listed") << "eo"
+                                             << "";
         QTest::newRow("C locale") << "C"
                                   << "";
     }
     void languageAbbreviation() {
         QFETCH(QString, locale);
-        QFETCH(QString, code);
-        QCOMPARE(SysInfo::languageAbbreviation(QLocale(locale)), code);
+        QFETCH(QString, abbreviation);
+        QCOMPARE(SysInfo::languageAbbreviation(QLocale(locale)), abbreviation);
+        SysInfo::setSystemLocaleForTests([locale] { return QLocale(locale); });
+        QCOMPARE(SysInfo::languageAbbreviation(), abbreviation);
     }
 };
 
