@@ -1,9 +1,25 @@
 #include "WaveCollectionItem.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+std::function<bool()> g_audioOutputSource;
+
+bool hasAudioOutput() {
+    if (g_audioOutputSource) return g_audioOutputSource();
+    static const bool present = !QMediaDevices::audioOutputs().isEmpty(); // asked once: it is slow
+    return present;
+}
+} // namespace
+
+void TWaveCollectionItem::setAudioOutputSourceForTests(std::function<bool()> source) {
+    g_audioOutputSource = std::move(source);
+}
 
 TWaveCollectionItem::TWaveCollectionItem(const QString& name, const QUrl& source, QObject* effectParent)
     : m_name(name), m_source(source), m_effectParent(effectParent) {}
@@ -44,6 +60,7 @@ void TWaveCollectionItem::Ended(QSoundEffect* effect) {
 }
 
 void TWaveCollectionItem::Play() {
+    if (!hasAudioOutput()) return;
     QSoundEffect* effect = IdleEffect();
     (effect ? effect : NewEffect())->play();
 }

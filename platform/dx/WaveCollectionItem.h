@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <vector>
 
 class QObject;
@@ -13,7 +14,8 @@ class QSoundEffect;
 /// Play() never waits and never cuts a sound off: each play that finds no idle sound
 /// effect gets a new one, so any number of plays sound at once. An effect that ends is
 /// kept for the next play when none is idle yet, otherwise freed. Without an audio device
-/// the effects play silently and never report their end.
+/// a play does nothing: effects would play silently and never report their end, so each
+/// play would keep one for good.
 class TWaveCollectionItem {
 public:
     TWaveCollectionItem(const QString& name, const QUrl& source, QObject* effectParent);
@@ -27,6 +29,9 @@ public:
 
     /// How many sound effects the wave holds now: those sounding, plus at most one idle.
     int EffectCount() const { return static_cast<int>(m_effects.size()); }
+
+    /// Whether the machine has an audio output; tests replace the answer (nullptr restores it).
+    static void setAudioOutputSourceForTests(std::function<bool()> source);
 
 private:
     QSoundEffect* IdleEffect(const QSoundEffect* besides = nullptr) const;

@@ -76,8 +76,22 @@ private slots:
         list.Play(QStringLiteral("NoSuchWave"));
     }
 
+    /// Without an audio device nothing plays, so nothing piles up waiting for an end that never comes.
+    void withoutAudioOutputNothingIsKept() {
+        const QString clap = MakeWave(QStringLiteral("clap.wav"), 11025, 32000);
+        TDXWaveList list;
+        TWaveCollectionItem& item = list.Add(QStringLiteral("SoundClap"), clap);
+        TWaveCollectionItem::setAudioOutputSourceForTests([] { return false; });
+        for (int i = 0; i < 100; ++i)
+            list.Play(QStringLiteral("SoundClap"));
+        TWaveCollectionItem::setAudioOutputSourceForTests(nullptr);
+        QCOMPARE(item.EffectCount(), 0);
+    }
+
     /// Every play of a wave sounds to its end, however many are under way; ended ones are freed.
     void overlappingPlaysAreNeverCutOff() {
+        TWaveCollectionItem::setAudioOutputSourceForTests([] { return true; });
+        const auto restore = qScopeGuard([] { TWaveCollectionItem::setAudioOutputSourceForTests(nullptr); });
         const QString clap = MakeWave(QStringLiteral("clap.wav"), 11025, 32000);
         QVERIFY(!clap.isEmpty());
         TDXWaveList list;
