@@ -36,7 +36,8 @@ bool OnlineRequestBusy = false;
 
 TForm1::TForm1() : TForm(QStringLiteral("Form1")), m_game(*this, std::make_unique<ClockRandom>()) {
     CreateDesign();
-    CreateEditorDesign();
+    CreateSurface();
+    Wire();
 }
 
 TForm1::~TForm1() = default; // out of line: members of incomplete types

@@ -168,7 +168,7 @@ public:
     void BtnLoadClick(QObject* sender);
 
     // Window frame: the rest of the design, the shape, dragging and the buttons that leave
-    // the window. The score panel and undo/redo wire the controls they own.
+    // the window.
 public:
     TQVPngButton* PunktyPanel = nullptr;
     TAnimatedImage* KulkaAnim = nullptr;
@@ -211,10 +211,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    /// Builds the controls from the window's design and looks them up into the members.
     void CreateDesign();
-    void SetLevel(QObject* sender, int level);
+    /// The drawing surface's settings and the components behind it.
     void CreateSurface();
-    void CreateEditorDesign();
+    /// Hangs the handlers on the controls and the timers.
+    void Wire();
+    void SetLevel(QObject* sender, int level);
 
     Game m_game;
     Frame::DrawnBoard m_lastFrame; ///< what the last timer frame showed

@@ -23,28 +23,12 @@
 #include <QThread>
 
 void TForm1::CreateSurface() {
-    DXDraw = new TDXDraw(this);
-    DXDraw->setObjectName(QStringLiteral("DXDraw"));
-    DXDraw->setGeometry(8, 88, 25, 25);
     DXDraw->SetColor(Qt::white);
-    DXDraw->setCursor(Qt::PointingHandCursor);
     DXDraw->SetOptions(doAllowReboot | doWaitVBlank | doCenter | do3D | doDirectX7Mode | doHardware |
                        doSelectDriver);
-    DXDraw->hide();
-    DXDraw->OnInitialize = [this](QObject* sender) { DXDrawInitialize(sender); };
-    DXDraw->OnMouseDown = [this](QObject* sender, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-        SpeedButtonMouseDown(sender, b, m, x, y);
-    };
-    DXDraw->OnMouseMove = [this](QObject* sender, Qt::KeyboardModifiers m, int x, int y) {
-        DXDrawMouseMove(sender, m, x, y);
-    };
-    DXDraw->OnMouseUp = [this](QObject* sender, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-        DXDrawMouseUp(sender, b, m, x, y);
-    };
 
     DXTimer = new TDXTimer(this);
     DXTimer->SetInterval(20);
-    DXTimer->OnTimer = [this](QObject* sender, int lag) { DXTimerTimer(sender, lag); };
 
     DXImageList1 = new TDXImageList;
     QImage design(16, 16, QImage::Format_RGB32);

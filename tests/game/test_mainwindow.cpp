@@ -136,9 +136,9 @@ private slots:
         QCOMPARE(w->isEnabled(), enabled);
         if (const auto* b = qobject_cast<const TQVPngButton*>(w)) {
             QCOMPARE(int(b->Down()), down);
-            // A caption the design gives shows on the picture; the ALL and Online pictures carry their sign.
-            const bool shown = !caption.isEmpty() && name != "BtnListALL" && name != "BtnListOnline";
-            QCOMPARE(b->TextPosition(), shown ? TQVPngButton::tpOnGlyph : TQVPngButton::tpNone);
+            // Only the "One" mode draws its caption on the picture; the other pictures carry their text.
+            QCOMPARE(b->TextPosition(),
+                     name == "BtnListOne" ? TQVPngButton::tpOnGlyph : TQVPngButton::tpNone);
             auto* mb = const_cast<TQVPngButton*>(b);
             QCOMPARE(!mb->GlyphUp()->isEmpty(), pictures.contains('U'));
             QCOMPARE(!mb->GlyphDown()->isEmpty(), pictures.contains('D'));

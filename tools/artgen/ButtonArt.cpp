@@ -8,6 +8,8 @@
 #include "Palette.h"
 #include "Raster.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -364,12 +366,46 @@ void ButtonArt::draw(QPainter& p, const QString& name, QSizeF size, State state)
     }
 }
 
+void ButtonArt::caption(QPainter& p, const MainLayout::Caption& caption, QSize size, State state) {
+    QFont font(caption.family);
+    font.setPixelSize(caption.pixels);
+    font.setBold(true);
+    font.setItalic(caption.italic);
+    const int lineHeight = QFontMetrics(font).height();
+    // One line halfway down, clipped to it; a pressed button shows it one pixel down and right.
+    QRect line(0, (size.height() - lineHeight) / 2, size.width(), lineHeight);
+    const auto drawAt = [&](QPoint offset, const QColor& colour) {
+        const QRect box = line.translated(offset);
+        p.save();
+        p.setClipRect(box, Qt::IntersectClip);
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, caption.text);
+        p.restore();
+    };
+    switch (state) {
+    case State::Disabled:
+        // Etched, in the light and dark edge colours of the window's style.
+        drawAt(QPoint(1, 1), QColor(255, 255, 255));
+        drawAt(QPoint(0, 0), QColor(159, 159, 159));
+        break;
+    case State::Down:
+        drawAt(QPoint(1, 1), caption.colour);
+        break;
+    case State::Up:
+    case State::Over:
+        drawAt(QPoint(0, 0), caption.colour);
+        break;
+    }
+}
+
 QImage ButtonArt::picture(const MainLayout::Button& button, State state, const QImage& background) {
     QImage img = Raster::blank(button.bounds.width(), button.bounds.height());
     QPainter p(&img);
     if (button.opaque) p.drawImage(QPoint(0, 0), background, button.bounds);
     p.setRenderHint(QPainter::Antialiasing);
     draw(p, button.name, QSizeF(button.bounds.size()), state);
+    if (!button.caption.text.isEmpty()) caption(p, button.caption, button.bounds.size(), state);
     if (button.framed) {
         p.setCompositionMode(QPainter::CompositionMode_Clear);
         const QRect r = img.rect();

@@ -8,11 +8,12 @@ class ArtWriter;
 class QPainter;
 namespace MainLayout {
 struct Button;
-}
+struct Caption;
+} // namespace MainLayout
 
 /// Pictures of the image buttons: up, down (pressed), over (hovered) and disabled, each at the
-/// button's size with alpha. Captions are drawn by the buttons themselves, so the pictures carry
-/// only faces and icons.
+/// button's size with alpha. The pictures carry the buttons' captions, as skins' pictures carry
+/// their own text; only a button whose layout puts its caption on the picture draws one itself.
 class ButtonArt {
 public:
     enum class State { Up, Down, Over, Disabled };
@@ -34,4 +35,5 @@ private:
     static void iconFill(QPainter& p, const QPainterPath& path, State state);
     static void medallion(QPainter& p, QPointF centre, double radius, QColor colour, State state);
     static void levelBadge(QPainter& p, QSizeF size, int balls, State state);
+    static void caption(QPainter& p, const MainLayout::Caption& caption, QSize size, State state);
 };

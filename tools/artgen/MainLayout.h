@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -19,6 +20,16 @@ inline constexpr QRect kMoves(307, 70, 49, 25);
 /// Which pictures a button has.
 enum States { Up = 1, Down = 2, Over = 4, Disabled = 8 };
 
+/// A caption that the pictures carry, placed and drawn as the button draws a caption centred on
+/// its picture: one line, centred across the button and halfway down it, in a bold font.
+struct Caption {
+    QString text;
+    QString family;
+    int pixels = 0;
+    bool italic = false;
+    QColor colour;
+};
+
 struct Button {
     QString name;
     QRect bounds;
@@ -29,26 +40,43 @@ struct Button {
     /// The button draws a one-pixel frame of its own around the picture: the picture leaves
     /// that rim clear so the frame shows, and fills the rest with its face.
     bool framed = false;
+    Caption caption = {};
 };
+
+/// The big buttons' caption type: Times New Roman in the layout, which the game shows as Liberation Serif.
+inline Caption bigCaption(const char* text, QColor colour) {
+    return {text, "Liberation Serif", 16, true, colour};
+}
 
 inline QList<Button> buttons() {
     return {
         {"PunktyPanel", QRect(6, 64, 147, 33), Up, false},
-        {"BtnRestart", QRect(524, 655, 173, 100), Up | Down | Over, false},
-        {"BtnHide2", QRect(762, 622, 234, 118), Up | Down | Over, false},
-        {"BtnBack", QRect(692, 65, 161, 38), Up | Down | Over | Disabled, false},
-        {"BtnNext", QRect(860, 65, 107, 37), Up | Down | Over | Disabled, false},
+        {"BtnRestart", QRect(524, 655, 173, 100), Up | Down | Over, false, false,
+         bigCaption("Restart", Qt::blue)},
+        {"BtnHide2", QRect(762, 622, 234, 118), Up | Down | Over, false, false,
+         bigCaption("Schowaj", Qt::blue)},
+        {"BtnBack", QRect(692, 65, 161, 38), Up | Down | Over | Disabled, false, false,
+         bigCaption("<<<", Qt::blue)},
+        {"BtnNext", QRect(860, 65, 107, 37), Up | Down | Over | Disabled, false, false,
+         bigCaption(">>>", Qt::blue)},
         {"BtnClose", QRect(969, 16, 33, 35), Up | Down | Over, true},
         {"BtnFullscreen", QRect(923, 16, 36, 35), Up | Down | Over, true},
         {"BtnHide", QRect(881, 16, 34, 35), Up | Down | Over, true},
         {"BtnLevel1", QRect(123, 700, 31, 30), Up | Down, true},
         {"BtnLevel2", QRect(83, 700, 34, 31), Up | Down, true},
         {"BtnLevel3", QRect(46, 700, 31, 30), Up | Down, true},
-        {"BtnUserChange", QRect(279, 660, 148, 94), Up | Down | Over, true},
+        {"BtnUserChange", QRect(279, 660, 148, 94), Up | Down | Over, true, false,
+         bigCaption("Zmień Gracza", Qt::black)},
         {"BtnListOne", QRect(142, 260, 74, 21), Up | Down | Over, true, true},
         {"BtnListALL", QRect(76, 260, 61, 21), Up | Down | Over, true, true},
         {"BtnListOnline", QRect(10, 260, 61, 21), Up | Down | Over, false, true},
-        {"BtnSetting", QRect(20, 571, 168, 51), Up | Down | Over, true},
+        // The window's own type: Times New Roman 13 pixels, bold, yellow.
+        {"BtnSetting",
+         QRect(20, 571, 168, 51),
+         Up | Down | Over,
+         true,
+         false,
+         {"Ustawienia", "Liberation Serif", 13, false, Qt::yellow}},
     };
 }
 

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "QVPngButton.h"
+
+#include <QRect>
+#include <QRgb>
+#include <QSize>
+
+#include <span>
+
+/// A window's design as plain data: one row per control, in the design's order, which is
+/// also the stacking order. The game's windows and the skin editor's mock-ups are both
+/// built from these tables by one factory (DesignFactory.h), so skins find the same
+/// controls, under the same names and classes, in both programs.
+namespace Designs {
+
+/// A font of the design; a row without a family keeps its parent's font.
+struct Font {
+    const char* family = nullptr;
+    int pixels = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+/// A colour of the design: none (the control keeps its own default), a fixed colour, or
+/// the system's grey-text colour, which follows the palette.
+struct Colour {
+    enum Kind : quint8 { None, Fixed, GrayText };
+    Kind kind = None;
+    QRgb rgb = 0;
+};
+constexpr Colour fixed(QRgb rgb) {
+    return {Colour::Fixed, rgb};
+}
+inline constexpr Colour kGrayText{Colour::GrayText, 0};
+
+/// Flags of a row; a row without them keeps the class's defaults.
+enum Flag : unsigned {
+    Hidden = 1u << 0,
+    Disabled = 1u << 1,
+    HandCursor = 1u << 2,
+    /// `Transparent` set or cleared, for the classes that have it.
+    Transparent = 1u << 3,
+    Opaque = 1u << 4,
+    /// An image button without its one-pixel frame.
+    NoFrame = 1u << 5,
+    /// Latched down (latching buttons, speed buttons).
+    Down = 1u << 6,
+    ShowHint = 1u << 7,
+    /// A picture stretched to the control.
+    Stretch = 1u << 8,
+    ReadOnly = 1u << 9,
+};
+
+/// Which of an image button's four pictures the resources hold.
+enum Glyph : unsigned { GlyphUp = 1, GlyphDown = 2, GlyphOver = 4, GlyphDisable = 8 };
+
+/// One control of a window.
+struct ControlDesign {
+    const char* name;
+    /// The class by its name, as skins and the editor tell controls apart by it.
+    const char* className;
+    QRect bounds;
+    /// The row this control lies in (a panel); none for the window itself.
+    const char* parent = nullptr;
+    const char* caption = ""; ///< UTF-8
+    const char* hint = "";    ///< UTF-8
+    Font font = {};
+    Colour fontColour = {};
+    /// Background or face colour.
+    Colour colour = {};
+    /// A label's shadow under its text.
+    Colour shadowColour = {};
+    unsigned flags = 0;
+    int tag = 0;
+    TQVPngButton::TButtonStyle style = TQVPngButton::btSpeed;
+    TQVPngButton::TTextPos textPosition = TQVPngButton::tpNone;
+    /// Zero keeps the class's alignment.
+    Qt::Alignment alignment = {};
+    /// A picture's resource, or the stem of an image button's pictures
+    /// (stem + "_GlyphUp.png", "_GlyphDown.png", "_GlyphOver.png", "_GlyphDisable.png").
+    const char* picture = nullptr;
+    unsigned glyphs = 0;
+    /// A number box's value and range.
+    int value = 0;
+    int min = 0;
+    int max = 0;
+    /// A grid's size in cells.
+    int columns = 0;
+    int rows = 0;
+
+    bool has(Flag f) const { return flags & f; }
+};
+
+/// A whole window: its own look and its controls.
+struct WindowDesign {
+    const char* name;
+    QSize size = {};
+    QSize minimumSize = {};
+    const char* caption;
+    Font font = {};
+    Colour fontColour = {};
+    Colour colour = {};
+    std::span<const ControlDesign> controls;
+};
+
+/// The window designs.
+const WindowDesign& mainWindow();
+
+} // namespace Designs

@@ -1,0 +1,3 @@
+#include "DesignsLog.h"
+
+Q_LOGGING_CATEGORY(lcDesigns, "drubbo.designs")

@@ -1,0 +1,5 @@
+#include "Panel.h"
+
+TPanel::TPanel(QWidget* parent, const QString& name) : TControl(parent, name) {
+    setAutoFillBackground(true);
+}
