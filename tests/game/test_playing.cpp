@@ -266,6 +266,8 @@ private slots:
     void soundSwitch() {
         TWaveCollectionItem* click = Form1->DXWaveList->Find(QStringLiteral("SoundClick"));
         QVERIFY(click);
+        TWaveCollectionItem::setAudioOutputSourceForTests([] { return true; });
+        const auto restore = qScopeGuard([] { TWaveCollectionItem::setAudioOutputSourceForTests(nullptr); });
         FrmSet->SetSoundOn(false);
         Form1->KPlaySound(QStringLiteral("SoundClick"));
         QCOMPARE(click->EffectCount(), 0);
