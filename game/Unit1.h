@@ -136,6 +136,9 @@ public:
     void StartVanish() override;
     void RunCompaction() override { TimerCzyscTimer(); }
     void WaitMS(int n) override;
+    /// Lets a test spend the milliseconds of each wait itself (processing messages, clicking)
+    /// instead of the clock; the wait still draws its frame afterwards. Empty restores the clock.
+    void SetFallWait(std::function<void(qint64 ms)> wait) { m_fallWait = std::move(wait); }
     void ResetEditorTools() override;
 
     /// The frame-rate text is drawn.
@@ -220,7 +223,8 @@ private:
     void SetLevel(QObject* sender, int level);
 
     Game m_game;
-    Frame::DrawnBoard m_lastFrame; ///< what the last timer frame showed
+    Frame::DrawnBoard m_lastFrame; ///< what the last frame drawn showed
+    std::function<void(qint64 ms)> m_fallWait;
     std::unique_ptr<TDirectDrawSurface> BoardBackground;
     std::unique_ptr<BoardPainter> m_painter;
 };

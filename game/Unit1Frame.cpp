@@ -98,10 +98,10 @@ void TForm1::BuildBallSprites() {
 
 void TForm1::DXTimerTimer(QObject* sender, int) {
     if (!DXDraw->CanDraw()) return;
-    // A timer frame over a still board that was drawn as it is now would only repeat itself:
-    // skip it, so that an idle game leaves the processor alone.
+    // A timer frame that would only repeat the picture on the surface is skipped, so that an
+    // idle game leaves the processor alone.
     const int shownRate = ShowFps ? DXTimer->FrameRate() : -1;
-    if (sender == DXTimer && Frame::IsStill(State()) && m_lastFrame.Matches(State(), shownRate)) return;
+    if (sender == DXTimer && m_lastFrame.Matches(State(), shownRate)) return;
     m_lastFrame.Remember(State(), shownRate);
     const bool vanishOver =
         Frame::DrawBoard(State(), m_game.Random(), *m_painter, DXTimer->FrameRate(), ShowFps);
@@ -114,11 +114,15 @@ void TForm1::DXTimerTimer(QObject* sender, int) {
 
 void TForm1::WaitMS(int n) {
     const qint64 d = n / 10;
-    const qint64 start = Application::TickCount();
-    Application& app = Application::instance();
-    while (Application::TickCount() - start < d) {
-        app.ProcessMessages();
-        QThread::msleep(1); // let the step pass without spinning a core
+    if (m_fallWait) {
+        m_fallWait(d);
+    } else {
+        const qint64 start = Application::TickCount();
+        Application& app = Application::instance();
+        while (Application::TickCount() - start < d) {
+            app.ProcessMessages();
+            QThread::msleep(1); // let the step pass without spinning a core
+        }
     }
     DXTimerTimer(nullptr, 0);
 }

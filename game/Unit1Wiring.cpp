@@ -126,6 +126,8 @@ void TForm1::Wire() {
         LRow[i]->OnClick = [this](QObject* s) { LRowClick(s); };
 
     DXDraw->OnInitialize = [this](QObject* sender) { DXDrawInitialize(sender); };
+    // Shown before the frame timer drew anything (it is idle while the game is inactive).
+    DXDraw->OnFrameNeeded = [this](QObject* sender) { DXTimerTimer(sender, 0); };
     DXDraw->OnMouseDown = [this](QObject* sender, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
         SpeedButtonMouseDown(sender, b, m, x, y);
     };

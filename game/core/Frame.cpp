@@ -77,17 +77,19 @@ bool IsStill(const GameState& state) {
 }
 
 bool DrawnBoard::Matches(const GameState& state, int shownRate) const {
-    if (!Valid || shownRate != ShownRate) return false;
+    if (!Valid || shownRate != ShownRate || state.CellSize != CellSize || !IsStill(state)) return false;
     for (int k = 1; k <= kCellCount; ++k)
         if (state.BoardBalls[k].Kind != Kinds[k]) return false;
     return true;
 }
 
 void DrawnBoard::Remember(const GameState& state, int shownRate) {
+    Valid = IsStill(state);
+    if (!Valid) return;
     for (int k = 1; k <= kCellCount; ++k)
         Kinds[k] = state.BoardBalls[k].Kind;
+    CellSize = state.CellSize;
     ShownRate = shownRate;
-    Valid = true;
 }
 
 bool DrawBoard(GameState& state, RandomSource& random, FramePainter& painter, int frameRate, bool showFps) {

@@ -48,14 +48,20 @@ inline int CellY(int row, int cellSize) {
 /// same in the next frame as long as its kinds stay as they are.
 bool IsStill(const GameState& state);
 
-/// The kinds a frame showed (and the frame rate it wrote, -1 for none), so that a frame
-/// that would show a still board exactly as before can be skipped.
+/// What the last frame drawn from a still board showed. Such a frame is fixed by the kinds,
+/// the cell size and the frame-rate text alone (-1 for none), so a frame that would draw
+/// the same still board again can be skipped. A frame drawn while something moved (a
+/// growing message, a shaking group) is never matched: the frame after the last change
+/// is always drawn, and it wipes what moved.
 struct DrawnBoard {
     std::array<int32_t, kCellCount + 1> Kinds{};
+    int CellSize = 0;
     int ShownRate = -1;
     bool Valid = false;
 
+    /// Drawing `state` now would give exactly the picture the last frame left.
     bool Matches(const GameState& state, int shownRate) const;
+    /// Takes note of the board a frame is about to draw.
     void Remember(const GameState& state, int shownRate);
     void Forget() { Valid = false; }
 };

@@ -203,7 +203,9 @@ void Game::RestoreCurrentRecord() {
 }
 
 void Game::Undo() {
-    if (!Moves.CanUndo()) return;
+    // Balls that vanish or fall belong to no stored state yet: stepping through the
+    // history now would let the compaction go on over the restored board.
+    if (!Moves.CanUndo() || State.AnimState != 0) return;
     Moves.Push(State);
     Moves.HistoryPos -= 2;
     RestoreCurrentRecord();
@@ -216,7 +218,7 @@ void Game::Undo() {
 }
 
 void Game::Redo() {
-    if (!Moves.CanRedo()) return;
+    if (!Moves.CanRedo() || State.AnimState != 0) return;
     ++Moves.HistoryPos;
     RestoreCurrentRecord();
     Moves.MoveLog.append(Ansi::toUnicode(Moves.Records[Moves.HistoryPos].MoveLabel()));

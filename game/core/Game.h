@@ -54,9 +54,11 @@ public:
     /// the first stone row, then the move test and, without a move, "GAME OVER".
     void TimerCzyscTimer();
 
-    /// `BCofnijClick`: stores the current state and steps back one move.
+    /// `BCofnijClick`: stores the current state and steps back one move. Does nothing while
+    /// balls vanish or fall.
     void Undo();
-    /// `BtnNextClick`: steps forward to the next stored state.
+    /// `BtnNextClick`: steps forward to the next stored state. Does nothing while balls
+    /// vanish or fall.
     void Redo();
 
     /// The stone-row tools are armed on a board without stones (a new game, or an undo or

@@ -1,5 +1,6 @@
 #include "DXDraw.h"
 
+#include "Application.h"
 #include "DXSurface.h"
 #include "DxLog.h"
 
@@ -34,6 +35,7 @@ void TDXDraw::Finalize() {
     if (!m_initialized) return;
     EndPaint();
     m_initialized = false;
+    m_hasFrame = false;
     m_buffer = QImage();
     for (TDirectDrawSurface* surface : m_surfaces)
         surface->Clear();
@@ -63,6 +65,7 @@ void TDXDraw::SetColor(const QColor& color) {
 
 void TDXDraw::MakeBuffer() {
     EndPaint();
+    m_hasFrame = false;
     const int w = SurfaceWidth();
     const int h = SurfaceHeight();
     m_buffer = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
@@ -122,12 +125,29 @@ void TDXDraw::Draw(int x, int y, const TDirectDrawSurface& src, QRect srcRect, b
 
 void TDXDraw::Flip() {
     EndPaint();
+    if (CanDraw()) m_hasFrame = true;
     update();
+}
+
+void TDXDraw::RequestFrame() {
+    if (m_frameRequested || !OnFrameNeeded) return;
+    m_frameRequested = true;
+    // Not from inside the paint: the owner's frame may run long and process messages.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_frameRequested = false;
+            // A wait draws its own frames; the next painting asks again otherwise.
+            if (!CanDraw() || m_hasFrame || Application::instance().InsideProcessMessages()) return;
+            if (OnFrameNeeded) OnFrameNeeded(this);
+        },
+        Qt::QueuedConnection);
 }
 
 void TDXDraw::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (CanDraw()) {
+        if (!m_hasFrame) RequestFrame();
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, m_buffer);
         const QRegion rest = QRegion(rect()) - QRegion(m_buffer.rect());

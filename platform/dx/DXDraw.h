@@ -33,7 +33,10 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TDXDrawOptions)
 /// The drawing surface: a widget laid over the board frame that shows a back buffer.
 ///
 /// A frame is drawn into the back buffer (sprites, surfaces, canvas text) and shown by
-/// Flip(); painting the widget only copies the buffer. The buffer exists between Initialize() and Finalize().
+/// Flip(); painting the widget only copies the buffer. The buffer exists between
+/// Initialize() and Finalize(). A buffer that no frame was flipped onto yet asks
+/// OnFrameNeeded for one when it is painted, so an exposed surface never stays blank
+/// while its frame timer is idle.
 /// Surface pixels are widget pixels: the buffer is shown unscaled at the widget's
 /// top-left corner, and mouse positions are passed on as they are.
 class TDXDraw : public QWidget {
@@ -89,6 +92,9 @@ public:
 
     TNotifyEvent OnInitialize;
     TNotifyEvent OnFinalize;
+    /// Called from the main loop, never inside an explicit message wait, when the surface
+    /// was painted before any frame was flipped onto its buffer.
+    TNotifyEvent OnFrameNeeded;
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
@@ -109,10 +115,13 @@ private:
     void ApplyFullScreen();
     void WatchWindow();
     void FirstShown();
+    void RequestFrame();
 
     bool m_initialized = false;
     bool m_autoInitialized = false; // the first showing of the window has been handled
     bool m_madeFullScreen = false;  // full screen was switched on by us
+    bool m_hasFrame = false;
+    bool m_frameRequested = false;
     int m_surfaceWidth = 0;
     int m_surfaceHeight = 0;
     TDXDrawOptions m_options;

@@ -1,3 +1,4 @@
+#include "Application.h"
 #include "dx/DXDraw.h"
 #include "dx/DXSurface.h"
 
@@ -143,6 +144,39 @@ private slots:
         QCOMPARE(shown.pixel(0, 0), qRgb(255, 0, 0));
         QCOMPARE(shown.pixel(13, 3), qRgb(255, 255, 255));
         QCOMPARE(shown.pixel(17, 3), qRgb(0, 0, 255));
+    }
+
+    /// A buffer that no frame reached yet asks for one when painted, from the main loop only,
+    /// and shows it; a new buffer asks again.
+    void paintedWithoutAFrameAsksForOne() {
+        TDXDraw draw;
+        draw.resize(20, 10);
+        draw.Initialize();
+        int asked = 0;
+        bool askedInsideWait = false;
+        draw.OnFrameNeeded = [&](QObject* sender) {
+            QCOMPARE(sender, &draw);
+            ++asked;
+            askedInsideWait |= Application::instance().InsideProcessMessages();
+            draw.Surface().fill(Qt::red);
+            draw.Flip();
+        };
+
+        QCOMPARE(draw.grab().toImage().pixel(5, 5), qRgb(255, 255, 255)); // blank while it asks
+        QCOMPARE(asked, 0);
+        draw.grab(); // a second painting meanwhile asks no second time
+        Application::instance().ProcessMessages();
+        QCOMPARE(asked, 0); // not inside an explicit wait
+        draw.grab();
+        QTRY_COMPARE(asked, 1);
+        QVERIFY(!askedInsideWait);
+        QCOMPARE(draw.grab().toImage().pixel(5, 5), qRgb(255, 0, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(asked, 1); // the frame is there: later paintings show it
+
+        draw.SetSurfaceWidth(30); // a new, blank buffer
+        draw.grab();
+        QTRY_COMPARE(asked, 2);
     }
 
     void canvasText() {

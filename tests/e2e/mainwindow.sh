@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real game on a display of its own: the window is cut to its picture, follows the mouse
-# when its background is dragged, and the close button ends the game after saving the settings.
+# The real game on a display of its own: the board shows its balls before the window was ever
+# active, the window is cut to its picture, follows the mouse when its background is dragged,
+# and the close button ends the game after saving the settings.
 #
 #   mainwindow.sh <path to Drubbo>
 #
@@ -81,7 +82,6 @@ X=0 Y=0 WIDTH=0 HEIGHT=0
 geometry() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
 geometry
 [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "window is ${WIDTH}x${HEIGHT}, not 1024x768"
-xdotool windowfocus "$window" 2>/dev/null || true
 
 # Colour of a screen pixel as "r,g,b", from a fresh shot of the whole screen.
 pixel() {
@@ -90,6 +90,17 @@ pixel() {
         "%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]" info:
 }
 root_colour="0,0,0" # -br: the root window is black
+
+# --- Without a window manager nothing activates the window: its frame timer idles, and the -----
+# board must still show balls, not the surface's blank white. Percent brightness of a board area:
+board_brightness() {
+    import -window root -depth 8 "$work/shot.png" 2>/dev/null
+    "$convert_tool" "$work/shot.png" -crop "400x300+$((X + 300))+$((Y + 200))" +repage \
+        -format "%[fx:int(100*mean)]" info:
+}
+board_drawn() { [ "$(board_brightness)" -lt 90 ]; }
+poll 10 board_drawn || fail "the inactive window's board stays blank ($(board_brightness) % bright)"
+xdotool windowfocus "$window" 2>/dev/null || true
 
 # --- The shape: the desktop shows through the cut-away corner, the picture inside. ---------------
 drawn() { [ "$(pixel $((X + 300)) $((Y + 30)))" != "$root_colour" ]; }
@@ -146,4 +157,4 @@ game_pid=""
 grep -q '"GrafikError"=dword:' "$registry" || fail "the registry file lacks the settings: $(cat "$registry")"
 grep -q '"ECountry"=' "$registry" || fail "the registry file lacks the country: $(cat "$registry")"
 
-echo "PASS: shaped 1024x768 window, button pictures follow the mouse, dragged by -60,45, closed by its close button"
+echo "PASS: board drawn while inactive, shaped 1024x768 window, button pictures follow the mouse, dragged by -60,45, closed by its close button"

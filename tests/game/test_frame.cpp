@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(Frame::IsStill(s), change.isEmpty());
     }
 
-    void drawnBoardNoticesChangedKinds() {
+    void drawnBoardNoticesChanges() {
         Fixture f;
         GameState& s = f.game.State;
         LayBoard(s, {"12"});
@@ -171,11 +171,22 @@ private slots:
         drawn.Remember(s, -1);
         QVERIFY(drawn.Matches(s, -1));
         QVERIFY(!drawn.Matches(s, 50)); // the frame-rate text appeared
-        s.Cell(2, 12).Kind = 8;         // the hidden editor painted a cell
+        s.CellSize = 30;                // a new board size
+        QVERIFY(!drawn.Matches(s, -1));
+        s.CellSize = 43;
+        s.Cell(2, 12).Kind = 8; // the hidden editor painted a cell
         QVERIFY(!drawn.Matches(s, -1));
         drawn.Remember(s, -1);
         drawn.Forget(); // a new surface must be drawn afresh
         QVERIFY(!drawn.Matches(s, -1));
+
+        // A frame of a moving board leaves something that the next still frame must wipe.
+        s.Cell(1, 12).Preview = 1;
+        drawn.Remember(s, -1);
+        s.Cell(1, 12).Preview = 0;
+        QVERIFY(!drawn.Matches(s, -1));
+        drawn.Remember(s, -1);
+        QVERIFY(drawn.Matches(s, -1));
     }
 
     void cellsDrawByKind() {

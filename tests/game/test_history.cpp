@@ -54,6 +54,34 @@ private slots:
         QCOMPARE(f.view.ShownGroups, 0);
     }
 
+    void undoAndRedoDoNothingWhileBallsVanishOrFall_data() {
+        QTest::addColumn<int>("anim");
+        QTest::newRow("vanishing") << 1;
+        QTest::newRow("falling") << 2;
+    }
+
+    void undoAndRedoDoNothingWhileBallsVanishOrFall() {
+        QFETCH(int, anim);
+        Fixture f;
+        f.LayThreePairs();
+        f.Move(1);
+        f.Move(3);
+        f.game.Undo(); // both ways open
+        History& h = f.game.Moves;
+        const QString row = f.Row();
+        f.game.State.AnimState = anim;
+        for (const auto& step : {&Game::Undo, &Game::Redo}) {
+            (f.game.*step)();
+            QCOMPARE(f.Row(), row);
+            QCOMPARE(h.HistoryPos, 1);
+            QCOMPARE(h.HistoryTop, 3);
+            QCOMPARE(h.MoveLog.size(), 1);
+        }
+        f.game.State.AnimState = 0;
+        f.game.Redo();
+        QCOMPARE(f.Row(), QStringLiteral("....33"));
+    }
+
     void undoToTheStartAndANewMoveDropsRedo() {
         Fixture f;
         f.LayThreePairs();

@@ -1,0 +1,191 @@
+// Presses and moves go through the window, which hands them to the control under the pointer.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "FirstStart.h"
+#include "Forms.h"
+#include "Frame.h"
+#include "QVPngButton.h"
+#include "Startup.h"
+#include "Unit1.h"
+#include "UnitUser.h"
+#include "dx/DXDraw.h"
+#include "dx/DXTimer.h"
+
+#include <QScopeGuard>
+#include <QTimer>
+#include <QtTest>
+
+/// The board of the real main window (offscreen) while it moves: what the surface shows
+/// when frames are skipped or the game is inactive, and the undo and redo buttons while
+/// balls vanish and fall.
+class TestBoardAnimation : public QObject {
+    Q_OBJECT
+
+    bool m_active = true; ///< what the frame timer takes for the application's active state
+
+    static GameState& S() { return Form1->State(); }
+
+    void SetActive(bool active) {
+        m_active = active;
+        Form1->DXTimer->ActiveStateChanged();
+    }
+
+    static QPoint CellCentre(int column, int row) {
+        const int cs = S().CellSize;
+        return {Frame::CellX(column, cs) + cs / 2, Frame::CellY(row, cs) + cs / 2};
+    }
+
+    /// A frame drawn now, whatever the last one showed.
+    static QImage DrawnFrame() {
+        Form1->DXTimerTimer(nullptr, 0);
+        return Form1->DXDraw->Surface().convertToFormat(QImage::Format_RGB32);
+    }
+
+    static QImage Shown() { return Form1->DXDraw->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    /// A full board of two colours in a chequer pattern, so that no two neighbours match,
+    /// with rows 7 to 12 of column 1 one group of six.
+    static void LayGroupOfSix() {
+        for (int r = 1; r <= kMaxRows; ++r)
+            for (int c = 1; c <= kMaxColumns; ++c)
+                S().Cell(c, r).Kind = c > S().BoardColumns ? 0 : (c == 1 && r >= 7) ? 1 : 2 + (c + r) % 2;
+    }
+
+    static QList<int> Kinds() {
+        QList<int> kinds;
+        for (int k = 1; k <= kCellCount; ++k)
+            kinds << S().BoardBalls[k].Kind;
+        return kinds;
+    }
+
+    /// The move and everything it set off are over.
+    static bool Settled() { return S().AnimState == 0 && !Form1->TimerZnikaj->isActive(); }
+
+private slots:
+    void initTestCase() {
+        StartGameAsFirstStart();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QTRY_VERIFY(Form1->DXDraw->isVisible());
+        FormUser->hide(); // the player window of a first start would hold the clicks
+        Form1->DXTimer->SetActiveSource([this] { return m_active; });
+        // Floating messages are drawn only at 10 frames a second or more.
+        QTRY_VERIFY_WITH_TIMEOUT(Form1->DXTimer->FrameRate() >= 10, 10000);
+    }
+
+    void cleanupTestCase() { DestroyGameWindows(); }
+
+    void init() {
+        SetActive(true);
+        QTRY_VERIFY(Settled());
+    }
+
+    /// Timer frames over a still board are skipped; the picture they leave must be the one
+    /// a drawn frame gives.
+    void skippedFramesShowTheBoardAsItIs_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("growing message of a new game") << "restart";
+        QTest::newRow("shaking group left by the pointer") << "preview";
+    }
+
+    void skippedFramesShowTheBoardAsItIs() {
+        QFETCH(QString, change);
+        if (change == "restart") {
+            QTest::mouseClick(Form1->BtnRestart, Qt::LeftButton);
+            QCOMPARE(S().FloatingMessage.Text, QStringLiteral("New Game"));
+        } else {
+            LayGroupOfSix();
+            S().FloatingMessage.Life = 0;
+            QTest::mouseClick(Form1->DXDraw, Qt::RightButton, {}, CellCentre(1, 10));
+            QVERIFY(S().Cell(1, 12).Preview);
+            QTRY_COMPARE(S().FloatingMessage.Life, 0); // the points have gone; the group still shakes
+            QTest::qWait(60);
+            QTest::mouseMove(Form1->DXDraw, CellCentre(2, 10));
+            QVERIFY(!S().Cell(1, 12).Preview);
+        }
+        QTRY_VERIFY(Frame::IsStill(S()));
+        QTest::qWait(100); // timer frames over the still board
+        const QImage shown = Shown();
+        QCOMPARE(shown, DrawnFrame());
+    }
+
+    /// The frame timer stays idle while the game is inactive, but a surface that is shown
+    /// never stays blank: it gets a first frame.
+    void inactiveGameShowsItsBoard() {
+        int timerFrames = 0;
+        const auto frame = Form1->DXTimer->OnTimer;
+        Form1->DXTimer->OnTimer = [&](QObject* sender, int lag) {
+            ++timerFrames;
+            frame(sender, lag);
+        };
+        const auto restore = qScopeGuard([&] { Form1->DXTimer->OnTimer = frame; });
+        SetActive(false);
+        Form1->WybGrafChange(QStringLiteral("WBUDOWANE")); // a new surface
+        const QImage blank = Form1->DXDraw->Surface().convertToFormat(QImage::Format_RGB32);
+        QTRY_VERIFY(Shown() != blank);
+        QTest::qWait(100);
+        QCOMPARE(timerFrames, 0);
+        QVERIFY(Frame::IsStill(S()));
+        QCOMPARE(Shown(), DrawnFrame());
+    }
+
+    /// A click on the undo or redo button while the balls of a move vanish or fall does
+    /// nothing: the board and its history stay those of the move.
+    void undoAndRedoWaitForTheBalls_data() {
+        QTest::addColumn<int>("atWait"); // 0: while the balls vanish, else that wait of the compaction
+        QTest::addColumn<bool>("redoToo");
+        QTest::newRow("undo while vanishing") << 0 << false;
+        QTest::newRow("undo at the first fall step") << 1 << false;
+        QTest::newRow("undo at the third fall step") << 3 << false;
+        QTest::newRow("undo at the last fall step") << 6 << false;
+        QTest::newRow("undo in the closing wait") << 7 << false;
+        QTest::newRow("undo and redo at the second fall step") << 2 << true;
+        QTest::newRow("undo and redo while vanishing") << 0 << true;
+    }
+
+    void undoAndRedoWaitForTheBalls() {
+        QFETCH(int, atWait);
+        QFETCH(bool, redoToo);
+        const auto press = [&] {
+            QTest::mouseClick(Form1->BtnBack, Qt::LeftButton);
+            if (redoToo) QTest::mouseClick(Form1->BtnNext, Qt::LeftButton);
+        };
+        int waits = 0;
+        Form1->SetFallWait([&](qint64) {
+            if (++waits == atWait) press();
+        });
+        const auto restore = qScopeGuard([] { Form1->SetFallWait({}); });
+
+        Form1->Restart();
+        LayGroupOfSix();
+        S().FloatingMessage.Life = 0;
+        const QList<int> before = Kinds();
+        if (atWait == 0) SetActive(false); // the vanish waits for the next frame
+        QTest::mouseClick(Form1->DXDraw, Qt::LeftButton, {}, CellCentre(1, 12));
+        QVERIFY(Form1->BtnBack->isEnabled());
+        if (atWait == 0) {
+            QTRY_COMPARE(S().AnimState, 1);
+            press();
+            SetActive(true);
+        }
+        QTRY_VERIFY(Settled());
+
+        QList<int> after = before;
+        for (int r = 12; r >= 1; --r) // column 1 drops by six rows
+            after[KtorySpeed(1, r) - 1] = r > 6 ? before[KtorySpeed(1, r - 6) - 1] : 0;
+        QCOMPARE(Kinds(), after);
+        const History& h = Form1->Engine().Moves;
+        QCOMPARE(h.HistoryPos, 1);
+        QCOMPARE(h.HistoryTop, 1);
+        QVERIFY(!Form1->BtnNext->isEnabled());
+        QCOMPARE(waits, 7); // six fall steps and the closing of columns 19 and 20
+
+        // Once the balls rest, the history holds exactly these two boards.
+        QTest::mouseClick(Form1->BtnBack, Qt::LeftButton);
+        QCOMPARE(Kinds(), before);
+        QTest::mouseClick(Form1->BtnNext, Qt::LeftButton);
+        QCOMPARE(Kinds(), after);
+    }
+};
+
+QTEST_MAIN(TestBoardAnimation)
+#include "test_boardanimation.moc"
