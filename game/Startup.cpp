@@ -2,8 +2,10 @@
 
 #include "Application.h"
 #include "ErrorHandler.h"
+#include "FileNotice.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "RegistryStore.h"
 #include "Unit1.h"
 #include "UnitInfo.h"
 #include "UnitSettings.h"
@@ -16,6 +18,8 @@
 void StartGame() {
     // Only the main window ends the program; the others hide when closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before the first window reads the registry, so a damaged file found there is told.
+    RegistryStore::instance().setKeptAsideNotice(tellFileKeptAside);
     Fonts::InstallSubstitutions();
     Application::instance();
 

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "FileError.h"
+#include "FileNotice.h"
 #include "SavedGame.h"
 #include "UnitUser.h"
 #include "widgets/SpinEdit.h"
@@ -21,8 +22,10 @@ void TForm1::BtnLoadClick(QObject*) {
     switch (load.State) {
     case SavedGameLoad::Unreadable:
         throw EFileError(QStringLiteral("Nie można odczytać pliku \"%1\". %2").arg(path, load.Why));
-    case SavedGameLoad::Missing:
     case SavedGameLoad::Damaged: // kept aside by the reader; the player starts afresh
+        if (!load.KeptAside.isEmpty()) tellFileKeptAside(path, load.KeptAside);
+        [[fallthrough]];
+    case SavedGameLoad::Missing:
         State().GameLevel = 1;
         State().ColourCount = ColourCountOfLevel(1);
         Restart();

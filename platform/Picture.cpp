@@ -1,10 +1,11 @@
 #include "Picture.h"
 
+#include "WholeFile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 Picture::Format Picture::formatForFileName(const QString& path) {
     const QString ext = QFileInfo(path).suffix().toLower();
@@ -55,6 +56,7 @@ bool Picture::saveToFile(const QString& path) const {
     switch (m_format) {
     case Format::Png:
         bytes = m_png.toPngData();
+        if (bytes.isEmpty()) return false;
         break;
     case Format::Jpeg:
     case Format::Gif:
@@ -71,10 +73,7 @@ bool Picture::saveToFile(const QString& path) const {
         if (!QImageWriter(&buffer, qtFormat).write(m_other)) return false;
     }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(bytes);
-    return file.commit();
+    return writeWholeFile(path, bytes);
 }
 
 void Picture::setPng(const PngImage& png) {

@@ -34,7 +34,8 @@ public:
     /// Loads by the file name's extension (.png, .bmp, .jpg/.jpeg, .gif). On failure the
     /// picture is unchanged and false is returned.
     bool loadFromFile(const QString& path);
-    /// Saves in the picture's own format (the original bytes when it has them).
+    /// Saves in the picture's own format (the original bytes when it has them). A picture that
+    /// cannot be encoded or written gives false and leaves any old file as it was.
     bool saveToFile(const QString& path) const;
 
     void setPng(const PngImage& png);

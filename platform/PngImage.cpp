@@ -1,10 +1,12 @@
 #include "PngImage.h"
 
+#include "WholeFile.h"
+
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
@@ -17,6 +19,29 @@ QImage::Format formatFor(PngImage::ColorType type) {
     default:
         return QImage::Format_RGB32;
     }
+}
+/// The picture as palette indices with one entry per colour (alpha included), or a null
+/// image when it has more colours than a palette holds.
+QImage withExactPalette(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QImage out(argb.size(), QImage::Format_Indexed8);
+    QList<QRgb> table;
+    QHash<QRgb, uchar> index;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        uchar* line = out.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            auto it = index.constFind(in[x]);
+            if (it == index.cend()) {
+                if (table.size() == 256) return {};
+                it = index.insert(in[x], uchar(table.size()));
+                table.append(in[x]);
+            }
+            line[x] = *it;
+        }
+    }
+    out.setColorTable(table);
+    return out;
 }
 } // namespace
 
@@ -82,23 +107,23 @@ bool PngImage::loadFromData(const QByteArray& data) {
 }
 
 QByteArray PngImage::toPngData() const {
+    if (isEmpty()) return {};
+    QImage out;
+    // A palette picture is written with its palette, which also carries a tRNS chunk's transparency.
+    if (m_colorType == Palette) out = withExactPalette(m_image);
+    if (out.isNull()) out = m_image;
+    if (out.format() == QImage::Format_RGB32)
+        out = out.convertToFormat(QImage::Format_RGB888); // colour type 2
     QByteArray bytes;
-    if (isEmpty()) return bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImage out = m_image;
-    if (!hasAlphaChannel()) out = out.convertToFormat(QImage::Format_RGB888); // written as colour type 2
-    QImageWriter writer(&buffer, "PNG");
-    writer.write(out);
+    if (!QImageWriter(&buffer, "PNG").write(out)) return {};
     return bytes;
 }
 
 bool PngImage::saveToFile(const QString& path) const {
-    if (isEmpty()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(toPngData());
-    return file.commit();
+    const QByteArray bytes = toPngData();
+    return !bytes.isEmpty() && writeWholeFile(path, bytes);
 }
 
 void PngImage::assign(const PngImage& other) {

@@ -47,8 +47,11 @@ public:
     /// Reads a PNG file or bytes; false (picture unchanged) when they are not a readable PNG.
     bool loadFromFile(const QString& path);
     bool loadFromData(const QByteArray& data);
-    /// Writes the picture as PNG, keeping its colour type where Qt can.
+    /// Writes the picture as PNG, keeping its colour type where Qt can: a palette picture keeps
+    /// its palette and transparency unless it has grown past 256 colours. The file is replaced
+    /// only when the whole picture was encoded and written; false otherwise.
     bool saveToFile(const QString& path) const;
+    /// The PNG bytes; empty when the picture is empty or cannot be encoded.
     QByteArray toPngData() const;
 
     /// Copies another picture (pixels, colour type, transparency) into this one.

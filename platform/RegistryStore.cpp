@@ -1,13 +1,48 @@
 #include "RegistryStore.h"
 
-#include <QDateTime>
+#include "WholeFile.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 Q_LOGGING_CATEGORY(lcRegistry, "drubbo.registry")
+
+namespace {
+
+/// How long a change waits for another copy of the game to let go of the file.
+constexpr int kLockWaitMs = 3000;
+
+/// Writes a temporary file beside `path` and renames it over `path`. Unlike QSaveFile it does
+/// not wait for the disk to sync (that alone made a top ten take a third of a second); the
+/// rename still leaves either the old or the new file, never a mix.
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
+    const QString temporary = path + QStringLiteral(".new");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        *error = file.errorString();
+        file.close();
+        QFile::remove(temporary);
+        return false;
+    }
+    file.close();
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 RegistryStore& RegistryStore::instance() {
     static RegistryStore store;
@@ -16,20 +51,28 @@ RegistryStore& RegistryStore::instance() {
 
 RegistryStore::RegistryStore() : m_filePath(defaultFilePath()) {}
 
+RegistryStore::~RegistryStore() {
+    releaseLock();
+}
+
 QString RegistryStore::defaultFilePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/Drubbo/registry.reg");
 }
 
 void RegistryStore::setFilePath(const QString& path) {
+    releaseLock();
     m_filePath = path;
     reload();
 }
 
 void RegistryStore::reload() {
+    releaseLock();
     m_loaded = false;
     m_writable = true;
     m_tree = RegistryTree();
+    m_written = m_tree;
+    m_fileBytes.clear();
 }
 
 bool RegistryStore::isWritable() {
@@ -41,12 +84,15 @@ RegistryTree& RegistryStore::tree() {
     if (!m_loaded) {
         m_loaded = true;
         load();
+        tellKeptAside();
     }
     return m_tree;
 }
 
 void RegistryStore::load() {
     m_tree = RegistryTree();
+    m_written = m_tree;
+    m_fileBytes.clear();
     QFile file(m_filePath);
     if (!file.exists()) return;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -58,21 +104,21 @@ void RegistryStore::load() {
     const QByteArray bytes = file.readAll();
     file.close();
     QString error;
-    if (auto parsed = RegistryTree::fromText(bytes, &error))
+    if (auto parsed = RegistryTree::fromText(bytes, &error)) {
         m_tree = std::move(*parsed);
-    else
+        m_written = m_tree;
+        m_fileBytes = bytes;
+    } else {
         setDamagedAside(error);
+    }
 }
 
 void RegistryStore::setDamagedAside(const QString& reason) {
-    const QString stem = m_filePath + QStringLiteral(".damaged-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString aside = stem;
-    for (int n = 1; QFileInfo::exists(aside); ++n)
-        aside = stem + u'-' + QString::number(n);
-    if (QFile::rename(m_filePath, aside)) {
+    const QString aside = keepDamagedFileAside(m_filePath);
+    if (!aside.isEmpty()) {
         qCWarning(lcRegistry).noquote() << "the registry file" << m_filePath << "is damaged (" + reason + ");"
-                                        << "it was kept as" << aside << "and the settings start empty";
+                                        << "it was kept as" << aside;
+        m_keptAside.append({m_filePath, aside});
     } else {
         qCCritical(lcRegistry).noquote() << "the registry file" << m_filePath << "is damaged (" + reason + ")"
                                          << "and could not be renamed; settings will not be saved";
@@ -80,15 +126,103 @@ void RegistryStore::setDamagedAside(const QString& reason) {
     }
 }
 
-bool RegistryStore::commit(RegistryTree next) {
-    if (!m_writable) return false;
+void RegistryStore::tellKeptAside() {
+    // Told after the store is consistent again: the notice may show a dialog and run events.
+    const auto pending = std::exchange(m_keptAside, {});
+    if (m_notice)
+        for (const auto& [file, keptAs] : pending)
+            m_notice(file, keptAs);
+}
+
+void RegistryStore::releaseLock() {
+    if (m_unwritten) {
+        m_unwritten = false;
+        // A change the file cannot take is undone in memory too.
+        if (!commit(m_tree)) m_tree = m_written;
+    }
+    m_lock.reset();
+}
+
+bool RegistryStore::lockFile() {
+    if (m_lock) return true; // held since this store's last change: nobody else wrote meanwhile
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(next.toText()) < 0 || !file.commit()) {
-        qCWarning(lcRegistry) << "cannot write the registry file" << m_filePath << file.errorString();
+    auto lock = std::make_unique<QLockFile>(m_filePath + QStringLiteral(".lock"));
+    if (!lock->tryLock(kLockWaitMs)) {
+        qCWarning(lcRegistry) << "the registry file" << m_filePath << "stays locked by another program";
+        return false;
+    }
+    m_lock = std::move(lock);
+    if (!takeInOtherWriters()) {
+        releaseLock();
+        return false;
+    }
+    // The rest of this burst of changes goes on under the same lock.
+    if (auto* app = QCoreApplication::instance()) QTimer::singleShot(0, app, [this] { releaseLock(); });
+    return true;
+}
+
+bool RegistryStore::takeInOtherWriters() {
+    QFile file(m_filePath);
+    // A file removed meanwhile is written again from what this store knows.
+    if (!file.exists()) return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcRegistry) << "cannot read the registry file" << m_filePath << file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (bytes == m_fileBytes) return true;
+    QString error;
+    if (auto parsed = RegistryTree::fromText(bytes, &error)) {
+        m_tree = std::move(*parsed);
+        m_written = m_tree;
+        m_fileBytes = bytes;
+        return true;
+    }
+    setDamagedAside(error);
+    m_fileBytes.clear();
+    return m_writable;
+}
+
+bool RegistryStore::change(const std::function<Edit(RegistryTree&)>& edit) {
+    tree();
+    const bool inBurst = m_lock != nullptr;
+    bool done = m_writable && lockFile();
+    if (done) {
+        RegistryTree next = m_tree;
+        switch (edit(next)) {
+        case Edit::Refused:
+            done = false;
+            break;
+        case Edit::Unchanged:
+            break;
+        case Edit::Changed:
+            if (inBurst) {
+                // Written once when the burst ends: a file per change would make a top ten slow.
+                m_tree = std::move(next);
+                m_unwritten = true;
+            } else if (!commit(std::move(next))) {
+                done = false;
+                releaseLock(); // the next change tries the file again
+            }
+            break;
+        }
+    }
+    if (!QCoreApplication::instance()) releaseLock(); // no event loop to end the burst
+    tellKeptAside();
+    return done;
+}
+
+bool RegistryStore::commit(RegistryTree next) {
+    const QByteArray bytes = next.toText();
+    QString error;
+    if (!replaceFile(m_filePath, bytes, &error)) {
+        qCWarning(lcRegistry) << "cannot write the registry file" << m_filePath << error;
         return false;
     }
     m_tree = std::move(next);
+    m_written = m_tree;
+    m_fileBytes = bytes;
     return true;
 }
 
@@ -104,34 +238,35 @@ const RegistryValue* RegistryStore::value(RootKey root, const QString& path, con
 }
 
 bool RegistryStore::createKey(RootKey root, const QString& path) {
-    if (keyExists(root, path)) return true;
-    RegistryTree next = tree();
-    next.ensureKey(root, path);
-    return commit(std::move(next));
+    return change([&](RegistryTree& t) {
+        if (t.key(root, path)) return Edit::Unchanged;
+        t.ensureKey(root, path);
+        return Edit::Changed;
+    });
 }
 
 bool RegistryStore::setValue(RootKey root, const QString& path, const RegistryValue& value) {
-    const RegistryKey* key = std::as_const(tree()).key(root, path);
-    if (!key) return false;
-    const QString id = RegistryTree::fold(value.name);
-    RegistryValue stored = value;
-    if (auto it = key->values.constFind(id); it != key->values.cend()) {
-        stored.name = it->name; // an existing value keeps the spelling of its name
-        if (*it == stored) return m_writable;
-    }
-    RegistryTree next = tree();
-    next.key(root, path)->values.insert(id, stored);
-    return commit(std::move(next));
+    return change([&](RegistryTree& t) {
+        RegistryKey* key = t.key(root, path);
+        if (!key) return Edit::Refused;
+        const QString id = RegistryTree::fold(value.name);
+        RegistryValue stored = value;
+        if (auto it = key->values.constFind(id); it != key->values.cend()) {
+            stored.name = it->name; // an existing value keeps the spelling of its name
+            if (*it == stored) return Edit::Unchanged;
+        }
+        key->values.insert(id, stored);
+        return Edit::Changed;
+    });
 }
 
 bool RegistryStore::deleteValue(RootKey root, const QString& path, const QString& name) {
-    if (!value(root, path, name)) return false;
-    RegistryTree next = tree();
-    next.key(root, path)->values.remove(RegistryTree::fold(name));
-    return commit(std::move(next));
+    return change([&](RegistryTree& t) {
+        RegistryKey* key = t.key(root, path);
+        return key && key->values.remove(RegistryTree::fold(name)) ? Edit::Changed : Edit::Refused;
+    });
 }
 
 bool RegistryStore::deleteKey(RootKey root, const QString& path) {
-    RegistryTree next = tree();
-    return next.removeKey(root, path) && commit(std::move(next));
+    return change([&](RegistryTree& t) { return t.removeKey(root, path) ? Edit::Changed : Edit::Refused; });
 }

@@ -2,26 +2,46 @@
 
 #include "RegistryTree.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QLoggingCategory>
 #include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLockFile;
 
 Q_DECLARE_LOGGING_CATEGORY(lcRegistry)
 
 /// The one registry of the process: every Registry handle works on this store.
 ///
-/// It is read lazily from its file on first use. Every change is written at once: the
-/// whole file is replaced atomically (QSaveFile), so a crash leaves the old or the new
-/// file, never half of one; a change the file cannot take is undone in memory too.
-/// A file that does not parse is reported and renamed to registry.reg.damaged-<time>
-/// (never deleted or overwritten); the store then starts empty. When even that rename
-/// fails, or the file cannot be read, the store refuses every change rather than
-/// overwrite data it could not read.
+/// It is read lazily from its file on first use; reads are then served from memory.
+/// Another running copy of the game may write the same file, so every change is made
+/// under a lock file beside it ("registry.reg.lock"): the store first takes in whatever
+/// the file gained since this store last read or wrote it, then applies its change and
+/// replaces the whole file at once (a temporary file renamed over it), so the other copy's
+/// values are kept and a crash leaves the old or the new file, never half of one.
+/// A change the file cannot take is undone in memory too.
+///
+/// A burst of changes (a top ten is some 40 values) takes the lock once and holds it until
+/// the next turn of the event loop (or lets go after each change when there is none). The
+/// burst's first change is written at once, so a file that refuses it refuses it there; the
+/// others are written together when the lock is let go. Should that last write fail, they
+/// are undone in memory and logged.
+///
+/// A file that does not parse, at the first read or when taking in another copy's
+/// changes, is renamed to registry.reg.damaged-<time> (never deleted or overwritten) and
+/// told through the kept-aside notice; the store then goes on with what it had (empty at
+/// the first read). When even that rename fails, or the file cannot be read, the store
+/// refuses every change rather than overwrite data it could not read.
 ///
 /// The store itself does not guard the classes root: tests and tools may write it;
 /// the game's Registry handles treat it as read-only. User-interface thread only.
 class RegistryStore {
 public:
     static RegistryStore& instance();
+    ~RegistryStore();
 
     /// $XDG_CONFIG_HOME/Drubbo/registry.reg (by default ~/.config/Drubbo/registry.reg).
     static QString defaultFilePath();
@@ -32,6 +52,15 @@ public:
     void reload();
     /// False after a damaged file could not be set aside, or an unreadable file.
     bool isWritable();
+
+    /// Told once for every damaged file set aside: its path and where it was kept. The store
+    /// has no windows; the program decides how the player hears of it.
+    using KeptAsideNotice = std::function<void(const QString& file, const QString& keptAs)>;
+    void setKeptAsideNotice(KeptAsideNotice notice) { m_notice = std::move(notice); }
+
+    /// Writes the rest of a burst of changes and lets other running copies write again; done
+    /// by itself at the next turn of the event loop, on reload and on destruction.
+    void releaseLock();
 
     bool keyExists(RootKey root, const QString& path);
     /// The value, or nullptr when the key or the value is missing. Valid until the next change.
@@ -49,11 +78,24 @@ private:
     RegistryTree& tree();
     void load();
     void setDamagedAside(const QString& reason);
-    /// Writes next to the file and, when that succeeds, makes it the store's content.
+    void tellKeptAside();
+
+    enum class Edit { Refused, Unchanged, Changed };
+    /// Locks the file, takes in other writers' changes, edits a copy of the tree and writes it.
+    bool change(const std::function<Edit(RegistryTree&)>& edit);
+    bool lockFile();
+    bool takeInOtherWriters();
+    /// Writes the file and, when that succeeds, makes it the store's content.
     bool commit(RegistryTree next);
 
     QString m_filePath;
     bool m_loaded = false;
     bool m_writable = true;
     RegistryTree m_tree;
+    RegistryTree m_written;   ///< the tree as the file holds it
+    bool m_unwritten = false; ///< m_tree has changes of this burst that m_written lacks
+    QByteArray m_fileBytes;   ///< the file as this store last read or wrote it
+    std::unique_ptr<QLockFile> m_lock;
+    KeptAsideNotice m_notice;
+    QList<std::pair<QString, QString>> m_keptAside; ///< set aside and not told yet
 };

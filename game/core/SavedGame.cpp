@@ -1,10 +1,9 @@
 #include "SavedGame.h"
 
 #include "AnsiCodec.h"
+#include "WholeFile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -207,34 +206,11 @@ QString SavedGamePath(const QString& dataFolder, int player) {
 }
 
 bool SaveGameFile(const QString& path, const QByteArray& bytes, QString* why) {
-    const auto fail = [&](const QString& reason) {
-        qCWarning(lcSavedGame) << "cannot save" << path << ":" << reason;
-        if (why) *why = reason;
-        return false;
-    };
-    if (bytes.isEmpty()) return fail(QStringLiteral("nothing to write"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit()) return fail(file.errorString());
-    return true;
-}
-
-QString KeepDamagedFileAside(const QString& path, const QDateTime& now) {
-    const QString base = path + QStringLiteral(".damaged-") + now.toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    for (int n = 1; n <= 100; ++n) {
-        const QString target = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
-        if (QFileInfo::exists(target)) continue;
-        // rename() never replaces an existing file; if it fails for another reason, give up.
-        if (QFile::rename(path, target)) return target;
-        if (!QFileInfo::exists(target)) break;
-    }
-    qCWarning(lcSavedGame) << "could not keep" << path << "aside";
-    return {};
+    QString reason = QStringLiteral("nothing to write");
+    if (!bytes.isEmpty() && writeWholeFile(path, bytes, &reason)) return true;
+    qCWarning(lcSavedGame) << "cannot save" << path << ":" << reason;
+    if (why) *why = reason;
+    return false;
 }
 
 SavedGameLoad LoadSavedGameFile(const QString& path) {
@@ -262,7 +238,10 @@ SavedGameLoad LoadSavedGameFile(const QString& path) {
         return result;
     }
     result.State = SavedGameLoad::Damaged;
-    result.KeptAside = KeepDamagedFileAside(path);
-    qCWarning(lcSavedGame) << "refused" << path << ":" << result.Why << "; kept as" << result.KeptAside;
+    result.KeptAside = keepDamagedFileAside(path);
+    if (result.KeptAside.isEmpty())
+        qCWarning(lcSavedGame) << "refused" << path << ":" << result.Why << "; it could not be kept aside";
+    else
+        qCWarning(lcSavedGame) << "refused" << path << ":" << result.Why << "; kept as" << result.KeptAside;
     return result;
 }

@@ -4,7 +4,6 @@
 #include "History.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QLoggingCategory>
 #include <QString>
 
@@ -85,11 +84,6 @@ QString SavedGamePath(const QString& dataFolder, int player);
 /// one. Fails (and leaves any old file as it was) when the folder is missing or unwritable.
 bool SaveGameFile(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 
-/// Renames a refused file to "<name>.damaged-<yyyyMMdd-hhmmss>" (with "-2", "-3"... when that
-/// name is taken), never deleting or overwriting anything. Returns the new path, or an empty
-/// text when it could not be renamed.
-QString KeepDamagedFileAside(const QString& path, const QDateTime& now = QDateTime::currentDateTime());
-
 /// What the reader found at a player's file.
 struct SavedGameLoad {
     enum Status {
@@ -104,5 +98,6 @@ struct SavedGameLoad {
     QString KeptAside; ///< where a damaged file went (empty if it could not be moved)
 };
 
-/// Reads the file at `path`; a file that breaks the limits is kept aside before returning.
+/// Reads the file at `path`; a file that breaks the limits is kept aside (keepDamagedFileAside)
+/// before returning.
 SavedGameLoad LoadSavedGameFile(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "RegistryStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,7 +27,9 @@ public:
         QFile f(File());
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     }
+    /// The file's bytes once the current burst of changes is written (when the event loop turns).
     QByteArray Read() const {
+        QCoreApplication::processEvents();
         QFile f(File());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }

@@ -22,10 +22,7 @@ private:
         QVERIFY(m_registry->Write("Windows Registry Editor Version 5.00\n\n" + bytes));
         RegistryStore::instance().reload();
     }
-    QStringList fileLines() const {
-        QFile f(file());
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n') : QStringList();
-    }
+    QStringList fileLines() const { return QString::fromUtf8(m_registry->Read()).split(u'\n'); }
 
 private slots:
     void init() {

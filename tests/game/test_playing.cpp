@@ -2,6 +2,7 @@
 #include "FileError.h"
 #include "Forms.h"
 #include "QVPngButton.h"
+#include "RecordingDialogs.h"
 #include "Startup.h"
 #include "Unit1.h"
 #include "UnitSettings.h"
@@ -219,12 +220,14 @@ private slots:
         QVERIFY(Form1->BtnBack->isEnabled());
         QVERIFY(!Form1->BtnNext->isEnabled());
 
-        // A damaged file is kept aside and the player gets a new game of five colours.
+        // A damaged file is kept aside, told, and the player gets a new game of five colours.
         QFile damaged(DataFolder + QStringLiteral("Users/Save2.drb"));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(QByteArray("\x07\x00\x00\x12\x0c", 5));
         damaged.close();
+        RecordingDialogs dialogs;
         Form1->BtnLoadClick(nullptr);
+        QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(s.ColourCount, 5);
         QCOMPARE(s.Score, 0);
         QVERIFY(!QFile::exists(damaged.fileName()));

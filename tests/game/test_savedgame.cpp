@@ -1,5 +1,6 @@
 #include "AnsiCodec.h"
 #include "SavedGame.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -469,15 +470,15 @@ private slots:
         const QDateTime when(QDate(2024, 1, 2), QTime(3, 4, 5));
 
         QVERIFY(WriteAll(path, "one"));
-        const QString first = KeepDamagedFileAside(path, when);
+        const QString first = keepDamagedFileAside(path, when);
         QCOMPARE(first, path + QStringLiteral(".damaged-20240102-030405"));
         QVERIFY(WriteAll(path, "two"));
-        const QString second = KeepDamagedFileAside(path, when);
+        const QString second = keepDamagedFileAside(path, when);
         QCOMPARE(second, first + QStringLiteral("-2"));
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(ReadAll(first), QByteArray("one"));
         QCOMPARE(ReadAll(second), QByteArray("two"));
-        QVERIFY(KeepDamagedFileAside(path, when).isEmpty()); // nothing left to move
+        QVERIFY(keepDamagedFileAside(path, when).isEmpty()); // nothing left to move
     }
 
     void loadingAPlayersFile() {

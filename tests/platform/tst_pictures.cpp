@@ -2,6 +2,7 @@
 #include "PngImage.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -78,6 +79,72 @@ private slots:
         QCOMPARE(changes, 1);
         QCOMPARE(qAlpha(png.drawable().pixel(0, 0)), 0);
         QCOMPARE(png.drawable().pixel(1, 0), qRgb(200, 0, 0));
+    }
+
+    /// Both writers: the picture class saving a PNG, and the PNG itself.
+    void writers_data() {
+        QTest::addColumn<bool>("throughPicture");
+        QTest::newRow("png") << false;
+        QTest::newRow("picture") << true;
+    }
+
+    void paletteTransparencySurvivesSaving_data() { writers_data(); }
+    void paletteTransparencySurvivesSaving() {
+        QFETCH(bool, throughPicture);
+        QTemporaryDir dir;
+        QImage img(3, 2, QImage::Format_Indexed8);
+        img.setColorTable({qRgba(0, 0, 0, 0), qRgb(200, 10, 10), qRgba(0, 90, 0, 128)});
+        img.fill(1);
+        img.setPixel(0, 0, 0);
+        img.setPixel(2, 1, 2);
+        const QByteArray bytes = Encode(img, "PNG");
+        QVERIFY(bytes.contains("tRNS"));
+        const QString path = dir.filePath("ball.png");
+        WriteFile(path, bytes);
+
+        const QString copy = dir.filePath("copy.png");
+        if (throughPicture) {
+            Picture pic;
+            QVERIFY(pic.loadFromFile(path));
+            QVERIFY(pic.saveToFile(copy));
+        } else {
+            PngImage png;
+            QVERIFY(png.loadFromFile(path));
+            QVERIFY(png.saveToFile(copy));
+        }
+        PngImage back;
+        QVERIFY(back.loadFromFile(copy));
+        QCOMPARE(back.image().pixel(0, 0), qRgba(0, 0, 0, 0));
+        QCOMPARE(back.image().pixel(1, 0), qRgb(200, 10, 10));
+        QCOMPARE(qAlpha(back.image().pixel(2, 1)), 128);
+        QCOMPARE(qAlpha(back.drawable().pixel(0, 0)), 0);
+        QCOMPARE(int(back.colorType()), int(PngImage::Palette));
+    }
+
+    void failedEncodeKeepsTheOldFile_data() { writers_data(); }
+    void failedEncodeKeepsTheOldFile() {
+        QFETCH(bool, throughPicture);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("wide.png");
+        const QByteArray old = Encode(QImage(2, 2, QImage::Format_RGB32), "PNG");
+        WriteFile(path, old);
+
+        // Wider than the PNG encoder takes: the encode fails.
+        PngImage wide(1'000'001, 1, PngImage::RGB);
+        bool saved = true;
+        if (throughPicture) {
+            Picture pic;
+            pic.setPng(wide);
+            saved = pic.saveToFile(path);
+        } else {
+            saved = wide.saveToFile(path);
+        }
+        QVERIFY(!saved);
+        QVERIFY(wide.toPngData().isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("wide.png")});
     }
 
     void pictureLoadsByExtensionAndSavesInItsOwnFormat() {

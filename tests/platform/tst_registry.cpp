@@ -2,8 +2,10 @@
 #include "RegistryStore.h"
 #include "TempRegistry.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,12 +23,21 @@ class TestRegistry : public QObject {
 
 private:
     std::unique_ptr<TempRegistry> m_registry;
+    void startOtherCopy(QProcess& process, const QString& prefix, int count);
+    bool runOtherCopy(const QString& prefix, int count);
     QString folder() const { return m_registry->Folder(); }
     QString file() const { return m_registry->File(); }
     void writeFile(const QByteArray& bytes) { QVERIFY(m_registry->Write(bytes)); }
     QByteArray readFile() const { return m_registry->Read(); }
     QStringList folderEntries() const {
+        // A burst of changes holds the lock file until the event loop turns.
+        QCoreApplication::processEvents();
         return QDir(folder()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    QStringList keptAside; ///< "file|kept as" of every notice
+    void recordNotices() {
+        RegistryStore::instance().setKeptAsideNotice(
+            [this](const QString& f, const QString& keptAs) { keptAside << f + u'|' + keptAs; });
     }
 
 private slots:
@@ -35,7 +46,11 @@ private slots:
         m_registry = std::make_unique<TempRegistry>();
         QVERIFY(m_registry->IsValid());
     }
-    void cleanup() { m_registry.reset(); }
+    void cleanup() {
+        RegistryStore::instance().setKeptAsideNotice({});
+        keptAside.clear();
+        m_registry.reset();
+    }
 
     void roundTrip_data() {
         QTest::addColumn<QString>("name");
@@ -272,12 +287,14 @@ private slots:
         writeFile(bytes);
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged.*kept as")));
+        recordNotices();
         Registry reg;
         QVERIFY(!reg.KeyExists(kMain));
 
         const QStringList entries = folderEntries();
         QCOMPARE(entries.size(), 1);
         QVERIFY(entries[0].startsWith(QStringLiteral("registry.reg.damaged-")));
+        QCOMPARE(keptAside, QStringList{file() + u'|' + folder() + u'/' + entries[0]});
         QFile aside(folder() + u'/' + entries[0]);
         QVERIFY(aside.open(QIODevice::ReadOnly));
         QCOMPARE(aside.readAll(), bytes);
@@ -287,6 +304,95 @@ private slots:
         reg.WriteString(QStringLiteral("User1Name"), QStringLiteral("Ola"));
         QCOMPARE(folderEntries().size(), 2);
         QVERIFY(readFile().contains("\"User1Name\"=\"Ola\""));
+        QCOMPARE(keptAside.size(), 1);
+    }
+
+    /// Another copy of the game writes the same file between two changes of this one.
+    void otherCopysChangesSurvive_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("gone");
+        QTest::newRow("write value") << "write" << QStringList{"\"Mine\"=dword:00000002"} << QStringList{};
+        QTest::newRow("create key") << "create" << QStringList{"[HKEY_CURRENT_USER\\Software\\Drubbo\\New]"}
+                                    << QStringList{};
+        QTest::newRow("delete value") << "delete value" << QStringList{} << QStringList{"\"Mine\""};
+        QTest::newRow("delete key") << "delete key" << QStringList{}
+                                    << QStringList{"[HKEY_CURRENT_USER\\Software\\Drubbo\\Spare]"};
+    }
+    void otherCopysChangesSurvive() {
+        QFETCH(QString, change);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, gone);
+        Registry reg;
+        QVERIFY(reg.OpenKey(kMain + "Spare", true));
+        QVERIFY(reg.OpenKey(kMain, true));
+        reg.WriteInteger(QStringLiteral("Mine"), 1);
+        QCoreApplication::processEvents();
+
+        QVERIFY(runOtherCopy(QStringLiteral("Other"), 2));
+        if (change == u"write")
+            reg.WriteInteger(QStringLiteral("Mine"), 2);
+        else if (change == u"create")
+            QVERIFY(reg.OpenKey(kMain + "New", true));
+        else if (change == u"delete value")
+            QVERIFY(reg.DeleteValue(QStringLiteral("Mine")));
+        else
+            QVERIFY(reg.DeleteKey(kMain + "Spare"));
+
+        const QString text = QString::fromUtf8(readFile());
+        for (const QString& line :
+             expected + QStringList{"\"Other0\"=dword:00000000", "\"Other1\"=dword:00000001",
+                                    "[HKEY_CURRENT_USER\\Software\\Drubbo\\Other]"})
+            QVERIFY2(text.contains(line), qPrintable(line + u'\n' + text));
+        for (const QString& line : gone)
+            QVERIFY2(!text.contains(line), qPrintable(line + u'\n' + text));
+        // This copy now reads the other's values too.
+        QVERIFY(reg.OpenKey(kMain, false));
+        QCOMPARE(reg.ReadInteger(QStringLiteral("Other1")), 1);
+    }
+
+    void twoCopiesWritingAtOnceLoseNothing() {
+        Registry reg;
+        QVERIFY(reg.OpenKey(kMain, true));
+        QProcess other;
+        startOtherCopy(other, QStringLiteral("Other"), 15);
+        QVERIFY(other.waitForStarted());
+        // Both write until the other copy is done; the pause lets it find the lock free.
+        const QDeadlineTimer deadline(20'000);
+        int mine = 0;
+        for (; !deadline.hasExpired() && (mine < 15 || other.state() != QProcess::NotRunning); ++mine) {
+            reg.WriteInteger(QStringLiteral("Mine%1").arg(mine), mine);
+            QTest::qWait(5);
+        }
+        QCOMPARE(other.state(), QProcess::NotRunning);
+        QCOMPARE(other.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(other.exitCode(), 0);
+
+        const QString text = QString::fromUtf8(readFile());
+        for (int i = 0; i < mine; ++i)
+            QVERIFY2(text.contains(QStringLiteral("\"Mine%1\"=").arg(i)), qPrintable(text));
+        for (int i = 0; i < 15; ++i)
+            QVERIFY2(text.contains(QStringLiteral("\"Other%1\"=").arg(i)), qPrintable(text));
+    }
+
+    void fileDamagedByAnotherProgramIsKeptAsideAtTheNextChange() {
+        Registry reg;
+        QVERIFY(reg.OpenKey(kMain, true));
+        reg.WriteInteger(QStringLiteral("Mine"), 1);
+        QCoreApplication::processEvents();
+        writeFile("scribbled over");
+        recordNotices();
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged.*kept as")));
+        reg.WriteInteger(QStringLiteral("Mine2"), 2);
+        const QStringList aside = folderEntries().filter(QStringLiteral(".damaged-"));
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(keptAside, QStringList{file() + u'|' + folder() + u'/' + aside[0]});
+        QFile kept(folder() + u'/' + aside[0]);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("scribbled over"));
+        // What this copy knew is written again with the new value.
+        QVERIFY(readFile().contains("\"Mine\"=dword:00000001\n\"Mine2\"=dword:00000002"));
     }
 
     void atomicWrite() {
@@ -300,13 +406,26 @@ private slots:
         const QByteArray before = readFile();
         QVERIFY(QFile::remove(file()));
         QVERIFY(QDir().mkdir(file()));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot (read|write)")));
         QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.WriteInteger(QStringLiteral("P0"), 100));
         QCOMPARE(reg.ReadInteger(QStringLiteral("P0")), 10);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("registry.reg")});
         QVERIFY(QDir().rmdir(file()));
         reg.WriteInteger(QStringLiteral("Punkty"), 5);
         QCOMPARE(readFile(), before + "\"Punkty\"=dword:00000005\n");
+
+        // The first change of a burst is written at once, the rest when the event loop turns; a
+        // file that refuses them then undoes them in memory too.
+        reg.WriteInteger(QStringLiteral("P1"), 50);
+        QVERIFY(QFile::remove(file()));
+        QVERIFY(QDir().mkdir(file()));
+        reg.WriteInteger(QStringLiteral("P2"), 60);
+        QCOMPARE(reg.ReadInteger(QStringLiteral("P2")), 60);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write")));
+        QCoreApplication::processEvents();
+        QCOMPARE(reg.ReadInteger(QStringLiteral("P1")), 50);
+        QCOMPARE(reg.ReadInteger(QStringLiteral("P2")), 12);
+        QVERIFY(QDir().rmdir(file()));
     }
 
     void classesRoot() {
@@ -324,5 +443,48 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRegistry)
+namespace {
+
+/// The other copy of the game: this test program started again, writing `count` numbered values
+/// into the main key and creating a key of the same name, as a second running game would.
+int writeAsOtherCopy(const QString& file, const QString& prefix, int count) {
+    RegistryStore::instance().setFilePath(file);
+    try {
+        Registry reg;
+        if (!reg.OpenKey(kMain + prefix, true) || !reg.OpenKey(kMain, true)) return 2;
+        for (int i = 0; i < count; ++i) {
+            reg.WriteInteger(prefix + QString::number(i), i);
+            QCoreApplication::processEvents();
+        }
+    } catch (const ERegistryException&) {
+        return 1;
+    }
+    return 0;
+}
+
+const QString kOtherCopy = QStringLiteral("--other-copy");
+
+} // namespace
+
+void TestRegistry::startOtherCopy(QProcess& process, const QString& prefix, int count) {
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {kOtherCopy, file(), prefix, QString::number(count)});
+}
+
+bool TestRegistry::runOtherCopy(const QString& prefix, int count) {
+    QProcess process;
+    startOtherCopy(process, prefix, count);
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 5 && args[1] == kOtherCopy) return writeAsOtherCopy(args[2], args[3], args[4].toInt());
+    TestRegistry test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_registry.moc"
