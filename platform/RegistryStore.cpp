@@ -134,13 +134,16 @@ void RegistryStore::tellKeptAside() {
             m_notice(file, keptAs);
 }
 
-void RegistryStore::releaseLock() {
+bool RegistryStore::releaseLock() {
+    bool written = true;
     if (m_unwritten) {
         m_unwritten = false;
         // A change the file cannot take is undone in memory too.
-        if (!commit(m_tree)) m_tree = m_written;
+        written = commit(m_tree);
+        if (!written) m_tree = m_written;
     }
     m_lock.reset();
+    return written;
 }
 
 bool RegistryStore::lockFile() {
@@ -157,7 +160,13 @@ bool RegistryStore::lockFile() {
         return false;
     }
     // The rest of this burst of changes goes on under the same lock.
-    if (auto* app = QCoreApplication::instance()) QTimer::singleShot(0, app, [this] { releaseLock(); });
+    if (auto* app = QCoreApplication::instance())
+        QTimer::singleShot(0, app, [this] {
+            // The burst's handler has ended; its lost changes go to the default error handler.
+            if (!releaseLock())
+                throw ERegistryException(
+                    QStringLiteral("Failed to write the registry file %1").arg(m_filePath));
+        });
     return true;
 }
 

@@ -59,8 +59,9 @@ public:
     void setKeptAsideNotice(KeptAsideNotice notice) { m_notice = std::move(notice); }
 
     /// Writes the rest of a burst of changes and lets other running copies write again; done
-    /// by itself at the next turn of the event loop, on reload and on destruction.
-    void releaseLock();
+    /// by itself at the next turn of the event loop (where a failed write raises an error for the
+    /// default error handler), on reload and on destruction. False when that write failed.
+    bool releaseLock();
 
     bool keyExists(RootKey root, const QString& path);
     /// The value, or nullptr when the key or the value is missing. Valid until the next change.

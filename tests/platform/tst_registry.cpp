@@ -10,6 +10,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+/// Stands in for the programs' default error handler: keeps the errors that escape events.
+class ErrorCatchingApplication : public QCoreApplication {
+public:
+    using QCoreApplication::QCoreApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QCoreApplication::notify(receiver, event);
+        } catch (const ERegistryException& e) {
+            errors << e.message();
+            return false;
+        }
+    }
+    QStringList errors;
+};
+
 namespace {
 
 const QString kMain = QStringLiteral("\\Software\\Drubbo\\");
@@ -415,14 +430,17 @@ private slots:
         QCOMPARE(readFile(), before + "\"Punkty\"=dword:00000005\n");
 
         // The first change of a burst is written at once, the rest when the event loop turns; a
-        // file that refuses them then undoes them in memory too.
+        // file that refuses them then undoes them in memory too, and says so as an error.
         reg.WriteInteger(QStringLiteral("P1"), 50);
         QVERIFY(QFile::remove(file()));
         QVERIFY(QDir().mkdir(file()));
         reg.WriteInteger(QStringLiteral("P2"), 60);
         QCOMPARE(reg.ReadInteger(QStringLiteral("P2")), 60);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write")));
+        auto* app = static_cast<ErrorCatchingApplication*>(QCoreApplication::instance());
+        app->errors.clear();
         QCoreApplication::processEvents();
+        QCOMPARE(app->errors, QStringList{QStringLiteral("Failed to write the registry file ") + file()});
         QCOMPARE(reg.ReadInteger(QStringLiteral("P1")), 50);
         QCOMPARE(reg.ReadInteger(QStringLiteral("P2")), 12);
         QVERIFY(QDir().rmdir(file()));
@@ -480,7 +498,7 @@ bool TestRegistry::runOtherCopy(const QString& prefix, int count) {
 }
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    ErrorCatchingApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 5 && args[1] == kOtherCopy) return writeAsOtherCopy(args[2], args[3], args[4].toInt());
     TestRegistry test;
