@@ -28,8 +28,7 @@ public:
     void RecordFinishedGame(int32_t) override {}
     void RefreshScorePanel() override {}
     void ResetScorePanel(bool) override {}
-    void StartVanish() override {}
-    void RunCompaction() override {}
+    void StartVanishTimer() override {}
     void ResetEditorTools() override {}
     void WaitMS(int) override {}
 };

@@ -156,7 +156,7 @@ void TForm1::ResetScorePanel(bool redraw) {
     if (redraw) PokazListe();
 }
 
-void TForm1::StartVanish() {
+void TForm1::StartVanishTimer() {
     TimerZnikaj->start();
 }
 

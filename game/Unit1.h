@@ -133,8 +133,7 @@ public:
     void RecordFinishedGame(int32_t score) override;
     void RefreshScorePanel() override { Kursor_Na_Wynik(); }
     void ResetScorePanel(bool redraw) override;
-    void StartVanish() override;
-    void RunCompaction() override { TimerCzyscTimer(); }
+    void StartVanishTimer() override;
     void WaitMS(int n) override;
     /// Lets a test spend the milliseconds of each wait itself (processing messages, clicking)
     /// instead of the clock; the wait still draws its frame afterwards. Empty restores the clock.

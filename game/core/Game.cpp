@@ -57,7 +57,7 @@ void Game::SpeedButtonClick() {
     } else if (cell.Kind == KindStone) {
         StartNewLine(MoveTagSource.right(4));
         BoardRules::RemoveStones(State, c, r);
-        m_view.RunCompaction();
+        TimerCzyscTimer();
     } else {
         State.PointsColumn = c;
         State.PointsRow = r;
@@ -75,7 +75,7 @@ void Game::SpeedButtonClick() {
     State.Score = BoardRules::AddPoints(State.Score, points);
     m_view.ShowScore(State.Score);
     m_view.RefreshScorePanel();
-    m_view.StartVanish();
+    m_view.StartVanishTimer();
 }
 
 void Game::ShowPoints(int32_t points) {

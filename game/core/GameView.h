@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
-/// What the rules need of the window that shows the game. The main window implements
-/// it; tests implement it with a recorder.
+/// What the rules need of the window that shows the game: only calls outward (sounds,
+/// labels, timers, waits); the game never reaches itself through it. The main window
+/// implements it; tests implement it with a recorder.
 class GameView {
 public:
     virtual ~GameView() = default;
@@ -26,10 +27,9 @@ public:
     virtual void RefreshScorePanel() = 0;
     /// `PokazListe`, with the highlighted row put back to the last one first.
     virtual void ResetScorePanel(bool redraw) = 0;
-    /// Starts the one-shot vanish timer of a move.
-    virtual void StartVanish() = 0;
-    /// Runs the compaction at once (a stone removal).
-    virtual void RunCompaction() = 0;
+    /// Starts the one-shot vanish timer of a move; when it fires, the window has the game
+    /// start the vanish.
+    virtual void StartVanishTimer() = 0;
     /// `WaitMS`: waits n div 10 ms while processing messages, then draws one frame.
     virtual void WaitMS(int n) = 0;
     /// The hidden editor's tools go back to their state of a new game.

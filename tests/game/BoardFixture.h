@@ -78,7 +78,6 @@ public:
     int Recorded = 0;
     int32_t RecordedScore = -1;
     int Vanishes = 0;
-    int Compactions = 0;
     int ScoreRefreshes = 0;
     QSize Surface{776, 518};
 
@@ -93,8 +92,7 @@ public:
     }
     void RefreshScorePanel() override { ++ScoreRefreshes; }
     void ResetScorePanel(bool) override {}
-    void StartVanish() override { ++Vanishes; }
-    void RunCompaction() override { ++Compactions; }
+    void StartVanishTimer() override { ++Vanishes; }
     void ResetEditorTools() override {}
     int Waits = 0;
     std::function<void()> OnWait;

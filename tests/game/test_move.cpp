@@ -119,25 +119,29 @@ private slots:
         QTest::addColumn<QStringList>("board");
         QTest::addColumn<int>("column");
         QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("message");
+        // The removal is followed at once by the compaction: balls fall, empty columns close.
         QTest::newRow("stone between stones removes all three")
-            << QStringList{"1S1", "SSS"} << 2 << QStringList{"1S1", "..."};
-        QTest::newRow("only the direct neighbours go") << QStringList{"SSSS"} << 2 << QStringList{"...S"};
-        QTest::newRow("balls beside a stone stay") << QStringList{"1S2"} << 2 << QStringList{"1.2"};
+            << QStringList{"1S1", "SSS"} << 2 << QStringList{".S.", "11."} << "";
+        QTest::newRow("only the direct neighbours go")
+            << QStringList{"SSSS"} << 2 << QStringList{"...S"} << "GAME OVER";
+        QTest::newRow("balls beside a stone stay")
+            << QStringList{"1S2"} << 2 << QStringList{"12."} << "GAME OVER";
     }
 
     void stones() {
         QFETCH(QStringList, board);
         QFETCH(int, column);
         QFETCH(QStringList, after);
+        QFETCH(QString, message);
         Fixture f;
         LayBoard(f.game.State, board);
         f.Click(column, 12);
         QCOMPARE(BoardPicture(f.game.State, int(after.size()), int(after[0].size())), after);
-        QCOMPARE(f.view.Compactions, 1);
         QCOMPARE(f.game.Moves.HistoryPos, 1); // an entry, but no points
         QCOMPARE(f.game.State.Score, 0);
         QCOMPARE(f.view.Vanishes, 0);
-        QVERIFY(f.game.State.FloatingMessage.Text.isEmpty());
+        QCOMPARE(f.game.State.FloatingMessage.Text, message);
     }
 
     void manyBonusBallsSaturateInsteadOfOverflowing() {
