@@ -32,12 +32,14 @@ const FullGame& Game() {
 
 SavedGameData Data() {
     FullGame copy = Game();
+    KeepCurrentState(copy.Moves, copy.State);
     return CaptureSavedGame(copy.Moves, copy.State);
 }
 
 void BM_CaptureAndWrite(benchmark::State& st) {
     auto game = std::make_unique<FullGame>(Game());
     for (auto _ : st) {
+        KeepCurrentState(game->Moves, game->State);
         const QByteArray bytes = WriteSavedGame(CaptureSavedGame(game->Moves, game->State));
         benchmark::DoNotOptimize(bytes.constData());
     }

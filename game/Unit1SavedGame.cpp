@@ -12,6 +12,7 @@
 void TForm1::BtnSaveClick(QObject*) {
     const QString path = SavedGamePath(DataFolder, CurrentPlayer);
     QString why;
+    KeepCurrentState(m_game.Moves, State());
     if (!SaveGameFile(path, WriteSavedGame(CaptureSavedGame(m_game.Moves, State())), &why))
         throw EFileError(QStringLiteral("Nie można zapisać pliku \"%1\". %2").arg(path, why));
 }

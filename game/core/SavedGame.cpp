@@ -99,14 +99,16 @@ QString SavedGame::CheckLimits(const SavedGameData& data) {
     return {};
 }
 
-SavedGameData CaptureSavedGame(History& history, const GameState& state) {
+void KeepCurrentState(History& history, const GameState& state) {
     // A push into a full history drops record 0, which moves every index down by one.
     const int shift = history.HistoryPos >= History::kCapacity ? 1 : 0;
     const int top = history.HistoryTop - shift;
     history.Push(state);
     history.HistoryPos -= 1;
     history.HistoryTop = top;
+}
 
+SavedGameData CaptureSavedGame(const History& history, const GameState& state) {
     SavedGameData data;
     data.Level = state.GameLevel;
     data.Columns = state.BoardColumns;

@@ -54,12 +54,15 @@ QString CheckLimits(const SavedGameData& data);
 
 } // namespace SavedGame
 
-/// The writer's view of the game: pushes the current state into record `HistoryPos` (with the
-/// log's last label), then puts both indices back, so only that record is new. A history that
-/// is full (only the hidden editor fills it) drops its oldest record on that push; and as a file
-/// holds at most 201 records, a `HistoryTop` of 201 is saved as 200, which drops the newest redo
-/// state when the current state is below it.
-SavedGameData CaptureSavedGame(History& history, const GameState& state);
+/// The writer's first step: pushes the current state into record `HistoryPos` (with the log's
+/// last label), then puts both indices back, so only that record is new. A history that is full
+/// (only the hidden editor fills it) drops its oldest record on that push.
+void KeepCurrentState(History& history, const GameState& state);
+
+/// The writer's view of a history whose record `HistoryPos` holds the current state
+/// (KeepCurrentState); changes nothing. As a file holds at most 201 records, a `HistoryTop` of
+/// 201 is saved as 200, which drops the newest redo state when the current state is below it.
+SavedGameData CaptureSavedGame(const History& history, const GameState& state);
 
 /// The file's bytes: header, records 0..HistoryTop, then the full-score trailer. Label positions
 /// past a short label are written as spaces. Data outside the limits writes nothing (empty result).

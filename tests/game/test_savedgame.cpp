@@ -10,6 +10,11 @@
 #include <memory>
 
 namespace {
+/// What the writer does: keeps the current state in the history, then captures it.
+SavedGameData SaveOf(History& history, const GameState& state) {
+    KeepCurrentState(history, state);
+    return CaptureSavedGame(history, state);
+}
 
 /// A game driven the way the window drives the history: each move logs its label and pushes
 /// the state before it changes the board and adds its points; undo and redo restore records.
@@ -171,7 +176,7 @@ private slots:
         const int score = saved->State.Score;
         const QStringList log = saved->Moves.MoveLog;
 
-        const SavedGameData data = CaptureSavedGame(saved->Moves, saved->State);
+        const SavedGameData data = SaveOf(saved->Moves, saved->State);
         QCOMPARE(saved->Moves.HistoryPos, pos);
         QCOMPARE(saved->Moves.HistoryTop, top);
         QCOMPARE(saved->Moves.MoveLog, log);
@@ -225,7 +230,7 @@ private slots:
 
     void newGameIsTwoHundredFiftyBytes() {
         auto p = std::make_unique<Play>();
-        const QByteArray file = WriteSavedGame(CaptureSavedGame(p->Moves, p->State));
+        const QByteArray file = WriteSavedGame(SaveOf(p->Moves, p->State));
         QCOMPARE(file.left(5), QByteArray::fromHex("010000120c"));
         QCOMPARE(file.indexOf("DRBSCORE"), 250);
         const std::optional<SavedGameData> original = ReadSavedGame(file.left(250));
@@ -246,7 +251,7 @@ private slots:
         QFETCH(int, score);
         auto p = std::make_unique<Play>();
         p->Move(QStringLiteral("ja: "), 300);
-        QByteArray file = WriteSavedGame(CaptureSavedGame(p->Moves, p->State));
+        QByteArray file = WriteSavedGame(SaveOf(p->Moves, p->State));
         if (originalLayout) file.truncate(SavedGame::RecordsEnd(p->Moves.HistoryTop));
         const std::optional<SavedGameData> read = ReadSavedGame(file);
         QVERIFY(read);
@@ -316,7 +321,7 @@ private slots:
         QFETCH(QString, loaded);
         auto p = std::make_unique<Play>();
         p->Move(label);
-        const QByteArray file = WriteSavedGame(CaptureSavedGame(p->Moves, p->State));
+        const QByteArray file = WriteSavedGame(SaveOf(p->Moves, p->State));
         QCOMPARE(file.mid(5 + 1, 4), inFile);
         const std::optional<SavedGameData> read = ReadSavedGame(file);
         QVERIFY(read);
@@ -400,7 +405,7 @@ private slots:
         QCOMPARE(p->Moves.HistoryPos, History::kCapacity);
         const QList<int> board = p->Kinds();
 
-        const SavedGameData atTop = CaptureSavedGame(p->Moves, p->State);
+        const SavedGameData atTop = SaveOf(p->Moves, p->State);
         QCOMPARE(atTop.HistoryPos, 200);
         QCOMPARE(atTop.HistoryTop, 200);
         QCOMPARE(p->Moves.HistoryPos, 200);
@@ -424,7 +429,7 @@ private slots:
         p->Undo();
         QCOMPARE(p->Moves.HistoryTop, History::kCapacity);
         const QList<int> current = p->Kinds();
-        const SavedGameData below = CaptureSavedGame(p->Moves, p->State);
+        const SavedGameData below = SaveOf(p->Moves, p->State);
         QCOMPARE(below.HistoryTop, 200);
         QCOMPARE(below.HistoryPos, 198);
         read = ReadSavedGame(WriteSavedGame(below));
@@ -491,7 +496,7 @@ private slots:
 
         auto p = std::make_unique<Play>();
         p->Run(QStringLiteral("mmu"));
-        const SavedGameData data = CaptureSavedGame(p->Moves, p->State);
+        const SavedGameData data = SaveOf(p->Moves, p->State);
         QVERIFY(SaveGameFile(path, WriteSavedGame(data)));
         load = LoadSavedGameFile(path);
         QCOMPARE(load.State, SavedGameLoad::Loaded);
