@@ -75,6 +75,7 @@ void Game::SpeedButtonClick() {
     State.Score = BoardRules::AddPoints(State.Score, points);
     m_view.ShowScore(State.Score);
     m_view.RefreshScorePanel();
+    m_vanishPending = true;
     m_view.StartVanishTimer();
 }
 
@@ -108,6 +109,7 @@ bool Game::CzyJestRuch() {
 }
 
 void Game::StartVanish() {
+    m_vanishPending = false;
     State.AnimState = 1;
     m_view.PlaySound(QStringLiteral("SoundZnik"));
     int slot = 1;
@@ -203,9 +205,9 @@ void Game::RestoreCurrentRecord() {
 }
 
 void Game::Undo() {
-    // Balls that vanish or fall belong to no stored state yet: stepping through the
-    // history now would let the compaction go on over the restored board.
-    if (!Moves.CanUndo() || State.AnimState != 0) return;
+    // Balls marked, vanishing or falling belong to no stored state yet: stepping through
+    // the history now would let the vanish or the compaction go on over the restored board.
+    if (!Moves.CanUndo() || Animating()) return;
     Moves.Push(State);
     Moves.HistoryPos -= 2;
     RestoreCurrentRecord();
@@ -218,7 +220,7 @@ void Game::Undo() {
 }
 
 void Game::Redo() {
-    if (!Moves.CanRedo() || State.AnimState != 0) return;
+    if (!Moves.CanRedo() || Animating()) return;
     ++Moves.HistoryPos;
     RestoreCurrentRecord();
     Moves.MoveLog.append(Ansi::toUnicode(Moves.Records[Moves.HistoryPos].MoveLabel()));

@@ -54,6 +54,9 @@ public:
     /// the first stone row, then the move test and, without a move, "GAME OVER".
     void TimerCzyscTimer();
 
+    /// A move's balls are marked and waiting for the vanish timer, or vanish or fall.
+    bool Animating() const { return m_vanishPending || State.AnimState != 0; }
+
     /// `BCofnijClick`: stores the current state and steps back one move. Does nothing while
     /// balls vanish or fall.
     void Undo();
@@ -90,4 +93,5 @@ private:
 
     GameView& m_view;
     std::unique_ptr<RandomSource> m_random;
+    bool m_vanishPending = false; ///< from a move until its vanish timer fires
 };

@@ -82,6 +82,23 @@ private slots:
         QCOMPARE(f.Row(), QStringLiteral("....33"));
     }
 
+    void undoAndRedoWaitForAMovesVanishToStart() {
+        Fixture f;
+        f.LayThreePairs();
+        f.Move(1);
+        f.Move(3);
+        f.game.Undo();
+        f.Click(3, 12); // a new move, its vanish timer not fired yet
+        const QString row = f.Row();
+        const History& h = f.game.Moves;
+        QCOMPARE(h.HistoryPos, 2);
+        f.game.Undo();
+        f.game.Redo();
+        QCOMPARE(f.Row(), row);
+        QCOMPARE(h.HistoryPos, 2);
+        QCOMPARE(h.HistoryTop, 2);
+    }
+
     void undoToTheStartAndANewMoveDropsRedo() {
         Fixture f;
         f.LayThreePairs();
