@@ -43,12 +43,12 @@ struct Scene {
 
     Scene() {
         draw.resize(kWidth, kHeight);
-        draw.SetSurfaceWidth(kWidth);
-        draw.SetSurfaceHeight(kHeight);
+        draw.setSurfaceWidth(kWidth);
+        draw.setSurfaceHeight(kHeight);
         draw.Initialize();
         QImage bg(kWidth, kHeight, QImage::Format_RGB32);
         bg.fill(qRgb(40, 90, 60));
-        background.LoadFromImage(bg);
+        background.loadFromImage(bg);
         for (int n = 1; n <= 8; ++n)
             sprites.Add(Ball(qRgb(30 * n, 255 - 25 * n, 120)), true, qRgb(0, 0, 0));
         QRandomGenerator random(7);
@@ -71,7 +71,7 @@ void BM_DrawSprites(benchmark::State& state) {
     Scene scene;
     for (auto _ : state) {
         scene.Sprites();
-        scene.draw.EndPaint();
+        scene.draw.endPaint();
     }
     state.SetItemsProcessed(state.iterations() * 480);
 }
@@ -81,14 +81,14 @@ BENCHMARK(BM_DrawSprites)->Unit(benchmark::kMicrosecond);
 void BM_DrawFrame(benchmark::State& state) {
     Scene scene;
     TDXCanvas& canvas = scene.draw.Canvas();
-    canvas.SetFontName(QStringLiteral("DejaVu Sans"));
-    canvas.SetFontBold(true);
-    canvas.SetBrushClear(true);
+    canvas.setFontName(QStringLiteral("DejaVu Sans"));
+    canvas.setFontBold(true);
+    canvas.setBrushClear(true);
     for (auto _ : state) {
         scene.draw.Draw(0, 0, scene.background, QRect(0, 0, kWidth, kHeight), true);
         scene.Sprites();
-        canvas.SetFontSize(12);
-        canvas.SetFontColor(Qt::white);
+        canvas.setFontSize(12);
+        canvas.setFontColor(Qt::white);
         canvas.TextOut(0, 0, QStringLiteral("FPS: 50"));
         canvas.Release();
         scene.draw.Flip();
@@ -122,7 +122,7 @@ void BM_IdleTimerCpu(benchmark::State& state) {
         QElapsedTimer wall;
         const double cpuBefore = ProcessCpuSeconds();
         wall.start();
-        timer.SetEnabled(true);
+        timer.setEnabled(true);
         loop.exec();
         const double cpu = ProcessCpuSeconds() - cpuBefore;
         state.counters["cpu_percent"] = 100.0 * cpu / (wall.elapsed() / 1000.0);

@@ -6,7 +6,7 @@
 #include "BoardRules.h"
 #include "Frame.h"
 #include "Game.h"
-#include "GameView.h"
+#include "QuietView.h"
 #include "Random.h"
 #include "dx/DXDraw.h"
 #include "dx/DXImageList.h"
@@ -18,21 +18,6 @@
 
 namespace {
 
-class NullView : public GameView {
-public:
-    void PlaySound(const QString&) override {}
-    QSize SurfaceSize() const override { return {778, 520}; }
-    void ShowScore(int32_t) override {}
-    void ShowGroupCount(int) override {}
-    void HistoryChanged() override {}
-    void RecordFinishedGame(int32_t) override {}
-    void RefreshScorePanel() override {}
-    void ResetScorePanel(bool) override {}
-    void StartVanishTimer() override {}
-    void ResetEditorTools() override {}
-    void WaitMS(int) override {}
-};
-
 class FixedRandom : public RandomSource {
 public:
     std::mt19937 engine{12345};
@@ -40,9 +25,10 @@ public:
 };
 
 struct Board {
-    NullView view;
+    QuietView view;
     Game game{view, std::make_unique<FixedRandom>()};
     Board(int colours) {
+        view.Surface = {778, 520};
         game.State.CellSize = 43;
         game.State.ColourCount = colours;
         BoardRules::Deal(game.State, game.Random());
@@ -93,8 +79,8 @@ void BM_FrameFullBoard(benchmark::State& st) {
     Board b(7);
     TDXDraw surface;
     surface.resize(778, 520);
-    surface.SetSurfaceWidth(778);
-    surface.SetSurfaceHeight(520);
+    surface.setSurfaceWidth(778);
+    surface.setSurfaceHeight(520);
     surface.Initialize();
     TDXImageList balls, stone;
     QImage design(16, 16, QImage::Format_RGB32);
@@ -112,7 +98,7 @@ void BM_FrameFullBoard(benchmark::State& st) {
     TDirectDrawSurface background(&surface);
     QImage bg(778, 520, QImage::Format_RGB32);
     bg.fill(QColor(20, 60, 70));
-    background.LoadFromImage(bg);
+    background.loadFromImage(bg);
     BoardPainter painter(surface, balls, stone, background);
     for (int i = 1; i <= kCellCount; ++i)
         b.game.State.FlyingBalls[i] =

@@ -19,8 +19,8 @@ void TQVPngButton::GlyphUpChanged() {
 }
 
 void TQVPngButton::setCaption(const QString& value) {
-    if (value == FCaption) return;
-    FCaption = value;
+    if (value == m_caption) return;
+    m_caption = value;
     update();
 }
 
@@ -76,8 +76,8 @@ void TQVPngButton::setBorder(bool value) {
 }
 
 void TQVPngButton::setFontColor(const QColor& value) {
-    if (value == FFontColor) return;
-    FFontColor = value;
+    if (value == m_fontColor) return;
+    m_fontColor = value;
     update();
 }
 

@@ -84,7 +84,7 @@ public:
     explicit TQVPngButton(QWidget* parent = nullptr);
     ~TQVPngButton() override;
 
-    QString Caption() const { return FCaption; }
+    QString Caption() const { return m_caption; }
     void setCaption(const QString& value);
     TTextPos TextPosition() const { return FTextPosition; }
     void setTextPosition(TTextPos value);
@@ -104,11 +104,11 @@ public:
     bool Border() const { return FBorder; }
     void setBorder(bool value);
     /// The caption's colour (the font's colour in the window layouts).
-    QColor FontColor() const { return FFontColor; }
+    QColor FontColor() const { return m_fontColor; }
     void setFontColor(const QColor& value);
     /// The font's angle in tenths of a degree, kept for the skins; the caption is drawn level.
-    int FontOrientation() const { return FFontOrientation; }
-    void setFontOrientation(int value) { FFontOrientation = value; }
+    int FontOrientation() const { return m_fontOrientation; }
+    void setFontOrientation(int value) { m_fontOrientation = value; }
     bool Shadow() const { return FShadow; }
     void setShadow(bool value);
 
@@ -224,7 +224,7 @@ private:
     int FModalResult = 0;
     bool FShadow = false;
     QColor FShadowColor = QColor(0x80, 0x80, 0x80);
-    QString FCaption;
-    QColor FFontColor = Qt::black;
-    int FFontOrientation = 0;
+    QString m_caption;
+    QColor m_fontColor = Qt::black;
+    int m_fontOrientation = 0;
 };

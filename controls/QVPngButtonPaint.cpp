@@ -92,20 +92,20 @@ void TQVPngButton::Paint(QPainter& painter) {
     if (!Enabled()) {
         if (FDown && FBorder) r.offset(1, 1);
         r.offset(1, 1);
-        DrawCaption(painter, r, FCaption, systemColor(this, QPalette::Light), false);
+        DrawCaption(painter, r, m_caption, systemColor(this, QPalette::Light), false);
         r.offset(-1, -1);
-        DrawCaption(painter, r, FCaption, systemColor(this, QPalette::Dark), false);
+        DrawCaption(painter, r, m_caption, systemColor(this, QPalette::Dark), false);
         return;
     }
 
-    QString copy = FCaption.left(kCaptionCopyLength);
+    QString copy = m_caption.left(kCaptionCopyLength);
     if (const qsizetype nul = copy.indexOf(QChar(0)); nul >= 0) copy.truncate(nul);
     if (FState == bsDown && FBorder) r.offset(1, 1);
     if (FState == bsDown && FTextPosition == tpOnGlyph) r.offset(1, 1);
     r.offset(1, 1);
     if (FShadow) DrawCaption(painter, r, copy, FShadowColor, true);
     r.offset(-1, -1);
-    DrawCaption(painter, r, copy, FFontColor, true);
+    DrawCaption(painter, r, copy, m_fontColor, true);
 }
 
 void TQVPngButton::DrawFrame(QPainter& painter, const PaintRect& r, bool sunken, bool fillMiddle) const {

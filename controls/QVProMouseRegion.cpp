@@ -12,13 +12,13 @@ TQVProMouseRegion::TQVProMouseRegion(QWidget* parent) : TControl(parent) {
 }
 
 void TQVProMouseRegion::setDesigning(bool value) {
-    if (value == FDesigning) return;
-    FDesigning = value;
+    if (value == m_designing) return;
+    m_designing = value;
     update();
 }
 
 void TQVProMouseRegion::paintEvent(QPaintEvent*) {
-    if (!FDesigning) return;
+    if (!m_designing) return;
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 0, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
@@ -45,7 +45,7 @@ void TQVProMouseRegion::NotifyMouseLeave() {
 }
 
 void TQVProMouseRegion::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) FClicked = true;
+    if (event->button() == Qt::LeftButton) m_clicked = true;
     const QPoint p = event->position().toPoint();
     if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
 }
@@ -59,8 +59,8 @@ void TQVProMouseRegion::mouseReleaseEvent(QMouseEvent* event) {
     // The click comes before OnMouseUp, and only for a release inside the region.
     const QPoint p = event->position().toPoint();
     QPointer<TQVProMouseRegion> self(this);
-    if (event->button() == Qt::LeftButton && FClicked) {
-        FClicked = false;
+    if (event->button() == Qt::LeftButton && m_clicked) {
+        m_clicked = false;
         if (rect().contains(p) && OnClick) {
             OnClick(this);
             if (!self) return;
@@ -81,10 +81,10 @@ void TQVProMouseRegion::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TQVProMouseRegion::contextMenuEvent(QContextMenuEvent* event) {
-    if (!FPopupMenu) {
+    if (!m_popupMenu) {
         event->ignore();
         return;
     }
-    FPopupMenu->setProperty("PopupComponent", QVariant::fromValue<QObject*>(this));
-    FPopupMenu->popup(event->globalPos());
+    m_popupMenu->setProperty("PopupComponent", QVariant::fromValue<QObject*>(this));
+    m_popupMenu->popup(event->globalPos());
 }

@@ -31,21 +31,21 @@ class TQVProMouseRegion : public TControl {
 public:
     explicit TQVProMouseRegion(QWidget* parent = nullptr);
 
-    TAlign Align() const { return FAlign; }
-    void setAlign(TAlign value) { FAlign = value; }
-    Qt::CursorShape DragCursor() const { return FDragCursor; }
-    void setDragCursor(Qt::CursorShape value) { FDragCursor = value; }
-    TDragMode DragMode() const { return FDragMode; }
-    void setDragMode(TDragMode value) { FDragMode = value; }
-    bool ParentShowHint() const { return FParentShowHint; }
-    void setParentShowHint(bool value) { FParentShowHint = value; }
+    TAlign Align() const { return m_align; }
+    void setAlign(TAlign value) { m_align = value; }
+    Qt::CursorShape DragCursor() const { return m_dragCursor; }
+    void setDragCursor(Qt::CursorShape value) { m_dragCursor = value; }
+    TDragMode DragMode() const { return m_dragMode; }
+    void setDragMode(TDragMode value) { m_dragMode = value; }
+    bool ParentShowHint() const { return m_parentShowHint; }
+    void setParentShowHint(bool value) { m_parentShowHint = value; }
 
     /// Opened at the mouse by a right click; not owned.
-    QMenu* PopupMenu() const { return FPopupMenu; }
-    void setPopupMenu(QMenu* value) { FPopupMenu = value; }
+    QMenu* PopupMenu() const { return m_popupMenu; }
+    void setPopupMenu(QMenu* value) { m_popupMenu = value; }
 
     /// Design mode: the region shows its dashed outline.
-    bool Designing() const { return FDesigning; }
+    bool Designing() const { return m_designing; }
     void setDesigning(bool value);
 
     TDragDropEvent OnDragDrop;
@@ -67,12 +67,12 @@ protected:
     virtual void NotifyMouseLeave();
 
 private:
-    TAlign FAlign = alNone;
-    Qt::CursorShape FDragCursor = Qt::DragMoveCursor;
-    TDragMode FDragMode = dmManual;
-    bool FParentShowHint = true;
-    bool FDesigning = false;
+    TAlign m_align = alNone;
+    Qt::CursorShape m_dragCursor = Qt::DragMoveCursor;
+    TDragMode m_dragMode = dmManual;
+    bool m_parentShowHint = true;
+    bool m_designing = false;
     /// A left press began on the region; its release inside raises OnClick.
-    bool FClicked = false;
-    QPointer<QMenu> FPopupMenu;
+    bool m_clicked = false;
+    QPointer<QMenu> m_popupMenu;
 };

@@ -27,7 +27,7 @@ bool BoardPainter::HasSprite(int n) const {
 }
 
 void BoardPainter::DrawBackground() {
-    if (!m_background.IsEmpty())
+    if (!m_background.isEmpty())
         m_surface.Draw(0, 0, m_background, QRect(0, 0, m_surface.SurfaceWidth(), m_surface.SurfaceHeight()),
                        true);
 }
@@ -46,48 +46,48 @@ void BoardPainter::DrawStone(int x, int y) {
 
 void BoardPainter::DrawBonusCross(int x, int y, int cellSize) {
     TDXCanvas& c = m_surface.Canvas();
-    c.SetFontName(kCrossFont);
-    c.SetFontBold(true);
-    c.SetBrushClear(true);
-    c.SetFontHeight(cellSize / 2);
-    c.SetFontColor(Qt::white);
+    c.setFontName(kCrossFont);
+    c.setFontBold(true);
+    c.setBrushClear(true);
+    c.setFontHeight(cellSize / 2);
+    c.setFontColor(Qt::white);
     c.TextOut(x, y - 4, QStringLiteral("X"));
-    c.SetFontColor(Qt::black);
+    c.setFontColor(Qt::black);
     c.TextOut(x + 1, y - 3, QStringLiteral("X"));
     c.Release();
 }
 
 void BoardPainter::DrawHitCross(int x, int y) {
     TDXCanvas& c = m_surface.Canvas();
-    c.SetFontName(kCrossFont);
-    c.SetBrushClear(true);
-    c.SetFontBold(true);
-    c.SetFontSize(12);
-    c.SetFontColor(Qt::black);
+    c.setFontName(kCrossFont);
+    c.setBrushClear(true);
+    c.setFontBold(true);
+    c.setFontSize(12);
+    c.setFontColor(Qt::black);
     c.TextOut(x, y, QStringLiteral("X"));
     c.Release();
 }
 
 void BoardPainter::DrawFrameRate(int rate) {
     TDXCanvas& c = m_surface.Canvas();
-    c.SetBrushClear(true);
-    c.SetFontColor(Qt::white);
-    c.SetFontSize(12);
+    c.setBrushClear(true);
+    c.setFontColor(Qt::white);
+    c.setFontSize(12);
     c.TextOut(0, 0, QStringLiteral("FPS: ") + QString::number(rate));
     c.Release();
 }
 
 void BoardPainter::DrawMessage(const QString& text, int size, int cx, int cy) {
     TDXCanvas& c = m_surface.Canvas();
-    c.SetFontName(kCrossFont);
-    c.SetFontBold(true);
-    c.SetBrushClear(true);
-    c.SetFontSize(size);
+    c.setFontName(kCrossFont);
+    c.setFontBold(true);
+    c.setBrushClear(true);
+    c.setFontSize(size);
     const int px = cx - c.TextWidth(text) / 2;
     const int py = cy - c.TextHeight(text) / 2;
-    c.SetFontColor(Qt::black);
+    c.setFontColor(Qt::black);
     c.TextOut(px + 1, py + 1, text);
-    c.SetFontColor(Qt::white);
+    c.setFontColor(Qt::white);
     c.TextOut(px, py, text);
     c.Release();
 }

@@ -20,7 +20,7 @@ void StartGame() {
     QApplication::setQuitOnLastWindowClosed(false);
     // Before the first window reads the registry, so a damaged file found there is told.
     RegistryStore::instance().setKeptAsideNotice(tellFileKeptAside);
-    Fonts::InstallSubstitutions();
+    Fonts::installSubstitutions();
     Application::instance();
 
     // An error in one step (a creation handler reading a damaged setting, say) is shown and
@@ -32,7 +32,7 @@ void StartGame() {
 
     FormInfo->LVersion->setCaption(kVersion);
     Form1->ZmienGraf->start();
-    Form1->CenterOnScreen();
+    Form1->centerOnScreen();
     Form1->show();
 }
 

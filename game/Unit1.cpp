@@ -50,14 +50,14 @@ void TForm1::FormCreate() {
     s.BoardRows = 12;
     m_game.Moves.Reset();
 
-    BallTiles = CutBallTiles(ImageStart->GetPicture().png());
+    BallTiles = CutBallTiles(ImageStart->picture().png());
 
     OnlineRequestBusy = false;
     CurrentPlayer = 1;
 
     ZrobPlansze(true);
 
-    Application::instance().SetTitle(LGameName->Caption() + QStringLiteral(" V") + kVersion);
+    Application::instance().setTitle(LGameName->Caption() + QStringLiteral(" V") + kVersion);
     // The random generator was seeded from the clock when the game was made.
 
     for (int r = 0; r <= 9; ++r)
@@ -77,12 +77,12 @@ void TForm1::ZmienGrafTimer() {
     PokazListe();
     app.ProcessMessages();
     DXDraw->Initialize();
-    DXTimer->SetEnabled(true);
+    DXTimer->setEnabled(true);
     DXDraw->show();
 }
 
 void TForm1::FormClose() {
-    DXTimer->SetEnabled(false);
+    DXTimer->setEnabled(false);
     DXDraw->Finalize();
     FormUser->ZapiszUsera();
 
@@ -104,7 +104,7 @@ void TForm1::FormClose() {
         tile.clear();
 }
 
-void TForm1::Closed() {
+void TForm1::closed() {
     // Closing the main window ends the program, even when its close handler failed.
     qApp->quit();
 }

@@ -42,9 +42,10 @@ extern bool OnlineRequestBusy;
 /// The program's version, shown in the title and the about box.
 inline const QString kVersion = QStringLiteral("3.0");
 
-// Window frame: the drag state shared by the main, player, settings and about windows.
 class TAnimatedImage;
 class TJvLabel;
+
+// The window's dragging, shared by the main, player, settings and about windows.
 /// A left press on a window's background started a drag that no move has ended yet.
 extern bool MainWindowDragging;
 /// Where that press was, in the pressed window's coordinates.
@@ -71,6 +72,10 @@ public:
     TLabel* LGameName = nullptr;
     TLabel* LWsp = nullptr;
     TImage* ImageStart = nullptr;
+    TImage* ImageQuad = nullptr;
+    TImage* ImageScore = nullptr;
+    TAnimatedImage* KulkaAnim = nullptr;
+    TJvLabel* LOnline = nullptr;
     TStringGrid* Lista = nullptr;
     TJvSpinEdit* EKol = nullptr;
     TJvSpinEdit* ERow = nullptr;
@@ -83,7 +88,31 @@ public:
     TQVPngButton* BtnLevel1 = nullptr;
     TQVPngButton* BtnLevel2 = nullptr;
     TQVPngButton* BtnLevel3 = nullptr;
+    TQVPngButton* PunktyPanel = nullptr;
+    TQVPngButton* BtnBack = nullptr;
+    TQVPngButton* SpeedButton1 = nullptr;
+    TQVPngButton* BtnNext = nullptr;
+    TQVPngButton* BtnUserChange = nullptr;
+    TQVPngButton* BtnListOne = nullptr;
+    TQVPngButton* BtnListALL = nullptr;
+    TQVPngButton* BtnListOnline = nullptr;
+    TQVPngButton* BtnSetting = nullptr;
 
+    // The hidden board editor.
+    TQVPngButton* BtnEdit = nullptr;
+    QWidget* PanelEdit = nullptr;
+    std::array<TSpeedButton*, 10> B{}; ///< the editor's kind buttons B0..B9
+    TQVPngButton* QVButton1 = nullptr;
+    TQVPngButton* BtnLoad = nullptr;
+    TQVPngButton* BtnSave = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TListBox* ListBoxRuch = nullptr;
+    TMemo* MemoRuch = nullptr;
+    std::array<TStaticText*, 21> LKol{}; ///< LKol1..LKol20
+    std::array<TStaticText*, 13> LRow{}; ///< LRow1..LRow12
+
+    // The drawing surface and the components behind it, and the timers.
     TDXDraw* DXDraw = nullptr;
     TDXTimer* DXTimer = nullptr;
     TDXImageList* DXImageList1 = nullptr; ///< item 0 the design picture, then the ball sprites 1..8
@@ -94,7 +123,7 @@ public:
     QTimer* TimerZnikaj = nullptr;
     QTimer* TimerPodpowiedz = nullptr;
 
-    // Handlers.
+    // Handlers: the board, the game and the drawing surface.
     void ZmienGrafTimer();
     void BtnRestartClick();
     void Restart();
@@ -124,38 +153,7 @@ public:
     void Kursor_Na_Wynik();
     void KPlaySound(const QString& name);
 
-    // GameView.
-    void PlaySound(const QString& name) override { KPlaySound(name); }
-    QSize SurfaceSize() const override;
-    void ShowScore(int32_t score) override;
-    void ShowGroupCount(int count) override;
-    void HistoryChanged() override;
-    void RecordFinishedGame(int32_t score) override;
-    void RefreshScorePanel() override { Kursor_Na_Wynik(); }
-    void ResetScorePanel(bool redraw) override;
-    void StartVanishTimer() override;
-    void WaitMS(int n) override;
-    /// Lets a test spend the milliseconds of each wait itself (processing messages, clicking)
-    /// instead of the clock; the wait still draws its frame afterwards. Empty restores the clock.
-    void SetFallWait(std::function<void(qint64 ms)> wait) { m_fallWait = std::move(wait); }
-    void ResetEditorTools() override;
-
-    /// The frame-rate text is drawn.
-    bool ShowFps = false;
-
-    // Undo, redo and the hidden board editor.
-    TQVPngButton* BtnEdit = nullptr;
-    QWidget* PanelEdit = nullptr;
-    std::array<TSpeedButton*, 10> B{}; ///< the editor's kind buttons B0..B9
-    TQVPngButton* QVButton1 = nullptr;
-    TQVPngButton* BtnLoad = nullptr;
-    TQVPngButton* BtnSave = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TListBox* ListBoxRuch = nullptr;
-    TMemo* MemoRuch = nullptr;
-    std::array<TStaticText*, 21> LKol{}; ///< LKol1..LKol20
-    std::array<TStaticText*, 13> LRow{}; ///< LRow1..LRow12
+    // Handlers: undo, redo and the hidden board editor.
     void BCofnijClick(QObject* sender);
     void BtnNextClick(QObject* sender);
     void ShowMoveLog();
@@ -169,23 +167,7 @@ public:
     /// Reads the current player's saved game, or deals a new game when there is none (or it is damaged).
     void BtnLoadClick(QObject* sender);
 
-    // Window frame: the rest of the design, the shape, dragging and the buttons that leave
-    // the window.
-public:
-    TQVPngButton* PunktyPanel = nullptr;
-    TAnimatedImage* KulkaAnim = nullptr;
-    TQVPngButton* BtnBack = nullptr;
-    TQVPngButton* SpeedButton1 = nullptr;
-    TQVPngButton* BtnNext = nullptr;
-    TQVPngButton* BtnUserChange = nullptr;
-    TQVPngButton* BtnListOne = nullptr;
-    TQVPngButton* BtnListALL = nullptr;
-    TQVPngButton* BtnListOnline = nullptr;
-    TImage* ImageQuad = nullptr;
-    TJvLabel* LOnline = nullptr;
-    TImage* ImageScore = nullptr;
-    TQVPngButton* BtnSetting = nullptr;
-
+    // Handlers: the window's shape, dragging and the buttons that leave it.
     /// Cuts the window to its picture's opaque pixels; runs at every showing.
     void FormShow();
     /// Keeps the player window in front while it is open, and redraws the score panel.
@@ -200,16 +182,33 @@ public:
     void BtnUserChangeClick(QObject* sender);
     void BtnCloseClick(QObject* sender);
 
+    // GameView.
+    void PlaySound(const QString& name) override { KPlaySound(name); }
+    QSize SurfaceSize() const override;
+    void ShowScore(int32_t score) override;
+    void ShowGroupCount(int count) override;
+    void HistoryChanged() override;
+    void RecordFinishedGame(int32_t score) override;
+    void RefreshScorePanel() override { Kursor_Na_Wynik(); }
+    void ResetScorePanel(bool redraw) override;
+    void StartVanishTimer() override;
+    void WaitMS(int n) override;
+    void ResetEditorTools() override;
+    /// Lets a test spend the milliseconds of each wait itself (processing messages, clicking)
+    /// instead of the clock; the wait still draws its frame afterwards. Empty restores the clock.
+    void SetFallWait(std::function<void(qint64 ms)> wait) { m_fallWait = std::move(wait); }
+
+    // State.
+    /// The frame-rate text is drawn.
+    bool ShowFps = false;
+
 protected:
+    void FormClose() override;
+    void closed() override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    // End of the window frame.
-
-protected:
-    void FormClose() override;
-    void Closed() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -224,6 +223,8 @@ private:
     Game m_game;
     Frame::DrawnBoard m_lastFrame; ///< what the last frame drawn showed
     std::function<void(qint64 ms)> m_fallWait;
+    /// The part of the window picture under the board, remade at each initialisation of the surface
+    /// (named as the game's drawing code knows it).
     std::unique_ptr<TDirectDrawSurface> BoardBackground;
     std::unique_ptr<BoardPainter> m_painter;
 };

@@ -27,16 +27,16 @@ void TForm1::WybGrafChange(const QString& fileName) {
     if (!builtIn && !QFileInfo::exists(fileName)) return;
     PngImage strip;
     if (builtIn) {
-        strip.assign(ImageStart->GetPicture().png());
+        strip.assign(ImageStart->picture().png());
     } else if (!strip.loadFromFile(fileName)) {
         // An unreadable strip changes nothing: the error ends the change before any tile does.
         throw EFileError(QStringLiteral("%1: nie jest obrazem PNG").arg(QFileInfo(fileName).fileName()));
     }
     BallTiles = CutBallTiles(strip);
 
-    DXTimer->SetEnabled(false);
+    DXTimer->setEnabled(false);
     DXDraw->Finalize();
     ZrobPlansze(false);
     DXDraw->Initialize();
-    DXTimer->SetEnabled(true);
+    DXTimer->setEnabled(true);
 }

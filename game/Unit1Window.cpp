@@ -18,7 +18,7 @@ QPoint MainWindowDragOrigin;
 
 void TForm1::FormShow() {
     // The picture of this moment decides: a skin applied before the window is shown shapes it.
-    setWindowRegion(this, PngToRegion(&ImageBgn->GetPicture(), 200));
+    setWindowRegion(this, PngToRegion(&ImageBgn->picture(), 200));
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -75,7 +75,7 @@ QWidget* makeImage(QWidget* parent, const ControlDesign& row) {
     auto* i = new TImage(parent, text(row.name));
     i->setStretch(row.has(Stretch));
     if (row.has(Transparent)) i->setTransparent(true);
-    if (row.picture && !i->GetPicture().loadFromFile(text(row.picture)))
+    if (row.picture && !i->picture().loadFromFile(text(row.picture)))
         qCWarning(lcDesigns) << "No picture" << row.picture << "for" << row.name;
     return i;
 }

@@ -1,6 +1,6 @@
 #include "ColorKey.h"
 
-QImage ColorKeyed(const QImage& picture, QRgb key) {
+QImage colorKeyed(const QImage& picture, QRgb key) {
     if (picture.isNull()) return {};
     QImage img = picture.convertToFormat(QImage::Format_ARGB32);
     const QRgb rgb = key & 0x00ffffffu;
@@ -13,7 +13,7 @@ QImage ColorKeyed(const QImage& picture, QRgb key) {
     return img;
 }
 
-QImage Premultiplied(const QImage& picture) {
+QImage premultiplied(const QImage& picture) {
     if (picture.isNull() || picture.format() == QImage::Format_ARGB32_Premultiplied) return picture;
     return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

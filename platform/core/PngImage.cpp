@@ -1,6 +1,7 @@
 #include "PngImage.h"
 
 #include "WholeFile.h"
+#include "dx/ColorKey.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -145,18 +146,8 @@ void PngImage::setTransparentColor(std::optional<QRgb> color) {
 }
 
 const QImage& PngImage::drawable() const {
-    if (m_drawable.isNull() && !m_image.isNull()) {
-        QImage img = m_image.convertToFormat(QImage::Format_ARGB32);
-        if (m_transparent) {
-            const QRgb key = *m_transparent;
-            for (int y = 0; y < img.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-                for (int x = 0; x < img.width(); ++x)
-                    if ((line[x] & 0x00ffffffu) == key) line[x] = 0;
-            }
-        }
-        m_drawable = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
+    if (m_drawable.isNull() && !m_image.isNull())
+        m_drawable = m_transparent ? colorKeyed(m_image, *m_transparent) : premultiplied(m_image);
     return m_drawable;
 }
 

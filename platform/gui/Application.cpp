@@ -34,7 +34,7 @@ QString Application::Title() const {
     return QGuiApplication::applicationDisplayName();
 }
 
-void Application::SetTitle(const QString& title) {
+void Application::setTitle(const QString& title) {
     QGuiApplication::setApplicationDisplayName(title);
 }
 

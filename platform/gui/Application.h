@@ -18,11 +18,11 @@ public:
 
     /// Runs the pending events once, then returns.
     void ProcessMessages();
-    /// True while ProcessMessages or a RunModal wait is running (at any nesting depth).
-    bool InsideProcessMessages() const { return m_processDepth > 0; }
+    /// True while ProcessMessages or a runModal wait is running (at any nesting depth).
+    bool insideProcessMessages() const { return m_processDepth > 0; }
     /// Runs a modal wait (a message box) that counts as explicit message processing, so the
     /// frame timer draws nothing underneath it.
-    template <typename Wait> void RunModal(Wait&& wait) {
+    template <typename Wait> void runModal(Wait&& wait) {
         struct Depth {
             int& depth;
             ~Depth() { --depth; }
@@ -36,7 +36,7 @@ public:
     void Minimize();
 
     QString Title() const;
-    void SetTitle(const QString& title);
+    void setTitle(const QString& title);
 
     /// Milliseconds of a steady clock; the tick count of waits and timers.
     static qint64 TickCount();

@@ -73,7 +73,7 @@ void ShowMessage(const QString& text) {
     g_provider->messageBox(nullptr, text, QGuiApplication::applicationDisplayName(), OkOnly, NoIcon);
 }
 
-QString OpenPicture(QWidget* parent, const QString& filter) {
+QString openPicture(QWidget* parent, const QString& filter) {
     return g_provider->openPicture(parent, filter);
 }
 

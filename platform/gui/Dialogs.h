@@ -21,7 +21,7 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, int
 void ShowMessage(const QString& text);
 /// Asks for an existing picture file; empty when cancelled. The filter is given as pairs
 /// "Description|patterns|...", e.g. "Png File (*.png)|*.png"; patterns are separated by ';'.
-QString OpenPicture(QWidget* parent, const QString& filter);
+QString openPicture(QWidget* parent, const QString& filter);
 
 /// The same filter in Qt's form, e.g. "Png File (*.png)"; a filter without '|' is kept as it is.
 QString toQtFilter(const QString& filter);

@@ -27,7 +27,7 @@ void show(const std::exception_ptr& error) {
     qCWarning(lcErrors).noquote() << message;
     // The box is a modal wait like an explicit message wait: the frame timer must not
     // draw (and perhaps fail again) underneath it.
-    Application::instance().RunModal([&] {
+    Application::instance().runModal([&] {
         Dialogs::MessageBox(QApplication::activeWindow(), message, Application::instance().Title(),
                             Dialogs::OkOnly, Dialogs::Error);
     });

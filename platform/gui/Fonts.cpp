@@ -34,7 +34,7 @@ bool RemoveFontFile(const QString& path) {
     return QFontDatabase::removeApplicationFont(id);
 }
 
-void InstallSubstitutions() {
+void installSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));

@@ -12,6 +12,6 @@ int AddFontFile(const QString& path);
 bool RemoveFontFile(const QString& path);
 /// Maps "Times New Roman", "Comic Sans MS", "Tahoma", "MS Sans Serif" and "Arial" to the
 /// Liberation, Comic Neue and DejaVu fonts that Linux has.
-void InstallSubstitutions();
+void installSubstitutions();
 
 } // namespace Fonts

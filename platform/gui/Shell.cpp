@@ -14,7 +14,7 @@ bool StartProgram(const QString& program, const QStringList& args) {
     return QProcess::startDetached(program, args);
 }
 
-QStringList SplitCommandLine(const QString& commandLine) {
+QStringList splitCommandLine(const QString& commandLine) {
     QStringList args;
     const QString& s = commandLine;
     const qsizetype n = s.size();

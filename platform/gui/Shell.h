@@ -14,6 +14,6 @@ bool StartProgram(const QString& program, const QStringList& args);
 /// Splits a Windows command line as the C runtime does: blanks separate arguments, double
 /// quotes group them, backslashes are literal except before a quote. The program name (the first
 /// argument) runs to the next quote or blank with no escapes, so "C:\dir\" stays a folder.
-QStringList SplitCommandLine(const QString& commandLine);
+QStringList splitCommandLine(const QString& commandLine);
 
 } // namespace Shell

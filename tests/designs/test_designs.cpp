@@ -158,7 +158,7 @@ private slots:
                 QCOMPARE(!b->GlyphOver()->isEmpty(), bool(row.glyphs & GlyphOver));
                 QCOMPARE(!b->GlyphDisable()->isEmpty(), bool(row.glyphs & GlyphDisable));
             } else if (auto* i = qobject_cast<TImage*>(built[row.name])) {
-                QCOMPARE(!i->GetPicture().isEmpty(), row.picture != nullptr);
+                QCOMPARE(!i->picture().isEmpty(), row.picture != nullptr);
             }
         }
     }

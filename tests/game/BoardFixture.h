@@ -2,7 +2,7 @@
 
 #include "Game.h"
 #include "GameState.h"
-#include "GameView.h"
+#include "QuietView.h"
 #include "Random.h"
 
 #include <QStringList>
@@ -70,7 +70,7 @@ public:
 };
 
 /// A view that records what the rules asked of it.
-class RecordingView : public GameView {
+class RecordingView : public QuietView {
 public:
     QStringList Sounds;
     int32_t ShownScore = -1;
@@ -79,23 +79,18 @@ public:
     int32_t RecordedScore = -1;
     int Vanishes = 0;
     int ScoreRefreshes = 0;
-    QSize Surface{776, 518};
+    int Waits = 0;
+    std::function<void()> OnWait;
 
     void PlaySound(const QString& name) override { Sounds << name; }
-    QSize SurfaceSize() const override { return Surface; }
     void ShowScore(int32_t score) override { ShownScore = score; }
     void ShowGroupCount(int count) override { ShownGroups = count; }
-    void HistoryChanged() override {}
     void RecordFinishedGame(int32_t score) override {
         ++Recorded;
         RecordedScore = score;
     }
     void RefreshScorePanel() override { ++ScoreRefreshes; }
-    void ResetScorePanel(bool) override {}
     void StartVanishTimer() override { ++Vanishes; }
-    void ResetEditorTools() override {}
-    int Waits = 0;
-    std::function<void()> OnWait;
     void WaitMS(int) override {
         ++Waits;
         if (OnWait) OnWait();

@@ -27,7 +27,7 @@ class TestBoardAnimation : public QObject {
 
     void SetActive(bool active) {
         m_active = active;
-        Form1->DXTimer->ActiveStateChanged();
+        Form1->DXTimer->activeStateChanged();
     }
 
     static QPoint CellCentre(int column, int row) {
@@ -67,7 +67,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         QTRY_VERIFY(Form1->DXDraw->isVisible());
         FormUser->hide(); // the player window of a first start would hold the clicks
-        Form1->DXTimer->SetActiveSource([this] { return m_active; });
+        Form1->DXTimer->setActiveSource([this] { return m_active; });
         // Floating messages are drawn only at 10 frames a second or more.
         QTRY_VERIFY_WITH_TIMEOUT(Form1->DXTimer->FrameRate() >= 10, 10000);
     }

@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 #include "Game.h"
+#include "History.h"
 
 #include <QtTest>
 
@@ -192,6 +193,21 @@ private slots:
         QCOMPARE(BoardPicture(f.game.State, 3, 2), (QStringList{"..", "S.", "21"}));
         QCOMPARE(f.game.Moves.MoveLog.last(), QStringLiteral("AAA"));
         QCOMPARE(f.view.Sounds.first(), QStringLiteral("SoundClick"));
+    }
+
+    void fullHistoryDropsTheOldestRecord() {
+        GameState s;
+        History h;
+        for (int i = 0; i < History::kCapacity + 5; ++i) {
+            s.Score = i;
+            h.StartNewLine(s, QStringLiteral("m%1").arg(i));
+            QVERIFY(h.HistoryPos <= History::kCapacity);
+            QVERIFY(h.HistoryTop <= History::kCapacity);
+            QCOMPARE(h.HistoryPos, h.HistoryTop);
+            QCOMPARE(int(h.MoveLog.size()), h.HistoryPos);
+        }
+        QCOMPARE(h.Records[History::kCapacity - 1].Score, History::kCapacity + 4);
+        QCOMPARE(h.Records[0].Score, 5);
     }
 };
 

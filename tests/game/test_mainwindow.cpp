@@ -209,7 +209,7 @@ private slots:
     void shapeIsCutFromThePicture() {
         const QRegion mask = Form1->mask();
         QVERIFY(!mask.isEmpty());
-        QCOMPARE(mask, *PngToRegion(&Form1->ImageBgn->GetPicture(), 200));
+        QCOMPARE(mask, *PngToRegion(&Form1->ImageBgn->picture(), 200));
         QVERIFY(!mask.contains(QPoint(0, 0)));
         QVERIFY(!mask.contains(QPoint(1023, 767)));
         QVERIFY(mask.contains(QPoint(512, 384)));
@@ -218,7 +218,7 @@ private slots:
 
     void shapeFollowsThePictureAtEveryShowing() {
         TImage* bgn = Form1->ImageBgn;
-        bgn->GetPicture().setPng(PictureWithClearCorner(true));
+        bgn->picture().setPng(PictureWithClearCorner(true));
         QVERIFY(Form1->mask().contains(Centre(Form1->BtnClose))); // not before the next showing
         Form1->hide();
         Form1->show();
@@ -227,19 +227,19 @@ private slots:
         QCOMPARE(Form1->childAt(Centre(Form1->BtnHide)), Form1->BtnHide);
 
         // No alpha channel, or no PNG at all: the window is a plain rectangle again.
-        bgn->GetPicture().setPng(PictureWithClearCorner(false));
+        bgn->picture().setPng(PictureWithClearCorner(false));
         Form1->hide();
         Form1->show();
         QVERIFY(Form1->mask().isEmpty());
         QCOMPARE(Form1->childAt(Centre(Form1->BtnClose)), Form1->BtnClose);
         Form1->FormShow();
-        bgn->GetPicture().setPng(PictureWithClearCorner(true));
+        bgn->picture().setPng(PictureWithClearCorner(true));
         Form1->FormShow();
-        bgn->GetPicture().setBitmap(PictureWithClearCorner(true).image());
+        bgn->picture().setBitmap(PictureWithClearCorner(true).image());
         Form1->FormShow();
         QVERIFY(Form1->mask().isEmpty());
 
-        QVERIFY(bgn->GetPicture().loadFromFile(QStringLiteral(":/images/ImageBgn.png")));
+        QVERIFY(bgn->picture().loadFromFile(QStringLiteral(":/images/ImageBgn.png")));
         Form1->FormShow();
         QVERIFY(!Form1->mask().isEmpty());
     }
@@ -250,7 +250,7 @@ private slots:
         clear.fill(Qt::transparent);
         PngImage png;
         png.setImage(clear, PngImage::RGBAlpha);
-        bgn->GetPicture().setPng(png);
+        bgn->picture().setPng(png);
         Form1->FormShow();
         // A mask that leaves no pixel, not "no mask": the window shows nothing and its
         // controls take no clicks.
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(!Form1->childAt(Centre(Form1->BtnRestart)));
         QVERIFY(!Form1->childAt(Centre(Form1->BtnClose)));
 
-        QVERIFY(bgn->GetPicture().loadFromFile(QStringLiteral(":/images/ImageBgn.png")));
+        QVERIFY(bgn->picture().loadFromFile(QStringLiteral(":/images/ImageBgn.png")));
         Form1->FormShow();
         QCOMPARE(Form1->childAt(Centre(Form1->BtnRestart)), Form1->BtnRestart);
     }

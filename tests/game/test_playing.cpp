@@ -140,10 +140,10 @@ private slots:
             QCOMPARE(Form1->DXImageList1->Items(n).Width(), s.CellSize + 2);
         for (int k = 1; k <= kCellCount; ++k)
             QCOMPARE(s.BoardBalls[k].Kind, kinds[k].Kind);
-        QVERIFY(BallTiles[1].image() != CutBallTiles(Form1->ImageStart->GetPicture().png())[1].image());
+        QVERIFY(BallTiles[1].image() != CutBallTiles(Form1->ImageStart->picture().png())[1].image());
 
         Form1->WybGrafChange(QStringLiteral("WBUDOWANE"));
-        QCOMPARE(BallTiles[1].image(), CutBallTiles(Form1->ImageStart->GetPicture().png())[1].image());
+        QCOMPARE(BallTiles[1].image(), CutBallTiles(Form1->ImageStart->picture().png())[1].image());
 
         // A missing file changes nothing.
         Form1->WybGrafChange(dir.filePath(QStringLiteral("missing.png")));
@@ -166,7 +166,7 @@ private slots:
         Form1->WybGrafChange(QStringLiteral("WBUDOWANE"));
         QCOMPARE(s.CellSize, Form1->Board->width() / columns);
         for (int n = 1; n <= 8; ++n) {
-            const QImage sprite = Form1->DXImageList1->Items(n).Drawable();
+            const QImage sprite = Form1->DXImageList1->Items(n).drawable();
             QCOMPARE(sprite.width(), s.CellSize + 2);
             const int dark = DarkRimPixels(sprite, DarkestDrawn(BallTiles[n]));
             QVERIFY2(dark == 0, qPrintable(QStringLiteral("sprite %1: %2 dark rim pixels").arg(n).arg(dark)));
@@ -273,10 +273,10 @@ private slots:
         const auto restore = qScopeGuard([] { TWaveCollectionItem::setAudioOutputSourceForTests(nullptr); });
         FrmSet->SetSoundOn(false);
         Form1->KPlaySound(QStringLiteral("SoundClick"));
-        QCOMPARE(click->EffectCount(), 0);
+        QCOMPARE(click->effectCount(), 0);
         FrmSet->SetSoundOn(true);
         Form1->KPlaySound(QStringLiteral("SoundClick"));
-        QCOMPARE(click->EffectCount(), 1);
+        QCOMPARE(click->effectCount(), 1);
     }
 };
 

@@ -1,9 +1,10 @@
 #include "BoardFixture.h"
+#include "BoardRules.h"
 #include "Game.h"
 
 #include <QtTest>
 
-/// The mouse over the board: cell mapping, the group preview and the hint.
+/// The mouse over the board: cell mapping, the group preview and the hint; the move test's group count.
 class TestPreview : public QObject {
     Q_OBJECT
 
@@ -119,6 +120,27 @@ private slots:
         f.game.TimerPodpowiedzTimer();
         QCOMPARE(f.Previewed(), 2);
         QCOMPARE(f.game.State.FloatingMessage.Text, QStringLiteral("4"));
+    }
+
+    void groupCount_data() {
+        QTest::addColumn<QStringList>("board");
+        QTest::addColumn<int>("groups");
+        QTest::newRow("no two neighbours alike") << QStringList{"121", "212"} << 0;
+        QTest::newRow("one pair") << QStringList{"123", "145"} << 1;
+        QTest::newRow("two groups of one colour") << QStringList{"11211"} << 2;
+        QTest::newRow("bonus flag ignored") << QStringList{"1a"} << 1;
+        QTest::newRow("stone does not join") << QStringList{"1S1"} << 0;
+        QTest::newRow("two stones are no group") << QStringList{"SS"} << 0;
+        QTest::newRow("two bombs are a group") << QStringList{"88"} << 1;
+        QTest::newRow("lone bomb beside balls") << QStringList{"181"} << 0;
+    }
+
+    void groupCount() {
+        QFETCH(QStringList, board);
+        QFETCH(int, groups);
+        GameState s;
+        LayBoard(s, board);
+        QCOMPARE(BoardRules::CountGroups(s), groups);
     }
 };
 

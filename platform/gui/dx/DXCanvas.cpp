@@ -14,10 +14,10 @@ constexpr int kMaxPixelSize = 4096;
 constexpr int kDefaultPixelSize = 13;
 } // namespace
 
-void TDXCanvas::SetFontName(const QString& name) {
+void TDXCanvas::setFontName(const QString& name) {
     if (name != m_name) {
         m_name = name;
-        Changed();
+        changed();
     }
 }
 
@@ -25,25 +25,25 @@ int TDXCanvas::FontSize() const {
     return -static_cast<int>(std::lround(m_height * 72.0 / 96.0));
 }
 
-void TDXCanvas::SetFontSize(int points) {
-    SetFontHeight(-static_cast<int>(std::lround(points * 96.0 / 72.0)));
+void TDXCanvas::setFontSize(int points) {
+    setFontHeight(-static_cast<int>(std::lround(points * 96.0 / 72.0)));
 }
 
-void TDXCanvas::SetFontHeight(int pixels) {
+void TDXCanvas::setFontHeight(int pixels) {
     if (pixels != m_height) {
         m_height = pixels;
-        Changed();
+        changed();
     }
 }
 
-void TDXCanvas::SetFontBold(bool bold) {
+void TDXCanvas::setFontBold(bool bold) {
     if (bold != m_bold) {
         m_bold = bold;
-        Changed();
+        changed();
     }
 }
 
-const QFont& TDXCanvas::ResolvedFont() {
+const QFont& TDXCanvas::resolvedFont() {
     if (m_resolved) return *m_resolved;
     QFont font(m_name);
     font.setBold(m_bold);
@@ -65,8 +65,8 @@ const QFont& TDXCanvas::ResolvedFont() {
 
 void TDXCanvas::TextOut(int x, int y, const QString& text) {
     if (!m_owner.CanDraw() || text.isEmpty()) return;
-    const QFont& font = ResolvedFont();
-    QPainter& p = m_owner.Painter();
+    const QFont& font = resolvedFont();
+    QPainter& p = m_owner.painter();
     if (!m_brushClear)
         p.fillRect(QRect(x, y, m_metrics->horizontalAdvance(text), m_metrics->height()), m_brushColor);
     p.setFont(font);
@@ -75,16 +75,16 @@ void TDXCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 int TDXCanvas::TextWidth(const QString& text) {
-    ResolvedFont();
+    resolvedFont();
     return m_metrics->horizontalAdvance(text);
 }
 
 int TDXCanvas::TextHeight(const QString& text) {
     Q_UNUSED(text) // one line: the cell height of the font
-    ResolvedFont();
+    resolvedFont();
     return m_metrics->height();
 }
 
 void TDXCanvas::Release() {
-    m_owner.EndPaint();
+    m_owner.endPaint();
 }

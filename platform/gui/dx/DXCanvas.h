@@ -21,22 +21,22 @@ public:
     explicit TDXCanvas(TDXDraw& owner) : m_owner(owner) {}
 
     QString FontName() const { return m_name; }
-    void SetFontName(const QString& name);
+    void setFontName(const QString& name);
     /// Size in points; stored as a height of -round(points * 96 / 72) pixels.
     int FontSize() const;
-    void SetFontSize(int points);
+    void setFontSize(int points);
     int FontHeight() const { return m_height; }
-    void SetFontHeight(int pixels);
+    void setFontHeight(int pixels);
     bool FontBold() const { return m_bold; }
-    void SetFontBold(bool bold);
+    void setFontBold(bool bold);
     QColor FontColor() const { return m_color; }
-    void SetFontColor(const QColor& color) { m_color = color; }
+    void setFontColor(const QColor& color) { m_color = color; }
 
     /// A clear brush draws the text alone; a solid one fills the text's cell first.
     bool BrushClear() const { return m_brushClear; }
-    void SetBrushClear(bool clear) { m_brushClear = clear; }
+    void setBrushClear(bool clear) { m_brushClear = clear; }
     QColor BrushColor() const { return m_brushColor; }
-    void SetBrushColor(const QColor& color) { m_brushColor = color; }
+    void setBrushColor(const QColor& color) { m_brushColor = color; }
 
     /// Draws nothing while the surface cannot draw.
     void TextOut(int x, int y, const QString& text);
@@ -46,10 +46,10 @@ public:
     void Release();
 
     /// The font as it is drawn (pixel size resolved).
-    const QFont& ResolvedFont();
+    const QFont& resolvedFont();
 
 private:
-    void Changed() { m_resolved.reset(); }
+    void changed() { m_resolved.reset(); }
 
     TDXDraw& m_owner;
     QString m_name = QStringLiteral("MS Sans Serif");

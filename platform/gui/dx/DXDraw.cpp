@@ -14,26 +14,26 @@ TDXDraw::TDXDraw(QWidget* parent) : QWidget(parent), m_canvas(*this) {
     // The buffer covers the widget; no background needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true); // moves without a button pressed drive the hover preview
-    WatchWindow();
+    watchWindow();
 }
 
 TDXDraw::~TDXDraw() {
-    EndPaint();
+    endPaint();
     for (TDirectDrawSurface* surface : m_surfaces)
         surface->m_owner = nullptr;
 }
 
 void TDXDraw::Initialize() {
     if (m_initialized) Finalize();
-    MakeBuffer();
+    makeBuffer();
     m_initialized = true;
-    ApplyFullScreen();
+    applyFullScreen();
     if (OnInitialize) OnInitialize(this);
 }
 
 void TDXDraw::Finalize() {
     if (!m_initialized) return;
-    EndPaint();
+    endPaint();
     m_initialized = false;
     m_hasFrame = false;
     m_buffer = QImage();
@@ -46,25 +46,25 @@ bool TDXDraw::CanDraw() const {
     return m_initialized && !m_buffer.isNull();
 }
 
-void TDXDraw::SetSurfaceWidth(int width) {
+void TDXDraw::setSurfaceWidth(int width) {
     if (width == m_surfaceWidth) return;
     m_surfaceWidth = width;
-    if (m_initialized) MakeBuffer();
+    if (m_initialized) makeBuffer();
 }
 
-void TDXDraw::SetSurfaceHeight(int height) {
+void TDXDraw::setSurfaceHeight(int height) {
     if (height == m_surfaceHeight) return;
     m_surfaceHeight = height;
-    if (m_initialized) MakeBuffer();
+    if (m_initialized) makeBuffer();
 }
 
-void TDXDraw::SetColor(const QColor& color) {
+void TDXDraw::setColor(const QColor& color) {
     m_color = color;
     update();
 }
 
-void TDXDraw::MakeBuffer() {
-    EndPaint();
+void TDXDraw::makeBuffer() {
+    endPaint();
     m_hasFrame = false;
     const int w = SurfaceWidth();
     const int h = SurfaceHeight();
@@ -76,7 +76,7 @@ void TDXDraw::MakeBuffer() {
     m_buffer.fill(m_color);
 }
 
-void TDXDraw::ApplyFullScreen() {
+void TDXDraw::applyFullScreen() {
     QWidget* top = window();
     if (m_options.testFlag(doFullScreen)) {
         if (!(top->windowState() & Qt::WindowFullScreen)) {
@@ -90,11 +90,11 @@ void TDXDraw::ApplyFullScreen() {
 }
 
 QImage& TDXDraw::Surface() {
-    EndPaint();
+    endPaint();
     return m_buffer;
 }
 
-QPainter& TDXDraw::Painter() {
+QPainter& TDXDraw::painter() {
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>();
         if (CanDraw()) m_painter->begin(&m_buffer);
@@ -104,17 +104,17 @@ QPainter& TDXDraw::Painter() {
     return *m_painter;
 }
 
-void TDXDraw::EndPaint() {
+void TDXDraw::endPaint() {
     if (m_painter && m_painter->isActive()) m_painter->end();
 }
 
 void TDXDraw::Draw(int x, int y, const TDirectDrawSurface& src, QRect srcRect, bool transparent) {
-    if (!CanDraw() || src.IsEmpty()) return;
+    if (!CanDraw() || src.isEmpty()) return;
     srcRect = srcRect.intersected(src.Image().rect());
     if (srcRect.isEmpty()) return;
-    QPainter& p = Painter();
+    QPainter& p = painter();
     if (transparent && src.TransparentColor()) {
-        p.drawImage(QPoint(x, y), src.KeyedImage(), srcRect);
+        p.drawImage(QPoint(x, y), src.keyedImage(), srcRect);
     } else {
         // Surfaces are opaque: a straight copy is the same picture, only faster.
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -124,12 +124,12 @@ void TDXDraw::Draw(int x, int y, const TDirectDrawSurface& src, QRect srcRect, b
 }
 
 void TDXDraw::Flip() {
-    EndPaint();
+    endPaint();
     if (CanDraw()) m_hasFrame = true;
     update();
 }
 
-void TDXDraw::RequestFrame() {
+void TDXDraw::requestFrame() {
     if (m_frameRequested || !OnFrameNeeded) return;
     m_frameRequested = true;
     // Not from inside the paint: the owner's frame may run long and process messages.
@@ -138,7 +138,7 @@ void TDXDraw::RequestFrame() {
         [this] {
             m_frameRequested = false;
             // A wait draws its own frames; the next painting asks again otherwise.
-            if (!CanDraw() || m_hasFrame || Application::instance().InsideProcessMessages()) return;
+            if (!CanDraw() || m_hasFrame || Application::instance().insideProcessMessages()) return;
             if (OnFrameNeeded) OnFrameNeeded(this);
         },
         Qt::QueuedConnection);
@@ -147,7 +147,7 @@ void TDXDraw::RequestFrame() {
 void TDXDraw::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (CanDraw()) {
-        if (!m_hasFrame) RequestFrame();
+        if (!m_hasFrame) requestFrame();
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, m_buffer);
         const QRegion rest = QRegion(rect()) - QRegion(m_buffer.rect());
@@ -175,13 +175,13 @@ void TDXDraw::mouseReleaseEvent(QMouseEvent* event) {
 
 bool TDXDraw::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange)
-        WatchWindow();
+        watchWindow();
     else if (event->type() == QEvent::Show && m_watchedWindow == this)
-        FirstShown();
+        firstShown();
     return QWidget::event(event);
 }
 
-void TDXDraw::WatchWindow() {
+void TDXDraw::watchWindow() {
     QWidget* top = window();
     if (top == m_watchedWindow) return;
     if (m_watchedWindow && m_watchedWindow.data() != this) m_watchedWindow->removeEventFilter(this);
@@ -190,11 +190,11 @@ void TDXDraw::WatchWindow() {
 }
 
 bool TDXDraw::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_watchedWindow && event->type() == QEvent::Show) FirstShown();
+    if (watched == m_watchedWindow && event->type() == QEvent::Show) firstShown();
     return QWidget::eventFilter(watched, event);
 }
 
-void TDXDraw::FirstShown() {
+void TDXDraw::firstShown() {
     // The surface initialises itself the first time its window is shown, even while
     // the surface itself is still hidden; later showings leave it as it is.
     if (m_autoInitialized) return;
@@ -202,10 +202,10 @@ void TDXDraw::FirstShown() {
     if (!m_initialized) Initialize();
 }
 
-void TDXDraw::AttachSurface(TDirectDrawSurface* surface) {
+void TDXDraw::attachSurface(TDirectDrawSurface* surface) {
     m_surfaces.push_back(surface);
 }
 
-void TDXDraw::DetachSurface(TDirectDrawSurface* surface) {
+void TDXDraw::detachSurface(TDirectDrawSurface* surface) {
     m_surfaces.erase(std::remove(m_surfaces.begin(), m_surfaces.end(), surface), m_surfaces.end());
 }

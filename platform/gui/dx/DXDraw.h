@@ -60,24 +60,24 @@ public:
     /// game sets it inside its OnInitialize).
     int SurfaceWidth() const { return m_surfaceWidth > 0 ? m_surfaceWidth : width(); }
     int SurfaceHeight() const { return m_surfaceHeight > 0 ? m_surfaceHeight : height(); }
-    void SetSurfaceWidth(int width);
-    void SetSurfaceHeight(int height);
+    void setSurfaceWidth(int width);
+    void setSurfaceHeight(int height);
 
     TDXDrawOptions Options() const { return m_options; }
     /// Takes effect at the next Initialize(), as the game's toggle expects.
-    void SetOptions(TDXDrawOptions options) { m_options = options; }
+    void setOptions(TDXDrawOptions options) { m_options = options; }
 
     /// Shown where there is no buffer, and the colour of a new buffer.
     QColor Color() const { return m_color; }
-    void SetColor(const QColor& color);
+    void setColor(const QColor& color);
 
     /// The back buffer for direct pixel access (Format_ARGB32_Premultiplied; null when
     /// not initialised). Ends the frame's painter first so the pixels are up to date.
     QImage& Surface();
     /// The painter of the current frame on the back buffer, begun on first use and
     /// ended by Flip(), Surface(), Finalize() and Canvas().Release(). Only valid while CanDraw().
-    QPainter& Painter();
-    void EndPaint();
+    QPainter& painter();
+    void endPaint();
 
     /// Text on the back buffer.
     TDXCanvas& Canvas() { return m_canvas; }
@@ -109,13 +109,13 @@ protected:
 
 private:
     friend class TDirectDrawSurface;
-    void AttachSurface(TDirectDrawSurface* surface);
-    void DetachSurface(TDirectDrawSurface* surface);
-    void MakeBuffer();
-    void ApplyFullScreen();
-    void WatchWindow();
-    void FirstShown();
-    void RequestFrame();
+    void attachSurface(TDirectDrawSurface* surface);
+    void detachSurface(TDirectDrawSurface* surface);
+    void makeBuffer();
+    void applyFullScreen();
+    void watchWindow();
+    void firstShown();
+    void requestFrame();
 
     bool m_initialized = false;
     bool m_autoInitialized = false; // the first showing of the window has been handled

@@ -9,17 +9,17 @@ TPictureCollectionItem& TDXImageList::Add() {
 
 TPictureCollectionItem& TDXImageList::Add(const QImage& picture, bool transparent, QRgb transparentColor) {
     TPictureCollectionItem& item = Add();
-    item.SetPicture(picture);
-    item.SetTransparent(transparent);
-    item.SetTransparentColor(transparentColor);
+    item.setPicture(picture);
+    item.setTransparent(transparent);
+    item.setTransparentColor(transparentColor);
     return item;
 }
 
 void TDXImageList::Delete(int index) {
-    if (InRange(index)) m_items.erase(m_items.begin() + index);
+    if (inRange(index)) m_items.erase(m_items.begin() + index);
 }
 
-bool TDXImageList::InRange(int index) const {
+bool TDXImageList::inRange(int index) const {
     if (index >= 0 && index < Count()) return true;
     if (!m_warned) { // once: a frame loop would repeat it fifty times a second
         qCWarning(lcDx) << "sprite index" << index << "outside a list of" << Count();
@@ -29,11 +29,11 @@ bool TDXImageList::InRange(int index) const {
 }
 
 TPictureCollectionItem& TDXImageList::Items(int index) {
-    if (InRange(index)) return *m_items[index];
+    if (inRange(index)) return *m_items[index];
     m_none = TPictureCollectionItem(); // whatever a caller did to it last time is gone
     return m_none;
 }
 
 const TPictureCollectionItem& TDXImageList::Items(int index) const {
-    return InRange(index) ? *m_items[index] : m_none;
+    return inRange(index) ? *m_items[index] : m_none;
 }

@@ -24,7 +24,7 @@ public:
     const TPictureCollectionItem& Items(int index) const;
 
 private:
-    bool InRange(int index) const;
+    bool inRange(int index) const;
 
     std::vector<std::unique_ptr<TPictureCollectionItem>> m_items;
     TPictureCollectionItem m_none; // handed out for a bad index; kept empty

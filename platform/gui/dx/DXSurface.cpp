@@ -4,14 +4,14 @@
 #include "DXDraw.h"
 
 TDirectDrawSurface::TDirectDrawSurface(TDXDraw* owner) : m_owner(owner) {
-    if (m_owner) m_owner->AttachSurface(this);
+    if (m_owner) m_owner->attachSurface(this);
 }
 
 TDirectDrawSurface::~TDirectDrawSurface() {
-    if (m_owner) m_owner->DetachSurface(this);
+    if (m_owner) m_owner->detachSurface(this);
 }
 
-void TDirectDrawSurface::LoadFromImage(const QImage& image) {
+void TDirectDrawSurface::loadFromImage(const QImage& image) {
     if (image.isNull()) {
         Clear();
         return;
@@ -27,13 +27,13 @@ void TDirectDrawSurface::Clear() {
     m_keyed = QImage();
 }
 
-void TDirectDrawSurface::SetTransparentColor(std::optional<QRgb> color) {
+void TDirectDrawSurface::setTransparentColor(std::optional<QRgb> color) {
     m_transparentColor = color;
     m_keyed = QImage();
 }
 
-const QImage& TDirectDrawSurface::KeyedImage() const {
+const QImage& TDirectDrawSurface::keyedImage() const {
     if (!m_transparentColor) return m_image;
-    if (m_keyed.isNull() && !m_image.isNull()) m_keyed = ColorKeyed(m_image, *m_transparentColor);
+    if (m_keyed.isNull() && !m_image.isNull()) m_keyed = colorKeyed(m_image, *m_transparentColor);
     return m_keyed;
 }

@@ -20,9 +20,9 @@ public:
     TDirectDrawSurface& operator=(const TDirectDrawSurface&) = delete;
 
     /// Takes a copy of the picture's pixels (alpha dropped).
-    void LoadFromImage(const QImage& image);
+    void loadFromImage(const QImage& image);
     void Clear();
-    bool IsEmpty() const { return m_image.isNull(); }
+    bool isEmpty() const { return m_image.isNull(); }
 
     int Width() const { return m_image.width(); }
     int Height() const { return m_image.height(); }
@@ -32,9 +32,9 @@ public:
     /// Pixels of exactly this colour are left out of transparent draws; none by default,
     /// which makes a transparent draw a plain copy.
     std::optional<QRgb> TransparentColor() const { return m_transparentColor; }
-    void SetTransparentColor(std::optional<QRgb> color);
+    void setTransparentColor(std::optional<QRgb> color);
     /// The pixels with the transparent colour keyed out; made once per change.
-    const QImage& KeyedImage() const;
+    const QImage& keyedImage() const;
 
     TDXDraw* Owner() const { return m_owner; }
 

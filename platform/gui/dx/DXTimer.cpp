@@ -18,11 +18,11 @@ TDXTimer::TDXTimer(QObject* parent)
       m_active([] { return Application::instance().Active(); }) {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &TDXTimer::Fire);
-    connect(&Application::instance(), &Application::activeChanged, this, &TDXTimer::ActiveStateChanged);
+    connect(&m_timer, &QTimer::timeout, this, &TDXTimer::fire);
+    connect(&Application::instance(), &Application::activeChanged, this, &TDXTimer::activeStateChanged);
 }
 
-void TDXTimer::SetEnabled(bool enabled) {
+void TDXTimer::setEnabled(bool enabled) {
     if (enabled == m_enabled) return;
     m_enabled = enabled;
     if (enabled && !m_started) {
@@ -30,38 +30,38 @@ void TDXTimer::SetEnabled(bool enabled) {
         m_started = true;
         m_lastCall = m_rateSince = m_clock();
     }
-    Schedule();
+    schedule();
 }
 
-void TDXTimer::SetInterval(int ms) {
+void TDXTimer::setInterval(int ms) {
     m_interval = std::max(ms, 0);
-    Schedule();
+    schedule();
 }
 
-void TDXTimer::SetActiveOnly(bool activeOnly) {
+void TDXTimer::setActiveOnly(bool activeOnly) {
     m_activeOnly = activeOnly;
-    Schedule();
+    schedule();
 }
 
-void TDXTimer::SetClock(std::function<qint64()> clock) {
+void TDXTimer::setClock(std::function<qint64()> clock) {
     m_clock = std::move(clock);
 }
 
-void TDXTimer::SetActiveSource(std::function<bool()> source) {
+void TDXTimer::setActiveSource(std::function<bool()> source) {
     m_active = std::move(source);
-    Schedule();
+    schedule();
 }
 
-void TDXTimer::ActiveStateChanged() {
-    Schedule();
+void TDXTimer::activeStateChanged() {
+    schedule();
 }
 
-bool TDXTimer::MayRun() const {
+bool TDXTimer::mayRun() const {
     return m_enabled && (!m_activeOnly || m_active());
 }
 
-void TDXTimer::Schedule() {
-    if (!MayRun()) {
+void TDXTimer::schedule() {
+    if (!mayRun()) {
         m_timer.stop();
         return;
     }
@@ -70,9 +70,9 @@ void TDXTimer::Schedule() {
     m_timer.start(static_cast<int>(std::clamp<qint64>(wait, 0, m_interval)));
 }
 
-void TDXTimer::Fire() {
-    if (!MayRun() || m_inCall) return;
-    if (Application::instance().InsideProcessMessages()) {
+void TDXTimer::fire() {
+    if (!mayRun() || m_inCall) return;
+    if (Application::instance().insideProcessMessages()) {
         m_timer.start(kRetryMs);
         return;
     }
@@ -98,7 +98,7 @@ void TDXTimer::Fire() {
         ~CallGuard() {
             if (timer) {
                 timer->m_inCall = false;
-                timer->Schedule();
+                timer->schedule();
             }
         }
     };

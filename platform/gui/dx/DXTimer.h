@@ -25,12 +25,12 @@ public:
     explicit TDXTimer(QObject* parent = nullptr);
 
     bool Enabled() const { return m_enabled; }
-    void SetEnabled(bool enabled);
+    void setEnabled(bool enabled);
     int Interval() const { return m_interval; }
-    void SetInterval(int ms);
+    void setInterval(int ms);
     /// Calls only while the application is active (on by default).
     bool ActiveOnly() const { return m_activeOnly; }
-    void SetActiveOnly(bool activeOnly);
+    void setActiveOnly(bool activeOnly);
 
     /// Timer calls per second, recomputed whenever at least a second has passed since
     /// the last computation; 0 until the first second after the first start.
@@ -41,16 +41,16 @@ public:
 
     /// Seams for tests: the millisecond clock (Application::TickCount by default) and the
     /// application's active state (Application::Active by default). After changing
-    /// what the active source returns, call ActiveStateChanged() as the application's
+    /// what the active source returns, call activeStateChanged() as the application's
     /// signal would.
-    void SetClock(std::function<qint64()> clock);
-    void SetActiveSource(std::function<bool()> source);
-    void ActiveStateChanged();
+    void setClock(std::function<qint64()> clock);
+    void setActiveSource(std::function<bool()> source);
+    void activeStateChanged();
 
 private:
-    bool MayRun() const;
-    void Schedule();
-    void Fire();
+    bool mayRun() const;
+    void schedule();
+    void fire();
 
     QTimer m_timer;
     bool m_enabled = false;

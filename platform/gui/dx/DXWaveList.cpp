@@ -8,7 +8,7 @@ TDXWaveList::TDXWaveList(QObject* parent) : QObject(parent) {}
 
 TDXWaveList::~TDXWaveList() = default;
 
-QUrl TDXWaveList::SourceUrl(const QString& wavFileOrResource) {
+QUrl TDXWaveList::sourceUrl(const QString& wavFileOrResource) {
     if (wavFileOrResource.startsWith(QLatin1String(":/")))
         return QUrl(QLatin1String("qrc") + wavFileOrResource);
     if (wavFileOrResource.startsWith(QLatin1String("qrc:")) ||
@@ -18,7 +18,7 @@ QUrl TDXWaveList::SourceUrl(const QString& wavFileOrResource) {
 }
 
 TWaveCollectionItem& TDXWaveList::Add(const QString& name, const QString& wavFileOrResource) {
-    m_items.push_back(std::make_unique<TWaveCollectionItem>(name, SourceUrl(wavFileOrResource), this));
+    m_items.push_back(std::make_unique<TWaveCollectionItem>(name, sourceUrl(wavFileOrResource), this));
     return *m_items.back();
 }
 

@@ -25,7 +25,7 @@ public:
     int Count() const { return static_cast<int>(m_items.size()); }
     TWaveCollectionItem& Items(int index) { return *m_items.at(index); }
 
-    static QUrl SourceUrl(const QString& wavFileOrResource);
+    static QUrl sourceUrl(const QString& wavFileOrResource);
 
 private:
     std::vector<std::unique_ptr<TWaveCollectionItem>> m_items;

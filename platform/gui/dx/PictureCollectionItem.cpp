@@ -5,28 +5,28 @@
 
 #include <QPainter>
 
-void TPictureCollectionItem::SetPicture(const QImage& picture) {
+void TPictureCollectionItem::setPicture(const QImage& picture) {
     m_picture = picture;
     m_dirty = true;
 }
 
-void TPictureCollectionItem::SetTransparent(bool transparent) {
+void TPictureCollectionItem::setTransparent(bool transparent) {
     if (transparent != m_transparent) {
         m_transparent = transparent;
         m_dirty = true;
     }
 }
 
-void TPictureCollectionItem::SetTransparentColor(QRgb color) {
+void TPictureCollectionItem::setTransparentColor(QRgb color) {
     if (color != m_transparentColor) {
         m_transparentColor = color;
         m_dirty = true;
     }
 }
 
-const QImage& TPictureCollectionItem::Drawable() const {
+const QImage& TPictureCollectionItem::drawable() const {
     if (m_dirty) {
-        m_drawable = m_transparent ? ColorKeyed(m_picture, m_transparentColor) : Premultiplied(m_picture);
+        m_drawable = m_transparent ? colorKeyed(m_picture, m_transparentColor) : premultiplied(m_picture);
         m_dirty = false;
     }
     return m_drawable;
@@ -34,10 +34,10 @@ const QImage& TPictureCollectionItem::Drawable() const {
 
 void TPictureCollectionItem::Draw(TDXDraw& dest, int x, int y) const {
     if (!dest.CanDraw() || m_picture.isNull()) return;
-    dest.Painter().drawImage(QPoint(x, y), Drawable());
+    dest.painter().drawImage(QPoint(x, y), drawable());
 }
 
 void TPictureCollectionItem::StretchDraw(TDXDraw& dest, const QRect& rect) const {
     if (!dest.CanDraw() || m_picture.isNull() || rect.isEmpty()) return;
-    dest.Painter().drawImage(rect, Drawable());
+    dest.painter().drawImage(rect, drawable());
 }

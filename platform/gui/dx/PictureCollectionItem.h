@@ -14,12 +14,12 @@ class TDXDraw;
 class TPictureCollectionItem {
 public:
     const QImage& Picture() const { return m_picture; }
-    void SetPicture(const QImage& picture);
+    void setPicture(const QImage& picture);
 
     bool Transparent() const { return m_transparent; }
-    void SetTransparent(bool transparent);
+    void setTransparent(bool transparent);
     QRgb TransparentColor() const { return m_transparentColor; }
-    void SetTransparentColor(QRgb color);
+    void setTransparentColor(QRgb color);
 
     int Width() const { return m_picture.width(); }
     int Height() const { return m_picture.height(); }
@@ -31,7 +31,7 @@ public:
     void StretchDraw(TDXDraw& dest, const QRect& rect) const;
 
     /// The picture as it is drawn.
-    const QImage& Drawable() const;
+    const QImage& drawable() const;
 
 private:
     QImage m_picture;

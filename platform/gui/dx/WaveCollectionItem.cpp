@@ -31,7 +31,7 @@ TWaveCollectionItem::~TWaveCollectionItem() {
     }
 }
 
-QSoundEffect* TWaveCollectionItem::IdleEffect(const QSoundEffect* besides) const {
+QSoundEffect* TWaveCollectionItem::idleEffect(const QSoundEffect* besides) const {
     // A loading effect counts as busy: it has a play queued for when it is ready.
     for (QSoundEffect* effect : m_effects)
         if (effect != besides && effect->status() == QSoundEffect::Ready && !effect->isPlaying())
@@ -39,20 +39,20 @@ QSoundEffect* TWaveCollectionItem::IdleEffect(const QSoundEffect* besides) const
     return nullptr;
 }
 
-QSoundEffect* TWaveCollectionItem::NewEffect() {
+QSoundEffect* TWaveCollectionItem::newEffect() {
     // Made on first use: making and loading effects at start-up would only delay it.
     auto* effect = new QSoundEffect(m_effectParent);
     effect->setSource(m_source);
     QObject::connect(effect, &QSoundEffect::playingChanged, effect, [this, effect] {
-        if (!effect->isPlaying()) Ended(effect);
+        if (!effect->isPlaying()) ended(effect);
     });
     m_effects.push_back(effect);
     return effect;
 }
 
-void TWaveCollectionItem::Ended(QSoundEffect* effect) {
+void TWaveCollectionItem::ended(QSoundEffect* effect) {
     // One idle effect saves loading the next play; more would only pile up after a burst.
-    if (effect->status() == QSoundEffect::Ready && !IdleEffect(effect)) return;
+    if (effect->status() == QSoundEffect::Ready && !idleEffect(effect)) return;
     const auto it = std::find(m_effects.begin(), m_effects.end(), effect);
     if (it == m_effects.end()) return; // already on its way out
     m_effects.erase(it);
@@ -61,6 +61,6 @@ void TWaveCollectionItem::Ended(QSoundEffect* effect) {
 
 void TWaveCollectionItem::Play() {
     if (!hasAudioOutput()) return;
-    QSoundEffect* effect = IdleEffect();
-    (effect ? effect : NewEffect())->play();
+    QSoundEffect* effect = idleEffect();
+    (effect ? effect : newEffect())->play();
 }

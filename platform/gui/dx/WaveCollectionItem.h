@@ -28,15 +28,15 @@ public:
     void Play();
 
     /// How many sound effects the wave holds now: those sounding, plus at most one idle.
-    int EffectCount() const { return static_cast<int>(m_effects.size()); }
+    int effectCount() const { return static_cast<int>(m_effects.size()); }
 
     /// Whether the machine has an audio output; tests replace the answer (nullptr restores it).
     static void setAudioOutputSourceForTests(std::function<bool()> source);
 
 private:
-    QSoundEffect* IdleEffect(const QSoundEffect* besides = nullptr) const;
-    QSoundEffect* NewEffect();
-    void Ended(QSoundEffect* effect);
+    QSoundEffect* idleEffect(const QSoundEffect* besides = nullptr) const;
+    QSoundEffect* newEffect();
+    void ended(QSoundEffect* effect);
 
     QString m_name;
     QUrl m_source;

@@ -7,16 +7,16 @@ TControl::TControl(QWidget* parent, const QString& name) : QWidget(parent) {
 }
 
 void TControl::setHint(const QString& value) {
-    FHint = value;
+    m_hint = value;
     applyToolTip();
 }
 
 void TControl::setShowHint(bool value) {
-    FShowHint = value;
+    m_showHint = value;
     applyToolTip();
 }
 
 void TControl::applyToolTip() {
     // The hint is kept even while it is not shown, so the skin writer can store it.
-    setToolTip(FShowHint ? FHint : QString());
+    setToolTip(m_showHint ? m_hint : QString());
 }

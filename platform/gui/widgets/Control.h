@@ -28,8 +28,8 @@ public:
 
     explicit TControl(QWidget* parent = nullptr, const QString& name = {});
 
-    int Tag() const { return FTag; }
-    void setTag(int value) { FTag = value; }
+    int Tag() const { return m_tag; }
+    void setTag(int value) { m_tag = value; }
 
     int Left() const { return x(); }
     void setLeft(int value) { move(value, y()); }
@@ -41,9 +41,9 @@ public:
     void setHeight(int value) { resize(width(), value); }
     void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
 
-    QString Hint() const { return FHint; }
+    QString Hint() const { return m_hint; }
     void setHint(const QString& value);
-    bool ShowHint() const { return FShowHint; }
+    bool ShowHint() const { return m_showHint; }
     void setShowHint(bool value);
 
     /// The control's own enabled flag. A control inside a disabled parent still
@@ -66,7 +66,7 @@ public:
 private:
     void applyToolTip();
 
-    int FTag = 0;
-    QString FHint;
-    bool FShowHint = false;
+    int m_tag = 0;
+    QString m_hint;
+    bool m_showHint = false;
 };

@@ -10,7 +10,7 @@ TForm::TForm(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window 
     setObjectName(name);
 }
 
-void TForm::CenterOnScreen() {
+void TForm::centerOnScreen() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
@@ -21,5 +21,5 @@ void TForm::closeEvent(QCloseEvent* event) {
     // An error in the close handler is shown and ends the handler; the window still closes.
     ErrorHandler::guard([this] { FormClose(); });
     event->accept();
-    Closed();
+    closed();
 }

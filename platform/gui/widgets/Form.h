@@ -22,13 +22,13 @@ public:
     int ModalResult() const { return m_modalResult; }
     void setModalResult(int r) { m_modalResult = r; }
     /// Centres the window on the primary screen.
-    void CenterOnScreen();
+    void centerOnScreen();
 
 protected:
     /// `OnClose`: the default hides the window.
     virtual void FormClose() {}
     /// After the close handler, whether or not it failed.
-    virtual void Closed() {}
+    virtual void closed() {}
     void closeEvent(QCloseEvent* event) override;
 
 private:

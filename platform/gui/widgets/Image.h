@@ -11,8 +11,8 @@ class TImage : public TControl {
 public:
     explicit TImage(QWidget* parent = nullptr, const QString& name = {});
 
-    Picture& GetPicture() { return m_picture; }
-    const Picture& GetPicture() const { return m_picture; }
+    Picture& picture() { return m_picture; }
+    const Picture& picture() const { return m_picture; }
 
     bool Stretch() const { return m_stretch; }
     void setStretch(bool s);

@@ -478,4 +478,4 @@ void TestQVPngButtonMouse::buttonDestroyedWhileMenuOpen() {
 }
 
 QTEST_MAIN(TestQVPngButtonMouse)
-#include "tst_qvpngbutton_mouse.moc"
+#include "test_qvpngbutton_mouse.moc"

@@ -41,4 +41,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestAnsiCodec)
-#include "tst_ansicodec.moc"
+#include "test_ansicodec.moc"

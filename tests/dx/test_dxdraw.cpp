@@ -32,8 +32,8 @@ private slots:
             sender = s;
             sizeAtInit = draw.Surface().size();
             // The game sets the surface size inside its own initialise handler.
-            draw.SetSurfaceWidth(30);
-            draw.SetSurfaceHeight(20);
+            draw.setSurfaceWidth(30);
+            draw.setSurfaceHeight(20);
         };
         draw.OnFinalize = [&](QObject*) { ++finals; };
 
@@ -48,14 +48,14 @@ private slots:
         // Surfaces made on the drawing surface go with it; others stay.
         TDirectDrawSurface owned(&draw);
         TDirectDrawSurface loose;
-        owned.LoadFromImage(Filled({4, 4}, Qt::red));
-        loose.LoadFromImage(Filled({4, 4}, Qt::red));
+        owned.loadFromImage(Filled({4, 4}, Qt::red));
+        loose.loadFromImage(Filled({4, 4}, Qt::red));
 
         draw.Finalize();
         QCOMPARE(finals, 1);
         QVERIFY(!draw.CanDraw());
-        QVERIFY(owned.IsEmpty());
-        QVERIFY(!loose.IsEmpty());
+        QVERIFY(owned.isEmpty());
+        QVERIFY(!loose.isEmpty());
         draw.Finalize();
         QCOMPARE(finals, 1);
 
@@ -109,8 +109,8 @@ private slots:
     void drawsSurfacesAndShowsTheBuffer() {
         TDXDraw draw;
         draw.resize(20, 10);
-        draw.SetSurfaceWidth(20);
-        draw.SetSurfaceHeight(10);
+        draw.setSurfaceWidth(20);
+        draw.setSurfaceHeight(10);
         draw.Initialize();
         draw.Surface().fill(Qt::white);
 
@@ -119,7 +119,7 @@ private slots:
         pic.fill(qRgba(255, 0, 0, 128));
         pic.setPixel(7, 7, qRgb(0, 0, 255));
         TDirectDrawSurface src(&draw);
-        src.LoadFromImage(pic);
+        src.loadFromImage(pic);
 
         // No transparent colour: a transparent draw is a plain copy.
         draw.Draw(0, 0, src, QRect(0, 0, 8, 8), true);
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(draw.Surface().pixel(7, 7), qRgb(0, 0, 255));
 
         // With one, its pixels leave what was there; an opaque draw copies them anyway.
-        src.SetTransparentColor(qRgb(0, 0, 255));
+        src.setTransparentColor(qRgb(0, 0, 255));
         draw.Draw(10, 0, src, QRect(4, 4, 4, 4), true);
         QCOMPARE(draw.Surface().pixel(10, 0), qRgb(255, 0, 0));
         QCOMPARE(draw.Surface().pixel(13, 3), qRgb(255, 255, 255));
@@ -157,7 +157,7 @@ private slots:
         draw.OnFrameNeeded = [&](QObject* sender) {
             QCOMPARE(sender, &draw);
             ++asked;
-            askedInsideWait |= Application::instance().InsideProcessMessages();
+            askedInsideWait |= Application::instance().insideProcessMessages();
             draw.Surface().fill(Qt::red);
             draw.Flip();
         };
@@ -174,7 +174,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(asked, 1); // the frame is there: later paintings show it
 
-        draw.SetSurfaceWidth(30); // a new, blank buffer
+        draw.setSurfaceWidth(30); // a new, blank buffer
         draw.grab();
         QTRY_COMPARE(asked, 2);
     }
@@ -185,21 +185,21 @@ private slots:
         draw.Initialize();
         draw.Surface().fill(Qt::white);
         TDXCanvas& canvas = draw.Canvas();
-        canvas.SetFontName(QStringLiteral("DejaVu Sans"));
-        canvas.SetFontBold(true);
+        canvas.setFontName(QStringLiteral("DejaVu Sans"));
+        canvas.setFontBold(true);
 
-        canvas.SetFontSize(12);
+        canvas.setFontSize(12);
         QCOMPARE(canvas.FontHeight(), -16);
         QCOMPARE(canvas.FontSize(), 12);
         // A positive height is the whole cell, a negative one the character alone.
-        canvas.SetFontHeight(30);
+        canvas.setFontHeight(30);
         QVERIFY(qAbs(canvas.TextHeight(QStringLiteral("X")) - 30) <= 1);
-        canvas.SetFontHeight(-30);
+        canvas.setFontHeight(-30);
         QVERIFY(canvas.TextHeight(QStringLiteral("X")) > 31);
 
-        canvas.SetFontSize(12);
-        canvas.SetFontColor(Qt::black);
-        canvas.SetBrushClear(true);
+        canvas.setFontSize(12);
+        canvas.setFontColor(Qt::black);
+        canvas.setBrushClear(true);
         const int w = canvas.TextWidth(QStringLiteral("FPS: 50"));
         const int h = canvas.TextHeight(QStringLiteral("FPS: 50"));
         QVERIFY(w > 20 && h > 10);
@@ -217,14 +217,14 @@ private slots:
         QCOMPARE(outside, 0);
 
         // A solid brush fills the text's cell first.
-        canvas.SetBrushClear(false);
-        canvas.SetBrushColor(Qt::green);
+        canvas.setBrushClear(false);
+        canvas.setBrushColor(Qt::green);
         canvas.TextOut(10, 70, QStringLiteral("X"));
         QCOMPARE(draw.Surface().pixel(10, 70), qRgb(0, 255, 0));
 
         // The game's floating message grows without bound; huge sizes must still draw.
-        canvas.SetBrushClear(true);
-        canvas.SetFontSize(1118720);
+        canvas.setBrushClear(true);
+        canvas.setFontSize(1118720);
         const int hugeWidth = canvas.TextWidth(QStringLiteral("GAME OVER"));
         QVERIFY(hugeWidth > draw.Surface().width());
         canvas.TextOut(150 - hugeWidth / 2, 60 - canvas.TextHeight(QStringLiteral("GAME OVER")) / 2,
@@ -266,13 +266,13 @@ private slots:
         window.show();
 
         draw->Finalize();
-        draw->SetOptions(draw->Options() | doFullScreen | doWaitVBlank);
+        draw->setOptions(draw->Options() | doFullScreen | doWaitVBlank);
         QVERIFY(!window.isFullScreen()); // only at the next initialisation
         draw->Initialize();
         QVERIFY(window.isFullScreen());
 
         draw->Finalize();
-        draw->SetOptions(draw->Options() & ~TDXDrawOptions(doFullScreen));
+        draw->setOptions(draw->Options() & ~TDXDrawOptions(doFullScreen));
         draw->Initialize();
         QVERIFY(!window.isFullScreen());
         QVERIFY(window.isVisible());
@@ -280,4 +280,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDXDraw)
-#include "tst_dxdraw.moc"
+#include "test_dxdraw.moc"

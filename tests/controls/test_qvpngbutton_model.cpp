@@ -358,4 +358,4 @@ void TestQVPngButtonModel::transparentWriterMakesOpaque() {
 }
 
 QTEST_MAIN(TestQVPngButtonModel)
-#include "tst_qvpngbutton_model.moc"
+#include "test_qvpngbutton_model.moc"

@@ -237,4 +237,4 @@ void TestPngToRegion::windowTakesTheShape() {
 }
 
 QTEST_MAIN(TestPngToRegion)
-#include "tst_pngtoregion.moc"
+#include "test_pngtoregion.moc"

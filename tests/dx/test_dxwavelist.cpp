@@ -47,7 +47,7 @@ private slots:
     void sourceUrls() {
         QFETCH(QString, given);
         QFETCH(QUrl, url);
-        QCOMPARE(TDXWaveList::SourceUrl(given), url);
+        QCOMPARE(TDXWaveList::sourceUrl(given), url);
     }
 
     void findsByName() {
@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(list.Count(), 2);
         QCOMPARE(list.Find(QStringLiteral("soundznik")), &list.Items(1));
         QCOMPARE(list.Find(QStringLiteral("Sounderror")), nullptr);
-        QCOMPARE(list.Items(0).EffectCount(), 0); // nothing is made before the first play
+        QCOMPARE(list.Items(0).effectCount(), 0); // nothing is made before the first play
     }
 
     void playsWithoutWaiting() {
@@ -85,7 +85,7 @@ private slots:
         for (int i = 0; i < 100; ++i)
             list.Play(QStringLiteral("SoundClap"));
         TWaveCollectionItem::setAudioOutputSourceForTests(nullptr);
-        QCOMPARE(item.EffectCount(), 0);
+        QCOMPARE(item.effectCount(), 0);
     }
 
     /// Every play of a wave sounds to its end, however many are under way; ended ones are freed.
@@ -102,7 +102,7 @@ private slots:
             list.Play(QStringLiteral("SoundClap"));
         const QList<QSoundEffect*> effects = list.findChildren<QSoundEffect*>();
         QCOMPARE(effects.size(), plays);
-        QCOMPARE(item.EffectCount(), plays);
+        QCOMPARE(item.effectCount(), plays);
         for (QSoundEffect* effect : effects)
             QTRY_COMPARE(effect->status(), QSoundEffect::Ready);
         for (QSoundEffect* effect : effects)
@@ -114,15 +114,15 @@ private slots:
             effect->stop();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(list.findChildren<QSoundEffect*>().size(), 1);
-        QCOMPARE(item.EffectCount(), 1);
+        QCOMPARE(item.effectCount(), 1);
 
         list.Play(QStringLiteral("SoundClap"));
-        QCOMPARE(item.EffectCount(), 1);
+        QCOMPARE(item.effectCount(), 1);
         QVERIFY(list.findChildren<QSoundEffect*>().first()->isPlaying());
         list.Play(QStringLiteral("SoundClap"));
-        QCOMPARE(item.EffectCount(), 2);
+        QCOMPARE(item.effectCount(), 2);
     }
 };
 
 QTEST_MAIN(TestDXWaveList)
-#include "tst_dxwavelist.moc"
+#include "test_dxwavelist.moc"

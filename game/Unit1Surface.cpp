@@ -23,12 +23,12 @@
 #include <QThread>
 
 void TForm1::CreateSurface() {
-    DXDraw->SetColor(Qt::white);
-    DXDraw->SetOptions(doAllowReboot | doWaitVBlank | doCenter | do3D | doDirectX7Mode | doHardware |
+    DXDraw->setColor(Qt::white);
+    DXDraw->setOptions(doAllowReboot | doWaitVBlank | doCenter | do3D | doDirectX7Mode | doHardware |
                        doSelectDriver);
 
     DXTimer = new TDXTimer(this);
-    DXTimer->SetInterval(20);
+    DXTimer->setInterval(20);
 
     DXImageList1 = new TDXImageList;
     QImage design(16, 16, QImage::Format_RGB32);
@@ -47,8 +47,8 @@ void TForm1::CreateSurface() {
 }
 
 void TForm1::DXDrawInitialize(QObject*) {
-    // The part of the window picture under the board frame, at the picture's own size.
-    const QImage& picture = ImageBgn->GetPicture().image();
+    // The part of the window picture under the board, at the picture's own size.
+    const QImage& picture = ImageBgn->picture().image();
     QImage whole(ImageBgn->size(), QImage::Format_ARGB32_Premultiplied);
     whole.fill(Qt::black);
     {
@@ -59,9 +59,9 @@ void TForm1::DXDrawInitialize(QObject*) {
         whole.copy(Board->Left(), Board->Top() - ImageBgn->Top(), Board->Width(), Board->Height());
 
     DXDraw->setGeometry(Board->geometry());
-    DXDraw->SetSurfaceWidth(Board->Width());
-    DXDraw->SetSurfaceHeight(Board->Height());
-    BoardBackground->LoadFromImage(under);
+    DXDraw->setSurfaceWidth(Board->Width());
+    DXDraw->setSurfaceHeight(Board->Height());
+    BoardBackground->loadFromImage(under);
     BuildBallSprites();
     m_lastFrame.Forget();
 }
@@ -134,14 +134,14 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::BtnFullscreenClick(QObject*) {
     DXDraw->Finalize();
-    DXDraw->SetOptions(DXDraw->Options() ^ doFullScreen);
+    DXDraw->setOptions(DXDraw->Options() ^ doFullScreen);
     DXDraw->Initialize();
 }
 
 void TForm1::BtnHide2Click(QObject*) {
     if (DXDraw->Options() & doFullScreen) {
         DXDraw->Finalize();
-        DXDraw->SetOptions(DXDraw->Options() & ~TDXDrawOptions(doFullScreen));
+        DXDraw->setOptions(DXDraw->Options() & ~TDXDrawOptions(doFullScreen));
         DXDraw->Initialize();
     }
     Application::instance().Minimize();

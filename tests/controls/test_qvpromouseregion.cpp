@@ -198,4 +198,4 @@ void TestQVProMouseRegion::doubleClick() {
 }
 
 QTEST_MAIN(TestQVProMouseRegion)
-#include "tst_qvpromouseregion.moc"
+#include "test_qvpromouseregion.moc"

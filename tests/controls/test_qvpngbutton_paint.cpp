@@ -401,4 +401,4 @@ void TestQVPngButtonPaint::dropDownArrow() {
 }
 
 QTEST_MAIN(TestQVPngButtonPaint)
-#include "tst_qvpngbutton_paint.moc"
+#include "test_qvpngbutton_paint.moc"

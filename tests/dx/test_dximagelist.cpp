@@ -92,12 +92,12 @@ private slots:
         item.Draw(m_draw, 0, 0);
         QCOMPARE(At(1, 1), kBlack);
 
-        item.SetTransparent(true);
+        item.setTransparent(true);
         Clear();
         item.Draw(m_draw, 0, 0);
         QCOMPARE(At(1, 1), kBackground);
 
-        item.SetTransparentColor(kRed);
+        item.setTransparentColor(kRed);
         Clear();
         item.Draw(m_draw, 0, 0);
         QCOMPARE(At(0, 0), kBackground);
@@ -105,7 +105,7 @@ private slots:
 
         QImage green(3, 3, QImage::Format_RGB32);
         green.fill(qRgb(0, 255, 0));
-        item.SetPicture(green);
+        item.setPicture(green);
         Clear();
         item.Draw(m_draw, 0, 0);
         QCOMPARE(At(1, 1), qRgb(0, 255, 0));
@@ -133,7 +133,7 @@ private slots:
         list.Delete(-1);
         QCOMPARE(list.Count(), 1);
         Clear();
-        list.Items(9).SetPicture(Sprite());
+        list.Items(9).setPicture(Sprite());
         list.Items(9).Draw(m_draw, 0, 0);
         QCOMPARE(list.Items(9).Width(), 0);
         QCOMPARE(At(0, 0), kBackground);
@@ -146,4 +146,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDXImageList)
-#include "tst_dximagelist.moc"
+#include "test_dximagelist.moc"

@@ -25,7 +25,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 } // namespace
 
 /// The picture classes: PNG colour types, the transparent colour, and pictures kept in their own format.
-class TstPictures : public QObject {
+class TestPictures : public QObject {
     Q_OBJECT
 private slots:
     void pngColourTypeDecidesTheAlphaChannel_data() {
@@ -179,5 +179,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPictures)
-#include "tst_pictures.moc"
+QTEST_GUILESS_MAIN(TestPictures)
+#include "test_pictures.moc"

@@ -71,7 +71,7 @@ private slots:
     void splitCommandLine() {
         QFETCH(QString, line);
         QFETCH(QStringList, args);
-        QCOMPARE(Shell::SplitCommandLine(line), args);
+        QCOMPARE(Shell::splitCommandLine(line), args);
     }
 
     void pictureFilter_data() {
@@ -138,4 +138,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestServices)
-#include "tst_services.moc"
+#include "test_services.moc"

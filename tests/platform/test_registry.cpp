@@ -505,4 +505,4 @@ int main(int argc, char* argv[]) {
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-#include "tst_registry.moc"
+#include "test_registry.moc"

@@ -32,7 +32,7 @@ private slots:
         TDXTimer timer;
         int calls = 0;
         timer.OnTimer = [&](QObject*, int) { ++calls; };
-        timer.SetEnabled(true);
+        timer.setEnabled(true);
         QTest::qWait(100);
         QCOMPARE(calls, 0);
 
@@ -46,38 +46,38 @@ private slots:
     void noFramesWhileInactive() {
         bool active = false;
         TDXTimer timer;
-        timer.SetActiveSource([&] { return active; });
+        timer.setActiveSource([&] { return active; });
         int calls = 0;
         timer.OnTimer = [&](QObject*, int) { ++calls; };
-        timer.SetEnabled(true);
+        timer.setEnabled(true);
         QTest::qWait(150);
         QCOMPARE(calls, 0);
 
         active = true;
-        timer.ActiveStateChanged();
+        timer.activeStateChanged();
         QTRY_VERIFY_WITH_TIMEOUT(calls > 0, 10000);
 
         active = false;
-        timer.ActiveStateChanged();
+        timer.activeStateChanged();
         const int before = calls;
         QTest::qWait(150);
         QCOMPARE(calls, before);
 
         // Not bound to the active state, it runs regardless.
-        timer.SetActiveOnly(false);
+        timer.setActiveOnly(false);
         QTRY_VERIFY_WITH_TIMEOUT(calls > before, 10000);
     }
 
     void noFrameInsideProcessMessages() {
         TDXTimer timer;
-        timer.SetActiveSource([] { return true; });
+        timer.setActiveSource([] { return true; });
         int calls = 0;
         bool calledInsideWait = false;
         timer.OnTimer = [&](QObject*, int) {
             ++calls;
-            calledInsideWait |= Application::instance().InsideProcessMessages();
+            calledInsideWait |= Application::instance().insideProcessMessages();
         };
-        timer.SetEnabled(true);
+        timer.setEnabled(true);
 
         // Far more than one interval passes inside the wait: the frame is put off...
         WaitInsideProcessMessages(200);
@@ -89,7 +89,7 @@ private slots:
 
     void noReentryWhileAFrameProcessesMessages() {
         TDXTimer timer;
-        timer.SetActiveSource([] { return true; });
+        timer.setActiveSource([] { return true; });
         int calls = 0;
         int depth = 0;
         int maxDepth = 0;
@@ -104,23 +104,23 @@ private slots:
             }
             --depth;
         };
-        timer.SetEnabled(true);
+        timer.setEnabled(true);
         QTRY_VERIFY_WITH_TIMEOUT(calls >= 6, 20000);
         QCOMPARE(maxDepth, 1);
     }
 
     void atMostOneFramePerInterval() {
         TDXTimer timer;
-        timer.SetActiveSource([] { return true; });
+        timer.setActiveSource([] { return true; });
         std::vector<qint64> times;
         std::vector<int> lags;
         timer.OnTimer = [&](QObject*, int lag) {
             times.push_back(Application::TickCount());
             lags.push_back(lag);
         };
-        timer.SetEnabled(true);
+        timer.setEnabled(true);
         QTRY_VERIFY_WITH_TIMEOUT(times.size() >= 8, 20000);
-        timer.SetEnabled(false);
+        timer.setEnabled(false);
         for (size_t i = 1; i < times.size(); ++i) {
             QVERIFY2(times[i] - times[i - 1] >= timer.Interval(),
                      qPrintable(QString::number(times[i] - times[i - 1])));
@@ -149,19 +149,19 @@ private slots:
 
         qint64 now = 100000;
         TDXTimer timer;
-        timer.SetClock([&] { return now; });
-        timer.SetActiveSource([] { return true; });
+        timer.setClock([&] { return now; });
+        timer.setActiveSource([] { return true; });
         std::vector<int> rates;
         const int wanted = firstRatedCall * 3;
         timer.OnTimer = [&](QObject* sender, int lag) {
             QCOMPARE(sender, &timer);
             QCOMPARE(lag, step);
             rates.push_back(timer.FrameRate());
-            if (int(rates.size()) == wanted) timer.SetEnabled(false);
+            if (int(rates.size()) == wanted) timer.setEnabled(false);
             now += step;
         };
         QCOMPARE(timer.FrameRate(), 0);
-        timer.SetEnabled(true);
+        timer.setEnabled(true);
         now += step;
         QTRY_COMPARE_WITH_TIMEOUT(int(rates.size()), wanted, 20000);
 
@@ -177,28 +177,28 @@ private slots:
         qint64 now = 0;
         bool active = true;
         TDXTimer timer;
-        timer.SetClock([&] { return now; });
-        timer.SetActiveSource([&] { return active; });
+        timer.setClock([&] { return now; });
+        timer.setActiveSource([&] { return active; });
         std::vector<int> rates;
         timer.OnTimer = [&](QObject*, int) {
             rates.push_back(timer.FrameRate());
             now += 20;
         };
-        timer.SetEnabled(true);
+        timer.setEnabled(true);
         now += 20;
         QTRY_VERIFY_WITH_TIMEOUT(rates.size() >= 60, 20000);
         QCOMPARE(rates.back(), 50);
 
         active = false;
-        timer.ActiveStateChanged();
+        timer.activeStateChanged();
         const size_t before = rates.size();
         now += 9000;
         active = true;
-        timer.ActiveStateChanged();
+        timer.activeStateChanged();
         QTRY_VERIFY_WITH_TIMEOUT(rates.size() > before, 20000);
         QVERIFY(rates[before] < 10);
     }
 };
 
 QTEST_MAIN(TestDXTimer)
-#include "tst_dxtimer.moc"
+#include "test_dxtimer.moc"
