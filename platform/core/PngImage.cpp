@@ -1,7 +1,7 @@
 #include "PngImage.h"
 
 #include "WholeFile.h"
-#include "dx/ColorKey.h"
+#include "ColorKey.h"
 
 #include <QBuffer>
 #include <QFile>
