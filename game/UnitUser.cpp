@@ -13,6 +13,8 @@
 
 TFormUser* FormUser = nullptr;
 int CurrentPlayer = 0;
+QString CurrentPlayerName;
+QString CurrentPlayerYear;
 
 TFormUser::TFormUser() : TForm(QStringLiteral("FormUser")) {
     resize(1024, 768);
@@ -48,6 +50,9 @@ void TFormUser::BuildCountries() {
 
 void TFormUser::FormCreate() {
     BuildCountries();
+    for (int s = 1; s <= 4; ++s)
+        Users[s] = {QStringLiteral("Player%1").arg(s), QStringLiteral("1980")};
+    Users[5] = {QStringLiteral("Gość"), QStringLiteral("---")};
     // The toggle and the country come back only when the toggle is stored: both are written
     // together at shut-down, so without it the country would be a leftover.
     Registry reg;

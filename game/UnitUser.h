@@ -18,6 +18,9 @@ struct TUser {
 
 /// Player slot being played, 1..5 (5 is the guest).
 extern int CurrentPlayer;
+/// The name and birth year of the player being played, as the player window shows them.
+extern QString CurrentPlayerName;
+extern QString CurrentPlayerYear;
 
 /// The player window: the player slots and the choice of player.
 class TFormUser : public TForm {
