@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrlQuery>
+
+class QTcpServer;
+class QTcpSocket;
+
+/// A small score server for the tests and for trying the game by hand: plain HTTP on the
+/// loopback, speaking the game's three requests.
+///
+///   GET  /Score/getScoreDrubbo.php?level=L&m=ID   the online list of level L: one line per
+///        player, best first, "place,points,name,year,cc,id", then a line with the number of
+///        players online
+///   POST /Score/setScoreDrubbo.php                form fields WWWScore7/5/3 (online records)
+///        and mac (the player id), Windows-1250, percent-encoded; replies "OK" or "error:" and why
+///   GET  /Score/toplistDrubbo.php?country=CC&level=L   an HTML page of the list
+///
+/// Tests can script the replies (status, body, or no answer at all) and read what arrived.
+class ScoreServer : public QObject {
+    Q_OBJECT
+public:
+    /// One request as it arrived.
+    struct Request {
+        QByteArray method;
+        QString path;
+        QUrlQuery query;
+        QMap<QByteArray, QByteArray> headers; ///< names in lower case
+        QByteArray body;
+    };
+    /// A scripted reply; `silent` accepts the connection and never answers.
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        bool silent = false;
+    };
+    /// One player line of the online list.
+    struct Entry {
+        qint32 points = 0;
+        QString name;
+        QString year;
+        QString country; ///< alpha-2 code
+        QString id;
+    };
+
+    explicit ScoreServer(QObject* parent = nullptr);
+    ~ScoreServer() override;
+
+    /// Listens on 127.0.0.1 (port 0: any free port). False when the port is taken.
+    bool listen(quint16 port = 0, const QHostAddress& address = QHostAddress::LocalHost);
+    quint16 port() const;
+    /// "http://127.0.0.1:port", the game's ScoreServerAddress.
+    QString baseAddress() const;
+
+    /// Replaces the computed reply of the online list or of the upload (until reset).
+    void setListReply(const Reply& reply) {
+        m_listReply = reply;
+        m_listScripted = true;
+    }
+    void setUploadReply(const Reply& reply) {
+        m_uploadReply = reply;
+        m_uploadScripted = true;
+    }
+    void resetReplies();
+
+    /// The stored lists, by level ("0", "1", "2"); uploads add to them.
+    QList<Entry>& entries(const QString& level) { return m_entries[level]; }
+    /// The number of players online that the list reports.
+    void setOnlineCount(int count) { m_onlineCount = count; }
+
+    const QList<Request>& requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+
+    /// The fields of an application/x-www-form-urlencoded body in Windows-1250, in order.
+    static QList<QPair<QString, QString>> decodeForm(const QByteArray& body);
+
+signals:
+    /// A whole request arrived (before it is answered).
+    void requestArrived();
+
+private:
+    void readFrom(QTcpSocket* socket);
+    Reply answer(const Request& request);
+    Reply listReply(const QUrlQuery& query) const;
+    Reply uploadReply(const QByteArray& body);
+    Reply topListPage(const QUrlQuery& query) const;
+
+    QTcpServer* m_server;
+    QMap<QTcpSocket*, QByteArray> m_pending;
+    QList<Request> m_requests;
+    Reply m_listReply;
+    Reply m_uploadReply;
+    bool m_listScripted = false;
+    bool m_uploadScripted = false;
+    QMap<QString, QList<Entry>> m_entries;
+    int m_onlineCount = 1;
+};
