@@ -2,6 +2,14 @@
 
 #include "widgets/Form.h"
 
+#include <QString>
+
+#include <array>
+
+/// `GameMessages`: the texts of the game's messages, entries 1 to 20 (index 0 unused). The
+/// settings window sets the defaults when it is created; a skin may replace them.
+extern std::array<QString, 21> GameMessages;
+
 /// The settings window.
 class TFrmSet : public TForm {
     Q_OBJECT
@@ -22,7 +30,20 @@ public:
     /// The stored toggle was read (or found absent); until then it is not written back.
     bool GrafikErrorRead() const { return m_grafikErrorRead; }
 
+    /// Clearing the own list: the whole list, or the rows of one colour count. Each asks first and
+    /// clears only when the answer is OK.
+    void KasujWszystkieWyniki1Click(QObject* sender);
+    void KasujWyniki7kulek1Click(QObject*) { WyborMenuKasuj(7); }
+    void KasujWyniki5kulek1Click(QObject*) { WyborMenuKasuj(5); }
+    void KasujWyniki3kulki1Click(QObject*) { WyborMenuKasuj(3); }
+    void WyborMenuKasuj(int colourCount);
+
 private:
+    /// Asks whether to clear; true only for OK.
+    bool AskToClear(const QString& text);
+    /// Stores the cleared list and shows it.
+    void ClearedListChanged();
+
     bool m_soundOn = true;
     bool m_grafikError = false;
     bool m_grafikErrorRead = false;

@@ -3,8 +3,12 @@
 #include "Countries.h"
 #include "Forms.h"
 #include "GameRegistry.h"
+#include "OnlineRecord.h"
+#include "OwnListGrid.h"
 #include "Registry.h"
 #include "widgets/ComboBoxEx.h"
+#include "widgets/Image.h"
+#include "widgets/StringGrid.h"
 
 #include "QVPngButton.h"
 #include "Unit1.h"
@@ -28,6 +32,9 @@ TFormUser::TFormUser() : TForm(QStringLiteral("FormUser")) {
     BtnULevel2->setDown(true);
     ECountry = new TComboBoxEx(this, QStringLiteral("ECountry"));
     ECountry->setIconSize(QSize(18, 12));
+    UserPhoto = new TImage(this, QStringLiteral("UserPhoto"));
+    UserPhoto->setStretch(true);
+    UserPhoto->hide();
 }
 
 void TFormUser::ShowLevel(int level) {
@@ -68,11 +75,68 @@ void TFormUser::FormCreate() {
     }
     reg.CloseKey();
 
+    ShowStoredList();
     // Selecting the last player loads that player's game; with no stored games yet that
     // is a new board.
     Form1->Restart();
 }
 
-void TFormUser::Zapisz_Wynik() {}
+void TFormUser::ShowStoredList() {
+    OwnList list = DefaultOwnList();
+    Registry reg;
+    if (reg.OpenKey(GameRegistry::PlayerKey(CurrentPlayer), false) && GameRegistry::HasList(reg)) {
+        // A damaged list shows as the default one rather than stopping the start.
+        try {
+            list = ReadOwnList(reg);
+        } catch (const ERegistryException&) {
+        }
+    }
+    ShowOwnList(*Form1->Lista, list);
+}
+
+void TFormUser::Zapisz_Wynik() {
+    Form1->State().NewRecord = false;
+    OwnList list = OwnListFromGrid(*Form1->Lista);
+    const int row = EnterScore(list, ScoreToSave, Form1->State().ColourCount, QDate::currentDate());
+    // The grid keeps the new list even when storing it fails.
+    ShowOwnList(*Form1->Lista, list);
+
+    Registry reg;
+    reg.OpenKey(GameRegistry::PlayerKey(CurrentPlayer), true);
+    WriteOwnList(reg, list);
+    // The list mixes the colour counts, so its first place may still fall short of the
+    // record of this colour count.
+    if (row == 0) KeepOnlineRecord(reg);
+    reg.CloseKey();
+    ScoreToSave = 0;
+}
+
+void TFormUser::KeepOnlineRecord(Registry& playerKey) {
+    const GameState& state = Form1->State();
+    const GameRegistry::TextValue value = GameRegistry::WWWScore(state.ColourCount);
+    qint32 best = 0;
+    try {
+        best = StoredBest(GameRegistry::Read(playerKey, value));
+    } catch (const ERegistryException&) {
+        // A record stored with the wrong type cannot be read: it counts as none and is replaced.
+    }
+    if (best > ScoreToSave) return;
+
+    const int country = ECountry->ItemIndex();
+    OnlineRecordFields fields;
+    fields.Score = ScoreToSave;
+    fields.Level = state.GameLevel;
+    fields.Version = kVersion;
+    fields.CountryName = country >= 0 ? ECountry->Text() : QString();
+    fields.CountryCode = CountryCode(country);
+    fields.PlayerName = CurrentPlayerName;
+    fields.PlayerYear = CurrentPlayerYear;
+    fields.Photo = UserImagetoStr();
+    GameRegistry::Write(playerKey, value, OnlineRecord(fields));
+}
+
+QString TFormUser::UserImagetoStr() const {
+    return PhotoText(UserPhoto->picture().image());
+}
 
 void TFormUser::ZapiszUsera() {} // the player's store comes with the loading and saving of players

@@ -8,6 +8,8 @@
 #include <array>
 
 class TComboBoxEx;
+class TImage;
+class Registry;
 class TQVPngButton;
 
 /// One player slot.
@@ -44,14 +46,23 @@ public:
     TComboBoxEx* ECountry = nullptr;
     /// The flags of the country rows, in table order.
     QList<QPixmap> ImageFlag;
-    /// The score of the finished game that is being recorded.
+    /// The player's photo; not placed yet, so it stays hidden.
+    TImage* UserPhoto = nullptr;
+    /// The score of the finished game that is being recorded; 0 when none waits.
     qint32 ScoreToSave = 0;
-    /// `Zapisz_Wynik`: enters ScoreToSave into the current player's list.
+    /// `Zapisz_Wynik`: enters ScoreToSave into the current player's list, stores the whole list
+    /// and, on a first place, the online record of the current colour count.
     void Zapisz_Wynik();
+    /// `UserImagetoStr`: the photo as the online record carries it.
+    QString UserImagetoStr() const;
     /// `ZapiszUsera`: stores the current player and the saved game.
     void ZapiszUsera();
 
 private:
     /// Fills the country box with its flags and selects the country of the system language.
     void BuildCountries();
+    /// Shows the current player's stored list in the score grid, or the default list.
+    void ShowStoredList();
+    /// Stores the online record of the current colour count unless a higher one is stored.
+    void KeepOnlineRecord(Registry& playerKey);
 };

@@ -20,7 +20,7 @@ public:
         case QMessageBox::Ok:
             return Dialogs::Ok;
         default:
-            return (buttons == Dialogs::YesNo) ? Dialogs::No : Dialogs::Cancel;
+            return (buttons == Dialogs::YesNo || buttons == Dialogs::OkNo) ? Dialogs::No : Dialogs::Cancel;
         }
     }
 
@@ -37,6 +37,8 @@ private:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case Dialogs::YesNo:
             return QMessageBox::Yes | QMessageBox::No;
+        case Dialogs::OkNo:
+            return QMessageBox::No | QMessageBox::Ok;
         default:
             return QMessageBox::Ok;
         }

@@ -11,11 +11,11 @@ namespace Dialogs {
 /// The button that closed a message box.
 enum Button { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 /// The buttons a message box offers.
-enum Buttons { OkOnly = 0, OkCancel = 1, YesNoCancel = 3, YesNo = 4 };
+enum Buttons { OkOnly = 0, OkCancel = 1, YesNoCancel = 3, YesNo = 4, OkNo = 16 };
 enum Icon { NoIcon = 0, Error = 0x10, Question = 0x20, Warning = 0x30, Information = 0x40 };
 
 /// Shows a modal message box; returns the Button pressed (closing it counts as Cancel, or No
-/// when there is no Cancel button).
+/// when there is no Cancel button). Its text is plain text, never markup.
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, int buttons, int icon);
 /// A plain message with an OK button, titled with the application's title.
 void ShowMessage(const QString& text);
