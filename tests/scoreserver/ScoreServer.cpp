@@ -1,6 +1,7 @@
 #include "ScoreServer.h"
 
 #include "AnsiCodec.h"
+#include "ScoreChecks.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -156,6 +157,9 @@ ScoreServer::Reply ScoreServer::uploadReply(const QByteArray& body) {
         bool ok = false;
         const qint32 points = record.value(0).toInt(&ok);
         if (record.size() != 11 || !ok) return {200, "error:damaged record " + name.toLatin1()};
+        if (record[7] != QString::number(ScoreCheck1(points)) ||
+            record[8] != QString::number(ScoreCheck2(points)))
+            return {200, "error:the check numbers of " + name.toLatin1() + " do not match its score"};
         QList<Entry>& list = m_entries[record[1]];
         const auto same = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.id == id; });
         if (same != list.end()) {

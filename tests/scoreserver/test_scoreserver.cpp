@@ -1,4 +1,5 @@
 #include "AnsiCodec.h"
+#include "ScoreChecks.h"
 #include "ScoreServer.h"
 
 #include <QEventLoop>
@@ -36,7 +37,10 @@ private slots:
         QVERIFY(server.listen());
         QNetworkAccessManager net;
         const QString name = QStringLiteral("Żółw & co = 1+1 100%");
-        const QString record = QStringLiteral("1250|1|3.0|Poland|pl|%1|1990|1|2||FFD8").arg(name);
+        const QString record = QStringLiteral("1250|1|3.0|Poland|pl|%1|1990|%2|%3||FFD8")
+                                   .arg(name)
+                                   .arg(ScoreCheck1(1250))
+                                   .arg(ScoreCheck2(1250));
         const QByteArray body =
             "WWWScore5=" + Encoded(record) + "&mac=" + Encoded(QStringLiteral("A1B2C3D4"));
         QCOMPARE(Fetch(net, server.baseAddress() + "/Score/setScoreDrubbo.php", &body), QByteArray("OK 1"));
