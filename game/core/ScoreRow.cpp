@@ -1,11 +1,15 @@
 #include "ScoreRow.h"
 
+QString PointsText(qint32 points) {
+    return QStringLiteral("%1").arg(points, 7);
+}
+
 TScoreList DefaultScoreList() {
     TScoreList rows;
     for (int i = 1; i <= 10; ++i) {
         rows[i].Place = QString::number(i);
         rows[i].Name = QStringLiteral("------");
-        rows[i].Points = QStringLiteral("%1").arg((10 - i) * 50, 7); // "%7.0d": right-aligned in seven
+        rows[i].Points = PointsText((10 - i) * 50);
         rows[i].Colours = QStringLiteral("-");
     }
     return rows;
