@@ -164,7 +164,3 @@ void TForm1::TimerZnikajTimer() {
     TimerZnikaj->stop();
     m_game.StartVanish();
 }
-
-void TForm1::PokazListe() {}
-
-void TForm1::Kursor_Na_Wynik() {}

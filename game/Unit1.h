@@ -8,6 +8,7 @@
 #include "widgets/Form.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -149,9 +150,21 @@ public:
     void WybGrafChange(const QString& fileName);
     void SpeedButtonMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                               int y);
-    void PokazListe();
-    void Kursor_Na_Wynik();
     void KPlaySound(const QString& name);
+
+    // Handlers: the score panel.
+    /// The three mode buttons: the sender's tag picks Online (1), ALL (2) or One (3).
+    void BtnListClick(QObject* sender);
+    /// Rebuilds the shown rows for the mode, marks where the score would enter, sets NewRecord
+    /// and redraws.
+    void Kursor_Na_Wynik();
+    /// Redraws the rows into ImageScore's picture.
+    void PokazListe();
+    void ListaDrawCell(QObject* sender, int ACol, int ARow, const QRect& Rect);
+    /// Fills ScoreList with the online window around the score; false when it could not.
+    bool ScoreFromNet();
+    /// Lets a test stand in for the score server's fetch; empty restores the default.
+    void SetScoreFetch(std::function<bool()> fetch) { m_scoreFetch = std::move(fetch); }
 
     // Handlers: undo, redo and the hidden board editor.
     void BCofnijClick(QObject* sender);
@@ -223,6 +236,7 @@ private:
     Game m_game;
     Frame::DrawnBoard m_lastFrame; ///< what the last frame drawn showed
     std::function<void(qint64 ms)> m_fallWait;
+    std::function<bool()> m_scoreFetch;
     /// The part of the window picture under the board, remade at each initialisation of the surface
     /// (named as the game's drawing code knows it).
     std::unique_ptr<TDirectDrawSurface> BoardBackground;

@@ -71,6 +71,10 @@ void TForm1::CreateDesign() {
     ERow = control<TJvSpinEdit>(this, "ERow");
     DXDraw = control<TDXDraw>(this, "DXDraw");
     Lista = control<TStringGrid>(this, "Lista");
+    const int listWidths[] = {24, 96, 51, 20}; // rank, date or name, points, colours or flag
+    for (int c = 0; c < 4; ++c)
+        Lista->setColWidths(c, listWidths[c]);
+    Lista->setDefaultRowHeight(22);
 
     BtnEdit = control<TQVPngButton>(this, "BtnEdit");
     PanelEdit = control<TPanel>(this, "PanelEdit");
@@ -112,6 +116,10 @@ void TForm1::Wire() {
     BtnLevel3->OnClick = [this](QObject* s) { BtnLevel3Click(s); };
     // BtnUserChange and BtnSetting open the player and settings windows; they are wired
     // once those windows have their controls, so that no click leads to an empty window.
+
+    for (TQVPngButton* b : {BtnListOnline, BtnListALL, BtnListOne})
+        b->OnClick = [this](QObject* s) { BtnListClick(s); };
+    Lista->OnDrawCell = [this](QObject* s, int c, int r, const QRect& rect) { ListaDrawCell(s, c, r, rect); };
 
     BtnBack->OnClick = [this](QObject* s) { BCofnijClick(s); };
     BtnNext->OnClick = [this](QObject* s) { BtnNextClick(s); };

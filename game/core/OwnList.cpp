@@ -10,14 +10,6 @@ const QString kMovedColours = QStringLiteral("-");
 
 } // namespace
 
-QString PointsText(qint32 points) {
-    return QStringLiteral("%1").arg(points, 7);
-}
-
-qint32 PointsValue(const QString& text) {
-    return text.trimmed().toInt();
-}
-
 OwnRow DefaultRow(int row) {
     return {kEmptyRowDate, PointsText((9 - row) * 50), kNoColours};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScoreRow.h"
+
 #include <QDate>
 #include <QString>
 
@@ -21,11 +23,6 @@ using OwnList = std::array<OwnRow, 10>;
 
 /// The date text of an empty row.
 inline const QString kEmptyRowDate = QStringLiteral("------");
-
-/// Points as the list writes them: right-aligned in seven characters, never cut, 0 as "0".
-QString PointsText(qint32 points);
-/// Points read back from a row: leading spaces are ignored; a text that is no number counts 0.
-qint32 PointsValue(const QString& text);
 
 /// Row `row` (0 to 9) of a cleared list: "------", 450 down to 0 in steps of 50, " ".
 OwnRow DefaultRow(int row);

@@ -1,6 +1,12 @@
 #include "ScoreRow.h"
 
-#include "OwnList.h"
+QString PointsText(qint32 points) {
+    return QStringLiteral("%1").arg(points, 7);
+}
+
+qint32 PointsValue(const QString& text) {
+    return text.trimmed().toInt();
+}
 
 TScoreList DefaultScoreList() {
     TScoreList rows;

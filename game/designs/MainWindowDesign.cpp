@@ -271,6 +271,7 @@ constexpr ControlDesign kControls[] = {
     {.name = "Lista",
      .className = "TStringGrid",
      .bounds = {19, 299, 190, 230},
+     .font = kListButton,
      .flags = Hidden,
      .columns = 4,
      .rows = 10},

@@ -1,5 +1,7 @@
 #include "Image.h"
 
+#include "ColorKey.h"
+
 #include <QPainter>
 
 TImage::TImage(QWidget* parent, const QString& name) : TControl(parent, name) {
@@ -19,7 +21,11 @@ void TImage::setTransparent(bool t) {
 void TImage::paintEvent(QPaintEvent*) {
     if (m_picture.isEmpty()) return;
     QPainter p(this);
-    const QImage& img = m_picture.isPng() ? m_picture.png().drawable() : m_picture.image();
+    QImage img = m_picture.isPng() ? m_picture.png().drawable() : m_picture.image();
+    // A transparent bitmap leaves out every pixel of its bottom-left pixel's colour; other
+    // pictures carry their own transparency.
+    if (m_transparent && m_picture.format() == Picture::Format::Bitmap)
+        img = colorKeyed(img, img.pixel(0, img.height() - 1));
     if (m_stretch)
         p.drawImage(rect(), img);
     else

@@ -3,7 +3,8 @@
 #include "Control.h"
 #include "Picture.h"
 
-/// A picture control: shows its Picture at its own size or stretched to the control.
+/// A picture control: shows its Picture at its own size or stretched to the control. A
+/// transparent one shows a bitmap without the colour of the bitmap's bottom-left pixel.
 class TImage : public TControl {
     Q_OBJECT
     Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)

@@ -1,7 +1,8 @@
 #include "StringGrid.h"
 
 TStringGrid::TStringGrid(QWidget* parent, const QString& name, int columns, int rows)
-    : TControl(parent, name), m_columns(columns), m_rows(rows), m_cells(columns * rows) {}
+    : TControl(parent, name), m_columns(columns), m_rows(rows), m_cells(columns * rows),
+      m_colWidths(columns, 64) {}
 
 QString TStringGrid::Cell(int column, int row) const {
     if (column < 0 || column >= m_columns || row < 0 || row >= m_rows) return {};
@@ -11,4 +12,26 @@ QString TStringGrid::Cell(int column, int row) const {
 void TStringGrid::setCell(int column, int row, const QString& text) {
     if (column < 0 || column >= m_columns || row < 0 || row >= m_rows) return;
     m_cells[row * m_columns + column] = text;
+}
+
+int TStringGrid::ColWidths(int column) const {
+    return column >= 0 && column < m_columns ? m_colWidths[column] : 0;
+}
+
+void TStringGrid::setColWidths(int column, int width) {
+    if (column >= 0 && column < m_columns) m_colWidths[column] = width;
+}
+
+QRect TStringGrid::CellRect(int column, int row) const {
+    int left = 0;
+    for (int c = 0; c < column; ++c)
+        left += ColWidths(c);
+    return QRect(left, row * m_rowHeight, ColWidths(column), m_rowHeight);
+}
+
+void TStringGrid::paintCells() {
+    if (!OnDrawCell) return;
+    for (int r = 0; r < m_rows; ++r)
+        for (int c = 0; c < m_columns; ++c)
+            OnDrawCell(this, c, r, CellRect(c, r));
 }

@@ -2,13 +2,20 @@
 
 #include "Control.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QVector>
 
-/// A grid of texts with one selected row. The score panel paints it itself.
+#include <functional>
+
+/// A grid of texts with one selected row. It draws nothing on screen itself: its owner
+/// paints the cells through OnDrawCell, wherever it wants them to show.
 class TStringGrid : public TControl {
     Q_OBJECT
 public:
+    /// Draws one cell; rect is the cell in the grid's coordinates.
+    using TDrawCellEvent = std::function<void(QObject* sender, int column, int row, const QRect& rect)>;
+
     TStringGrid(QWidget* parent, const QString& name, int columns, int rows);
 
     int ColCount() const { return m_columns; }
@@ -18,9 +25,22 @@ public:
     int Row() const { return m_row; }
     void setRow(int row) { m_row = row; }
 
+    int ColWidths(int column) const;
+    void setColWidths(int column, int width);
+    int DefaultRowHeight() const { return m_rowHeight; }
+    void setDefaultRowHeight(int height) { m_rowHeight = height; }
+    /// The cell's rectangle: the columns and rows lie edge to edge, with no grid lines.
+    QRect CellRect(int column, int row) const;
+
+    /// Has OnDrawCell draw every cell, row by row from the top, each row from the left.
+    void paintCells();
+    TDrawCellEvent OnDrawCell;
+
 private:
     int m_columns;
     int m_rows;
     int m_row = 0;
+    int m_rowHeight = 24;
     QVector<QString> m_cells;
+    QVector<int> m_colWidths;
 };

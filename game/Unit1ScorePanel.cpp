@@ -1,0 +1,129 @@
+// The score panel on the left of the main window: its three modes, the rows it shows and
+// their drawing into the picture ImageScore.
+
+#include "Unit1.h"
+
+#include "OwnListGrid.h"
+
+#include "Countries.h"
+#include "Forms.h"
+#include "GameRegistry.h"
+#include "QVPngButton.h"
+#include "ScorePanel.h"
+#include "UnitUser.h"
+#include "widgets/Image.h"
+#include "widgets/JvLabel.h"
+#include "widgets/StringGrid.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+using ScorePanel::Mode;
+
+namespace {
+const QColor kBackground(0xFC, 0xFB, 0xFA);
+const QColor kHighlight(0xFD, 0xCF, 0x9C);
+
+Mode ListMode(const TForm1& form) {
+    if (form.BtnListOnline->Down()) return Mode::Online;
+    if (form.BtnListALL->Down()) return Mode::All;
+    return Mode::One;
+}
+
+/// The stored lists of the slots that have one, under the slots' current names.
+std::vector<ScorePanel::SlotList> StoredLists() {
+    std::vector<ScorePanel::SlotList> lists;
+    for (int p = 1; p <= GameRegistry::SlotCount; ++p) {
+        if (auto rows = ScorePanel::ReadStoredList(p)) lists.push_back({FormUser->Users[p].Name, *rows});
+    }
+    return lists;
+}
+} // namespace
+
+void TForm1::BtnListClick(QObject* sender) {
+    const int tag = sender->property("Tag").toInt();
+    BtnListOnline->setDown(tag == int(Mode::Online));
+    BtnListALL->setDown(tag == int(Mode::All));
+    BtnListOne->setDown(tag == int(Mode::One));
+    LOnline->setVisible(BtnListOnline->Down());
+    if (BtnListOnline->Down()) ScoreFromNet();
+    Kursor_Na_Wynik();
+}
+
+bool TForm1::ScoreFromNet() {
+    // There is no score server to ask yet: the online list is never there.
+    return m_scoreFetch ? m_scoreFetch() : false;
+}
+
+void TForm1::Kursor_Na_Wynik() {
+    using namespace ScorePanel;
+    if (ListMode(*this) == Mode::Online && !OnlineWindowFits(ScoreList, State().Score)) {
+        // A failed fetch falls back to the list of this computer, unless the mode changed
+        // while the fetch waited.
+        if (!ScoreFromNet() && BtnListOnline->Down()) {
+            BtnListOnline->setDown(false);
+            BtnListALL->setDown(true);
+        }
+    }
+    // The fetch runs the message loop: a mode button, or a move whose own call already fell
+    // back, may have changed the mode meanwhile. The rows follow the mode down now.
+    const Mode mode = ListMode(*this);
+    const qint32 score = State().Score;
+    if (mode == Mode::All)
+        FillAll(ScoreList, StoredLists());
+    else if (mode == Mode::One)
+        FillOwn(ScoreList, OwnListFromGrid(*Lista));
+
+    State().NewRecord = BeatsOwnList(OwnListFromGrid(*Lista), score);
+    Lista->setRow(HighlightRow(mode, ScoreList, score, State().NewRecord));
+    PokazListe();
+}
+
+void TForm1::PokazListe() {
+    // Only the cells' drawing into the picture counts; the grid itself never shows.
+    Lista->paintCells();
+}
+
+void TForm1::ListaDrawCell(QObject*, int ACol, int ARow, const QRect& Rect) {
+    Picture& picture = ImageScore->picture();
+    QImage bitmap = picture.image();
+    if (bitmap.width() == 0) {
+        // Made once, with the grid's size; a skin that moves or resizes the picture keeps it.
+        bitmap = QImage(Lista->Width(), Lista->Height(), QImage::Format_RGB32);
+        bitmap.fill(kBackground);
+    }
+    QPainter p(&bitmap);
+    p.fillRect(Rect, ARow == Lista->Row() ? kHighlight : kBackground);
+
+    QString text = Lista->Cell(ACol, ARow);
+    const TScore& row = ScoreList[ARow + 1];
+    switch (ListMode(*this)) {
+    case Mode::All:
+        if (ACol == 1) text = row.Name;
+        if (ACol == 2) text = row.Points;
+        if (ACol == 3) text = row.Colours;
+        break;
+    case Mode::Online:
+        if (ACol == 0) text = row.Place;
+        if (ACol == 1) text = row.Name;
+        if (ACol == 2) text = row.Points;
+        if (ACol == 3) {
+            const int flag = CountryFlagIndex(row.Country);
+            if (FormUser && flag < FormUser->ImageFlag.size())
+                p.drawPixmap(Rect.left() + 1, Rect.top() + 5, FormUser->ImageFlag[flag]);
+            text.clear();
+        }
+        break;
+    case Mode::One:
+        break;
+    }
+
+    const QFont& font = Lista->font();
+    const QFontMetrics metrics(font);
+    const int w = metrics.horizontalAdvance(text);
+    p.setFont(font);
+    p.setPen(Qt::black); // the grid's font colour
+    p.drawText(Rect.left() + Rect.width() / 2 - (w - 1) / 2, Rect.top() + metrics.ascent(), text);
+    p.end();
+    picture.setBitmap(bitmap);
+}
