@@ -42,7 +42,7 @@ enum Flag : unsigned {
     /// `Transparent` set or cleared, for the classes that have it.
     Transparent = 1u << 3,
     Opaque = 1u << 4,
-    /// An image button without its one-pixel frame.
+    /// An image button without its one-pixel frame; an edit box without its border.
     NoFrame = 1u << 5,
     /// Latched down (latching buttons, speed buttons).
     Down = 1u << 6,
@@ -88,11 +88,16 @@ struct ControlDesign {
     /// A grid's size in cells.
     int columns = 0;
     int rows = 0;
+    /// An edit box's longest text; zero for no limit.
+    int maxLength = 0;
+    /// How far an image button's picture stands in from its edge; -1 for the class's place.
+    int margin = -1;
 
     bool has(Flag f) const { return flags & f; }
 };
 
-/// A whole window: its own look and its controls.
+/// A whole window: its own look and its controls. A look without a font or colour keeps
+/// the window's own.
 struct WindowDesign {
     const char* name;
     QSize size = {};
@@ -106,5 +111,6 @@ struct WindowDesign {
 
 /// The window designs.
 const WindowDesign& mainWindow();
+const WindowDesign& playerWindow();
 
 } // namespace Designs

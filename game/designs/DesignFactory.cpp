@@ -5,6 +5,8 @@
 #include "dx/DXDraw.h"
 #include "widgets/AnimatedImage.h"
 #include "widgets/Bevel.h"
+#include "widgets/ComboBoxEx.h"
+#include "widgets/Edit.h"
 #include "widgets/Image.h"
 #include "widgets/JvLabel.h"
 #include "widgets/Label.h"
@@ -64,6 +66,7 @@ QWidget* makeButton(QWidget* parent, const ControlDesign& row) {
     b->setButtonStyle(row.style);
     b->setDown(row.has(Down));
     b->setBorder(!row.has(NoFrame));
+    b->setMargin(row.margin);
     if (row.has(Transparent)) b->setTransparent(true);
     if (row.has(Opaque)) b->setTransparent(false);
     if (row.fontColour.kind != Colour::None) b->setFontColor(colour(row.fontColour));
@@ -104,6 +107,20 @@ QWidget* makeMemo(QWidget* parent, const ControlDesign& row) {
     return m;
 }
 
+QWidget* makeEdit(QWidget* parent, const ControlDesign& row) {
+    auto* e = new TEdit(parent, text(row.name));
+    e->setFrame(!row.has(NoFrame));
+    if (row.maxLength) e->setMaxLength(row.maxLength);
+    if (row.colour.kind != Colour::None) e->setColor(colour(row.colour));
+    return e;
+}
+
+QWidget* makeComboBox(QWidget* parent, const ControlDesign& row) {
+    auto* c = new TComboBoxEx(parent, text(row.name));
+    if (row.colour.kind != Colour::None) c->setColor(colour(row.colour));
+    return c;
+}
+
 QWidget* makeGrid(QWidget* parent, const ControlDesign& row) {
     return new TStringGrid(parent, text(row.name), row.columns, row.rows);
 }
@@ -138,6 +155,8 @@ constexpr struct {
     {"TSpeedButton", makeSpeedButton},
     {"TListBox", makePlain<TListBox>},
     {"TMemo", makeMemo},
+    {"TEdit", makeEdit},
+    {"TComboBoxEx", makeComboBox},
 };
 
 Maker makerOf(const char* className) {
@@ -199,10 +218,10 @@ QColor colour(const Colour& c) {
 
 void applyWindowLook(const WindowDesign& design, QWidget* widget) {
     widget->resize(design.size);
-    widget->setFont(font(design.font));
+    if (design.font.family) widget->setFont(font(design.font));
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, colour(design.colour));
-    pal.setColor(QPalette::WindowText, colour(design.fontColour));
+    if (design.colour.kind != Colour::None) pal.setColor(QPalette::Window, colour(design.colour));
+    if (design.fontColour.kind != Colour::None) pal.setColor(QPalette::WindowText, colour(design.fontColour));
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
 }

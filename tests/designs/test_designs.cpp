@@ -1,6 +1,8 @@
 #include "DesignFactory.h"
 #include "QVPngButton.h"
+#include "widgets/ComboBoxEx.h"
 #include "widgets/Control.h"
+#include "widgets/Edit.h"
 #include "widgets/Image.h"
 #include "widgets/SpeedButton.h"
 
@@ -10,13 +12,27 @@
 using namespace Designs;
 
 namespace {
-/// The main window's controls, built on a bare widget as the editor's mock-up builds them.
-struct BuiltMainWindow {
+/// A window's controls, built on a bare widget as the editor's mock-up builds them.
+struct BuiltWindow {
     QWidget window;
     QList<QWidget*> controls;
-    BuiltMainWindow() { controls = buildControls(mainWindow(), &window); }
+    explicit BuiltWindow(const WindowDesign& design) { controls = buildControls(design, &window); }
     QWidget* operator[](const char* name) const { return window.findChild<QWidget*>(QLatin1String(name)); }
 };
+struct BuiltMainWindow : BuiltWindow {
+    BuiltMainWindow() : BuiltWindow(mainWindow()) {}
+};
+struct BuiltPlayerWindow : BuiltWindow {
+    BuiltPlayerWindow() : BuiltWindow(playerWindow()) {}
+    TQVPngButton* button(const char* name) const { return qobject_cast<TQVPngButton*>((*this)[name]); }
+};
+
+using DesignOf = const WindowDesign& (*)();
+void addWindows() {
+    QTest::addColumn<DesignOf>("design");
+    QTest::newRow("main") << DesignOf(mainWindow);
+    QTest::newRow("player") << DesignOf(playerWindow);
+}
 
 constexpr ControlDesign kOddRows[] = {
     {.name = "Known", .className = "TLabel", .bounds = {1, 2, 3, 4}},
@@ -25,14 +41,18 @@ constexpr ControlDesign kOddRows[] = {
     {.name = "Last", .className = "TBevel", .bounds = {5, 6, 7, 8}},
 };
 } // namespace
+Q_DECLARE_METATYPE(DesignOf)
 
 class TestDesigns : public QObject {
     Q_OBJECT
 private slots:
+    void everyRowBuildsInOrder_data() { addWindows(); }
+
     /// Every row builds, under its own name and class, in the table's order.
     void everyRowBuildsInOrder() {
-        const BuiltMainWindow built;
-        const std::span<const ControlDesign> rows = mainWindow().controls;
+        QFETCH(DesignOf, design);
+        const BuiltWindow built(design());
+        const std::span<const ControlDesign> rows = design().controls;
         QCOMPARE(built.controls.size(), qsizetype(rows.size()));
         QSet<QString> names;
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -148,10 +168,13 @@ private slots:
                 QVERIFY2(listed.contains(b->objectName()), qPrintable(b->objectName()));
     }
 
+    void picturesAreTheNamedOnes_data() { addWindows(); }
+
     /// The pictures the rows name come with the designs, and no others.
     void picturesAreTheNamedOnes() {
-        const BuiltMainWindow built;
-        for (const ControlDesign& row : mainWindow().controls) {
+        QFETCH(DesignOf, design);
+        const BuiltWindow built(design());
+        for (const ControlDesign& row : design().controls) {
             if (auto* b = qobject_cast<TQVPngButton*>(built[row.name])) {
                 QCOMPARE(!b->GlyphUp()->isEmpty(), bool(row.glyphs & GlyphUp));
                 QCOMPARE(!b->GlyphDown()->isEmpty(), bool(row.glyphs & GlyphDown));
@@ -205,6 +228,152 @@ private slots:
         buildControls(mainWindow(), &window);
         QVERIFY(window.findChild<QWidget*>("BtnRestart")->isVisible());
         QVERIFY(!window.findChild<QWidget*>("Board")->isVisible());
+    }
+
+    void playerLayout_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<bool>("visible");
+        const auto row = [](const char* name, const char* cls, QRect bounds, bool visible = true) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(cls) << bounds << visible;
+        };
+        row("ImageUBgn", "TImage", {0, 0, 1024, 768});
+        row("BtnUser1", "TQVPngButton", {282, 280, 260, 48});
+        row("BtnUser3", "TQVPngButton", {284, 393, 258, 41});
+        row("BtnUser5", "TQVPngButton", {282, 501, 260, 43});
+        row("UserPhoto", "TImage", {826, 128, 81, 81});
+        row("ImagePhoto", "TImage", {935, 72, 81, 81}, false);
+        row("EUserName", "TEdit", {710, 232, 169, 18});
+        row("EUserYear", "TEdit", {711, 297, 97, 18});
+        row("ECountry", "TComboBoxEx", {708, 358, 170, 26});
+        row("BtnULevel1", "TQVPngButton", {737, 489, 97, 20});
+        row("BtnULevel3", "TQVPngButton", {737, 533, 97, 20});
+        row("BtnUPlay", "TQVPngButton", {824, 544, 110, 118});
+        row("BtnUSetting", "TQVPngButton", {79, 544, 109, 117});
+        row("BtnUClose", "TQVPngButton", {969, 16, 33, 35});
+    }
+
+    void playerLayout() {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QRect, bounds);
+        QFETCH(bool, visible);
+        const BuiltPlayerWindow built;
+        QWidget* w = built[qPrintable(name)];
+        QVERIFY(w);
+        QCOMPARE(w->metaObject()->className(), className);
+        QCOMPARE(w->geometry(), bounds);
+        QCOMPARE(!w->isHidden(), visible);
+        QVERIFY(w->isEnabled());
+        // Skins reach every control through the same published bounds.
+        QCOMPARE(w->property("Left").toInt(), bounds.left());
+        QCOMPARE(w->property("Width").toInt(), bounds.width());
+    }
+
+    /// The slots: latching, the caption on the picture in white, the slot in the tag, the
+    /// first one chosen; the guest's caption is larger and bold.
+    void playerSlots() {
+        const BuiltPlayerWindow built;
+        const char* captions[] = {"Player1", "Player2", "Player3", "Player4", "Gość"};
+        for (int n = 1; n <= 5; ++n) {
+            const QByteArray name = "BtnUser" + QByteArray::number(n);
+            TQVPngButton* b = built.button(name.constData());
+            QVERIFY2(b, name.constData());
+            QCOMPARE(b->Tag(), n);
+            QCOMPARE(b->Caption(), QString::fromUtf8(captions[n - 1]));
+            QCOMPARE(b->TextPosition(), TQVPngButton::tpOnGlyph);
+            QCOMPARE(b->ButtonStyle(), TQVPngButton::btSpeed);
+            QCOMPARE(b->Down(), n == 1);
+            QVERIFY(!b->Transparent());
+            QVERIFY(!b->Border());
+            QCOMPARE(b->FontColor(), QColor(Qt::white));
+            QCOMPARE(b->font().pixelSize(), n == 5 ? 19 : 16);
+            QCOMPARE(b->font().bold(), n == 5);
+            QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+        }
+    }
+
+    /// The level buttons show only their pressed picture, in from the left, with the level
+    /// in the tag; the middle level is chosen.
+    void playerLevels() {
+        const BuiltPlayerWindow built;
+        for (int n = 1; n <= 3; ++n) {
+            const QByteArray name = "BtnULevel" + QByteArray::number(n);
+            TQVPngButton* b = built.button(name.constData());
+            QVERIFY2(b, name.constData());
+            QCOMPARE(b->Tag(), n);
+            QCOMPARE(b->Down(), n == 2);
+            QCOMPARE(b->Margin(), 7);
+            QCOMPARE(b->TextPosition(), TQVPngButton::tpRight);
+            QCOMPARE(b->ButtonStyle(), TQVPngButton::btSpeed);
+            QVERIFY(!b->Border());
+            QVERIFY(b->GlyphUp()->isEmpty());
+            QCOMPARE(b->GlyphDown()->width(), 90);
+            QVERIFY(!b->Hint().isEmpty());
+        }
+        QCOMPARE(built.button("BtnULevel2")->Hint(), QStringLiteral("Poziom Średni (5 kolorów kulek)"));
+        // Only the level buttons move their picture; the others keep the class's place.
+        QCOMPARE(built.button("BtnUPlay")->Margin(), -1);
+        QCOMPARE(built.button("BtnUPlay")->ButtonStyle(), TQVPngButton::btNormal);
+        QCOMPARE(built.button("BtnUPlay")->Hint(), QStringLiteral("Włączaj! już chce grać!"));
+        QCOMPARE(built.button("BtnUClose")->ButtonStyle(), TQVPngButton::btNormal);
+    }
+
+    /// The name and year boxes: borderless, Comic Sans 13 pixels, at most 30 and 4
+    /// characters; the country box is a white list that takes no typing.
+    void playerBoxes() {
+        const BuiltPlayerWindow built;
+        auto* name = qobject_cast<TEdit*>(built["EUserName"]);
+        auto* year = qobject_cast<TEdit*>(built["EUserYear"]);
+        QVERIFY(name && year);
+        QCOMPARE(name->maxLength(), 30);
+        QCOMPARE(year->maxLength(), 4);
+        QVERIFY(!name->hasFrame());
+        QCOMPARE(name->font().family(), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(year->font().pixelSize(), 13);
+        QTest::keyClicks(year, "19801");
+        QCOMPARE(year->text(), QStringLiteral("1980"));
+
+        auto* country = qobject_cast<TComboBoxEx*>(built["ECountry"]);
+        QVERIFY(country);
+        QVERIFY(!country->isEditable());
+        QCOMPARE(country->property("Color").value<QColor>(), QColor(Qt::white));
+        QCOMPARE(country->font().pixelSize(), 12);
+        country->setProperty("Color", QColor(Qt::yellow));
+        QCOMPARE(country->palette().color(QPalette::Base), QColor(Qt::yellow));
+    }
+
+    /// The photo box shows the default photo stretched to it; the hidden copy holds it as
+    /// a JPEG picture, the window's picture shapes the window with its alpha.
+    void playerPictures() {
+        const BuiltPlayerWindow built;
+        const auto* photo = qobject_cast<TImage*>(built["UserPhoto"]);
+        const auto* stored = qobject_cast<TImage*>(built["ImagePhoto"]);
+        QVERIFY(photo && stored);
+        QVERIFY(photo->Stretch());
+        QCOMPARE(photo->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(stored->picture().format(), Picture::Format::Jpeg);
+        QCOMPARE(stored->picture().image().size(), QSize(81, 81));
+        const auto* bgn = qobject_cast<TImage*>(built["ImageUBgn"]);
+        QVERIFY(bgn->picture().isPng());
+        const QImage shape = bgn->picture().image();
+        QCOMPARE(shape.size(), QSize(1024, 768));
+        QVERIFY(shape.hasAlphaChannel());
+        QCOMPARE(qAlpha(shape.pixel(2, 760)), 0);     // outside the window
+        QCOMPARE(qAlpha(shape.pixel(400, 400)), 255); // inside
+    }
+
+    /// A window look without a font or colours keeps the widget's own.
+    void windowLookKeepsWhatItDoesNotName() {
+        QWidget window;
+        const QFont before = window.font();
+        const QColor background = window.palette().color(QPalette::Window);
+        applyWindowLook(playerWindow(), &window);
+        QCOMPARE(window.size(), QSize(1024, 768));
+        QCOMPARE(window.font(), before);
+        QCOMPARE(window.palette().color(QPalette::Window), background);
+        QCOMPARE(QString::fromUtf8(playerWindow().caption), QStringLiteral("Wybierz Gracza"));
     }
 
     /// A row of a class the factory does not know, or in a control that is not there, is

@@ -16,40 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-/// Panels in the frame share this look: a rounded inset with a golden rim.
-void panel(QPainter& p, const QRectF& r, double radius, const QBrush& fill, int shadow) {
-    const QPainterPath path = Decor::rounded(r, radius);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawPath(path);
-    Decor::innerShadow(p, path, 5, shadow);
-    Decor::goldTrim(p, path, 3.0);
-}
-
-/// A dark groove sunk into the frame, for trays that hold buttons or balls.
-void groove(QPainter& p, const QRectF& r, double radius) {
-    const QPainterPath path = Decor::rounded(r, radius);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0.0, Raster::scaled(Palette::frameDark(), 0.55));
-    g.setColorAt(1.0, Raster::scaled(Palette::frameDark(), 0.9));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawPath(path);
-    Decor::innerShadow(p, path, 5, 200);
-    // The lower lip catches the light.
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    QLinearGradient lip(r.topLeft(), r.bottomLeft());
-    lip.setColorAt(0.0, QColor(255, 255, 255, 0));
-    lip.setColorAt(0.7, QColor(255, 255, 255, 0));
-    lip.setColorAt(1.0, QColor(255, 255, 255, 90));
-    p.setPen(QPen(QBrush(lip), 1.5));
-    p.drawPath(Decor::rounded(r.adjusted(-0.75, -0.75, 0.75, 0.75), radius + 0.75));
-    p.restore();
-}
-} // namespace
-
 QPainterPath BackgroundArt::mainShape() {
     return Decor::rounded(QRectF(4, 6, 1016, 758), 44);
 }
@@ -132,7 +98,7 @@ void BackgroundArt::paintLeftColumn(QPainter& p) {
     QLinearGradient navy(plaque.topLeft(), plaque.bottomLeft());
     navy.setColorAt(0.0, Raster::scaled(Palette::plaque(), 0.7));
     navy.setColorAt(1.0, Raster::scaled(Palette::plaque(), 1.3));
-    panel(p, plaque, 16, navy, 220);
+    Decor::panel(p, plaque, 16, navy, 220);
 
     // A golden star crowns the plaque.
     const QPainterPath star = Decor::star(QPointF(111, 128), 22, 10, 5);
@@ -149,28 +115,28 @@ void BackgroundArt::paintLeftColumn(QPainter& p) {
     QLinearGradient paper(list.topLeft(), list.bottomRight());
     paper.setColorAt(0.0, Palette::cream());
     paper.setColorAt(1.0, Palette::creamShade());
-    panel(p, list, 14, paper, 90);
+    Decor::panel(p, list, 14, paper, 90);
 
     // Tray of the level badges.
-    groove(p, QRectF(38, 693, 124, 45), 16);
+    Decor::groove(p, QRectF(38, 693, 124, 45), 16);
 }
 
 void BackgroundArt::paintTopBar(QPainter& p) {
     // Tray of the window buttons (hide, full screen, close).
-    groove(p, QRectF(874, 11, 134, 45), 18);
+    Decor::groove(p, QRectF(874, 11, 134, 45), 18);
 
     // Group counter: a cream badge for its black digits, led by a little pair of balls.
     const QRectF badge(296, 64, 72, 36);
     QLinearGradient paper(badge.topLeft(), badge.bottomLeft());
     paper.setColorAt(0.0, Palette::cream());
     paper.setColorAt(1.0, Palette::creamShade());
-    panel(p, badge, 14, paper, 80);
+    Decor::panel(p, badge, 14, paper, 80);
     p.drawImage(QPoint(256, 73), BallArt::ball(3, 18));
     p.drawImage(QPoint(274, 73), BallArt::ball(3, 18));
 
     // The game's emblem: the seven ball colours resting in a rail.
     const QRectF rail(414, 16, 222, 40);
-    groove(p, rail, 20);
+    Decor::groove(p, rail, 20);
     for (int n = 1; n <= 7; ++n)
         p.drawImage(QPoint(int(rail.left()) + 6 + (n - 1) * 30, int(rail.top()) + 6), BallArt::ball(n, 28));
 }

@@ -17,6 +17,7 @@ public:
     /// The outline of the main window.
     static QPainterPath mainShape();
 
+    friend class PlayerArt; // the player window shares the frame
 private:
     static void paintFrame(QPainter& p, const QPainterPath& shape);
     static void paintBoardWell(QPainter& p);

@@ -25,6 +25,7 @@ public:
     /// whole rectangle before their picture.
     static QImage picture(const MainLayout::Button& button, State state, const QImage& background);
 
+    friend class PlayerArt; // the player window shares the faces
 private:
     static void draw(QPainter& p, const QString& name, QSizeF size, State state);
     /// A glossy face: drop shadow, lit gradient, gloss, bevel and outline; pressed faces sink and

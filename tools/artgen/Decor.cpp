@@ -2,6 +2,7 @@
 
 #include "Noise.h"
 #include "Palette.h"
+#include "Raster.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -88,4 +89,34 @@ QPainterPath Decor::star(QPointF centre, double outer, double inner, int points,
     }
     path.closeSubpath();
     return path;
+}
+
+void Decor::panel(QPainter& p, const QRectF& r, double radius, const QBrush& fill, int shadow) {
+    const QPainterPath path = rounded(r, radius);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(path);
+    innerShadow(p, path, 5, shadow);
+    goldTrim(p, path, 3.0);
+}
+
+void Decor::groove(QPainter& p, const QRectF& r, double radius) {
+    const QPainterPath path = rounded(r, radius);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0.0, Raster::scaled(Palette::frameDark(), 0.55));
+    g.setColorAt(1.0, Raster::scaled(Palette::frameDark(), 0.9));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(path);
+    innerShadow(p, path, 5, 200);
+    // The lower lip catches the light.
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    QLinearGradient lip(r.topLeft(), r.bottomLeft());
+    lip.setColorAt(0.0, QColor(255, 255, 255, 0));
+    lip.setColorAt(0.7, QColor(255, 255, 255, 0));
+    lip.setColorAt(1.0, QColor(255, 255, 255, 90));
+    p.setPen(QPen(QBrush(lip), 1.5));
+    p.drawPath(rounded(r.adjusted(-0.75, -0.75, 0.75, 0.75), radius + 0.75));
+    p.restore();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
@@ -22,6 +23,10 @@ public:
     /// A star with rounded-off look: `points` tips on the outer radius, notches on the inner one.
     static QPainterPath star(QPointF centre, double outer, double inner, int points,
                              double rotationDeg = -90.0);
+    /// A rounded inset panel with a golden rim.
+    static void panel(QPainter& p, const QRectF& r, double radius, const QBrush& fill, int shadow);
+    /// A dark groove sunk into the frame, for trays that hold buttons or balls.
+    static void groove(QPainter& p, const QRectF& r, double radius);
     /// A rounded rectangle as a path.
     static QPainterPath rounded(const QRectF& r, double radius);
 };

@@ -4,6 +4,7 @@
 #include "BoardArt.h"
 #include "ButtonArt.h"
 #include "ContactSheet.h"
+#include "PlayerArt.h"
 #include "SoundArt.h"
 
 #include <QCommandLineParser>
@@ -22,8 +23,8 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription("Makes the game's pictures and sounds.");
     parser.addHelpOption();
     parser.addPositionalArgument("resources", "The resources folder to write into.");
-    QCommandLineOption only("only", "Make only these families: balls, board, backgrounds, buttons, sounds.",
-                            "families");
+    QCommandLineOption only(
+        "only", "Make only these families: balls, board, backgrounds, buttons, player, sounds.", "families");
     QCommandLineOption sheets("sheets", "Also render preview contact sheets into this folder.", "folder");
     parser.addOption(only);
     parser.addOption(sheets);
@@ -31,15 +32,16 @@ int main(int argc, char** argv) {
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
 
     const QString resources = parser.positionalArguments().constFirst();
-    const QStringList families = parser.isSet(only)
-                                     ? parser.value(only).split(',', Qt::SkipEmptyParts)
-                                     : QStringList{"balls", "board", "backgrounds", "buttons", "sounds"};
+    const QStringList families =
+        parser.isSet(only) ? parser.value(only).split(',', Qt::SkipEmptyParts)
+                           : QStringList{"balls", "board", "backgrounds", "buttons", "player", "sounds"};
     ArtWriter out(resources);
     // Balls first: other pictures are checked against the built-in strip.
     if (families.contains("balls")) BallArt::make(out);
     if (families.contains("board")) BoardArt::make(out);
     if (families.contains("backgrounds")) BackgroundArt::make(out);
     if (families.contains("buttons")) ButtonArt::make(out);
+    if (families.contains("player")) PlayerArt::make(out);
     if (families.contains("sounds")) SoundArt::make(out);
     std::printf("%lld files, %d changed\n", static_cast<long long>(out.written().size()), out.changedCount());
 

@@ -1,0 +1,5 @@
+#include "Edit.h"
+
+TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
+    setObjectName(name);
+}
