@@ -2,10 +2,13 @@
 
 #include "DesignsLog.h"
 #include "QVPngButton.h"
+#include "QVProMouseRegion.h"
 #include "dx/DXDraw.h"
 #include "widgets/AnimatedImage.h"
 #include "widgets/Bevel.h"
 #include "widgets/Image.h"
+#include "widgets/JvComboBox.h"
+#include "widgets/JvImageComboBox.h"
 #include "widgets/JvLabel.h"
 #include "widgets/Label.h"
 #include "widgets/ListBox.h"
@@ -112,6 +115,12 @@ template <typename T> QWidget* makePlain(QWidget* parent, const ControlDesign& r
     return new T(parent, text(row.name));
 }
 
+QWidget* makeRegion(QWidget* parent, const ControlDesign& row) {
+    auto* r = new TQVProMouseRegion(parent);
+    r->setObjectName(text(row.name));
+    return r;
+}
+
 QWidget* makeSurface(QWidget* parent, const ControlDesign& row) {
     auto* d = new TDXDraw(parent);
     d->setObjectName(text(row.name));
@@ -138,6 +147,9 @@ constexpr struct {
     {"TSpeedButton", makeSpeedButton},
     {"TListBox", makePlain<TListBox>},
     {"TMemo", makeMemo},
+    {"TJvComboBox", makePlain<TJvComboBox>},
+    {"TJvImageComboBox", makePlain<TJvImageComboBox>},
+    {"TQVProMouseRegion", makeRegion},
 };
 
 Maker makerOf(const char* className) {
@@ -191,6 +203,8 @@ QColor colour(const Colour& c) {
         return QColor::fromRgb(c.rgb);
     case Colour::GrayText:
         return QGuiApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    case Colour::ButtonFace:
+        return QGuiApplication::palette().color(QPalette::Button);
     case Colour::None:
         break;
     }
@@ -201,8 +215,8 @@ void applyWindowLook(const WindowDesign& design, QWidget* widget) {
     widget->resize(design.size);
     widget->setFont(font(design.font));
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, colour(design.colour));
-    pal.setColor(QPalette::WindowText, colour(design.fontColour));
+    if (design.colour.kind != Colour::None) pal.setColor(QPalette::Window, colour(design.colour));
+    if (design.fontColour.kind != Colour::None) pal.setColor(QPalette::WindowText, colour(design.fontColour));
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
 }

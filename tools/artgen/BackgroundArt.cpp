@@ -16,9 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
 /// Panels in the frame share this look: a rounded inset with a golden rim.
-void panel(QPainter& p, const QRectF& r, double radius, const QBrush& fill, int shadow) {
+void BackgroundArt::panel(QPainter& p, const QRectF& r, double radius, const QBrush& fill, int shadow) {
     const QPainterPath path = Decor::rounded(r, radius);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
@@ -27,8 +26,7 @@ void panel(QPainter& p, const QRectF& r, double radius, const QBrush& fill, int 
     Decor::goldTrim(p, path, 3.0);
 }
 
-/// A dark groove sunk into the frame, for trays that hold buttons or balls.
-void groove(QPainter& p, const QRectF& r, double radius) {
+void BackgroundArt::groove(QPainter& p, const QRectF& r, double radius) {
     const QPainterPath path = Decor::rounded(r, radius);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0.0, Raster::scaled(Palette::frameDark(), 0.55));
@@ -48,7 +46,6 @@ void groove(QPainter& p, const QRectF& r, double radius) {
     p.drawPath(Decor::rounded(r.adjusted(-0.75, -0.75, 0.75, 0.75), radius + 0.75));
     p.restore();
 }
-} // namespace
 
 QPainterPath BackgroundArt::mainShape() {
     return Decor::rounded(QRectF(4, 6, 1016, 758), 44);
@@ -192,6 +189,13 @@ void BackgroundArt::paintShelf(QPainter& p, const QPainterPath& shape) {
     p.drawLine(QPointF(30, 647), QPointF(994, 647));
 }
 
+void BackgroundArt::paintOutline(QPainter& p, const QPainterPath& shape) {
+    Decor::bevelStroke(p, shape, 3.0, 150, 120);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Palette::outline(), 3.0));
+    p.drawPath(shape);
+}
+
 QImage BackgroundArt::mainWindow() {
     QImage img(MainLayout::kWindow, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -203,11 +207,7 @@ QImage BackgroundArt::mainWindow() {
     paintBoardWell(p);
     paintLeftColumn(p);
     paintTopBar(p);
-    // Outline last: a dark edge with a lit inner rim, the same light as everything else.
-    Decor::bevelStroke(p, shape, 3.0, 150, 120);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Palette::outline(), 3.0));
-    p.drawPath(shape.translated(0, 0));
+    paintOutline(p, shape);
     p.end();
     return img;
 }

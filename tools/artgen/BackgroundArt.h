@@ -17,8 +17,16 @@ public:
     /// The outline of the main window.
     static QPainterPath mainShape();
 
-private:
+    // The pieces every window's background is drawn from.
     static void paintFrame(QPainter& p, const QPainterPath& shape);
+    /// A rounded inset with a golden rim.
+    static void panel(QPainter& p, const QRectF& r, double radius, const QBrush& fill, int shadow);
+    /// A dark groove sunk into the frame, for trays that hold buttons or balls.
+    static void groove(QPainter& p, const QRectF& r, double radius);
+    /// Drawn last: a dark edge with a lit inner rim, the same light as everything else.
+    static void paintOutline(QPainter& p, const QPainterPath& shape);
+
+private:
     static void paintBoardWell(QPainter& p);
     static void paintLeftColumn(QPainter& p);
     static void paintTopBar(QPainter& p);

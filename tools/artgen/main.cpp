@@ -1,9 +1,11 @@
+#include "AboutArt.h"
 #include "ArtWriter.h"
 #include "BackgroundArt.h"
 #include "BallArt.h"
 #include "BoardArt.h"
 #include "ButtonArt.h"
 #include "ContactSheet.h"
+#include "SettingsArt.h"
 #include "SoundArt.h"
 
 #include <QCommandLineParser>
@@ -22,8 +24,9 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription("Makes the game's pictures and sounds.");
     parser.addHelpOption();
     parser.addPositionalArgument("resources", "The resources folder to write into.");
-    QCommandLineOption only("only", "Make only these families: balls, board, backgrounds, buttons, sounds.",
-                            "families");
+    QCommandLineOption only(
+        "only", "Make only these families: balls, board, backgrounds, buttons, settings, about, sounds.",
+        "families");
     QCommandLineOption sheets("sheets", "Also render preview contact sheets into this folder.", "folder");
     parser.addOption(only);
     parser.addOption(sheets);
@@ -31,15 +34,18 @@ int main(int argc, char** argv) {
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
 
     const QString resources = parser.positionalArguments().constFirst();
-    const QStringList families = parser.isSet(only)
-                                     ? parser.value(only).split(',', Qt::SkipEmptyParts)
-                                     : QStringList{"balls", "board", "backgrounds", "buttons", "sounds"};
+    const QStringList families =
+        parser.isSet(only)
+            ? parser.value(only).split(',', Qt::SkipEmptyParts)
+            : QStringList{"balls", "board", "backgrounds", "buttons", "settings", "about", "sounds"};
     ArtWriter out(resources);
     // Balls first: other pictures are checked against the built-in strip.
     if (families.contains("balls")) BallArt::make(out);
     if (families.contains("board")) BoardArt::make(out);
     if (families.contains("backgrounds")) BackgroundArt::make(out);
     if (families.contains("buttons")) ButtonArt::make(out);
+    if (families.contains("settings")) SettingsArt::make(out);
+    if (families.contains("about")) AboutArt::make(out);
     if (families.contains("sounds")) SoundArt::make(out);
     std::printf("%lld files, %d changed\n", static_cast<long long>(out.written().size()), out.changedCount());
 
