@@ -23,9 +23,9 @@ struct Font {
 };
 
 /// A colour of the design: none (the control keeps its own default), a fixed colour, or
-/// the system's grey-text colour, which follows the palette.
+/// one of the system's colours (grey text, button face), which follow the palette.
 struct Colour {
-    enum Kind : quint8 { None, Fixed, GrayText };
+    enum Kind : quint8 { None, Fixed, GrayText, ButtonFace };
     Kind kind = None;
     QRgb rgb = 0;
 };
@@ -33,6 +33,7 @@ constexpr Colour fixed(QRgb rgb) {
     return {Colour::Fixed, rgb};
 }
 inline constexpr Colour kGrayText{Colour::GrayText, 0};
+inline constexpr Colour kButtonFace{Colour::ButtonFace, 0};
 
 /// Flags of a row; a row without them keeps the class's defaults.
 enum Flag : unsigned {
@@ -112,5 +113,7 @@ struct WindowDesign {
 /// The window designs.
 const WindowDesign& mainWindow();
 const WindowDesign& playerWindow();
+const WindowDesign& settingsWindow();
+const WindowDesign& aboutBox();
 
 } // namespace Designs

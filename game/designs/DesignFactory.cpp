@@ -2,12 +2,15 @@
 
 #include "DesignsLog.h"
 #include "QVPngButton.h"
+#include "QVProMouseRegion.h"
 #include "dx/DXDraw.h"
 #include "widgets/AnimatedImage.h"
 #include "widgets/Bevel.h"
 #include "widgets/ComboBoxEx.h"
 #include "widgets/Edit.h"
 #include "widgets/Image.h"
+#include "widgets/JvComboBox.h"
+#include "widgets/JvImageComboBox.h"
 #include "widgets/JvLabel.h"
 #include "widgets/Label.h"
 #include "widgets/ListBox.h"
@@ -129,6 +132,12 @@ template <typename T> QWidget* makePlain(QWidget* parent, const ControlDesign& r
     return new T(parent, text(row.name));
 }
 
+QWidget* makeRegion(QWidget* parent, const ControlDesign& row) {
+    auto* r = new TQVProMouseRegion(parent);
+    r->setObjectName(text(row.name));
+    return r;
+}
+
 QWidget* makeSurface(QWidget* parent, const ControlDesign& row) {
     auto* d = new TDXDraw(parent);
     d->setObjectName(text(row.name));
@@ -157,6 +166,9 @@ constexpr struct {
     {"TMemo", makeMemo},
     {"TEdit", makeEdit},
     {"TComboBoxEx", makeComboBox},
+    {"TJvComboBox", makePlain<TJvComboBox>},
+    {"TJvImageComboBox", makePlain<TJvImageComboBox>},
+    {"TQVProMouseRegion", makeRegion},
 };
 
 Maker makerOf(const char* className) {
@@ -210,6 +222,8 @@ QColor colour(const Colour& c) {
         return QColor::fromRgb(c.rgb);
     case Colour::GrayText:
         return QGuiApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    case Colour::ButtonFace:
+        return QGuiApplication::palette().color(QPalette::Button);
     case Colour::None:
         break;
     }

@@ -4,6 +4,7 @@
 #include "widgets/Control.h"
 #include "widgets/Edit.h"
 #include "widgets/Image.h"
+#include "widgets/Label.h"
 #include "widgets/SpeedButton.h"
 
 #include <QSet>
@@ -14,9 +15,12 @@ using namespace Designs;
 namespace {
 /// A window's controls, built on a bare widget as the editor's mock-up builds them.
 struct BuiltWindow {
+    const WindowDesign& design;
     QWidget window;
     QList<QWidget*> controls;
-    explicit BuiltWindow(const WindowDesign& design) { controls = buildControls(design, &window); }
+    explicit BuiltWindow(const WindowDesign& d = mainWindow()) : design(d) {
+        controls = buildControls(d, &window);
+    }
     QWidget* operator[](const char* name) const { return window.findChild<QWidget*>(QLatin1String(name)); }
 };
 struct BuiltMainWindow : BuiltWindow {
@@ -27,11 +31,16 @@ struct BuiltPlayerWindow : BuiltWindow {
     TQVPngButton* button(const char* name) const { return qobject_cast<TQVPngButton*>((*this)[name]); }
 };
 
-using DesignOf = const WindowDesign& (*)();
-void addWindows() {
-    QTest::addColumn<DesignOf>("design");
-    QTest::newRow("main") << DesignOf(mainWindow);
-    QTest::newRow("player") << DesignOf(playerWindow);
+const WindowDesign& designNamed(const QString& name) {
+    for (const WindowDesign* d : {&mainWindow(), &playerWindow(), &settingsWindow(), &aboutBox()})
+        if (name == QLatin1String(d->name)) return *d;
+    qFatal("No design %s", qPrintable(name));
+}
+
+void addWindowRows() {
+    QTest::addColumn<QString>("window");
+    for (const char* w : {"Form1", "FormUser", "FrmSet", "FormInfo"})
+        QTest::newRow(w) << QString::fromLatin1(w);
 }
 
 constexpr ControlDesign kOddRows[] = {
@@ -41,18 +50,17 @@ constexpr ControlDesign kOddRows[] = {
     {.name = "Last", .className = "TBevel", .bounds = {5, 6, 7, 8}},
 };
 } // namespace
-Q_DECLARE_METATYPE(DesignOf)
 
 class TestDesigns : public QObject {
     Q_OBJECT
 private slots:
-    void everyRowBuildsInOrder_data() { addWindows(); }
+    void everyRowBuildsInOrder_data() { addWindowRows(); }
 
     /// Every row builds, under its own name and class, in the table's order.
     void everyRowBuildsInOrder() {
-        QFETCH(DesignOf, design);
-        const BuiltWindow built(design());
-        const std::span<const ControlDesign> rows = design().controls;
+        QFETCH(QString, window);
+        const BuiltWindow built(designNamed(window));
+        const std::span<const ControlDesign> rows = built.design.controls;
         QCOMPARE(built.controls.size(), qsizetype(rows.size()));
         QSet<QString> names;
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -76,6 +84,7 @@ private slots:
     }
 
     void layout_data() {
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("parent");
@@ -83,39 +92,59 @@ private slots:
         QTest::addColumn<bool>("visible");
         QTest::addColumn<bool>("enabled");
 
-        const auto row = [](const char* name, const char* cls, const char* parent, QRect bounds, bool visible,
-                            bool enabled) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(cls)
-                                << QString::fromLatin1(parent) << bounds << visible << enabled;
+        const auto row = [](const char* window, const char* name, const char* cls, const char* parent,
+                            QRect bounds, bool visible, bool enabled) {
+            QTest::addRow("%s/%s", window, name)
+                << QString::fromLatin1(window) << QString::fromLatin1(name) << QString::fromLatin1(cls)
+                << QString::fromLatin1(parent) << bounds << visible << enabled;
         };
-        row("ImageBgn", "TImage", "", {0, 0, 1024, 768}, true, false);
-        row("Board", "TBevel", "", {225, 105, 787, 532}, false, true);
-        row("Punkty", "TJvLabel", "", {64, 165, 93, 29}, true, true);
-        row("KulkaAnim", "TAnimatedImage", "", {208, 64, 10, 0}, false, true);
-        row("LGameName", "TLabel", "", {455, 70, 92, 15}, false, false);
-        row("BtnBack", "TQVPngButton", "", {692, 65, 161, 38}, true, false);
-        row("BtnListOnline", "TQVPngButton", "", {10, 260, 61, 21}, true, true);
-        row("ImageScore", "TImage", "", {13, 300, 190, 230}, true, true);
-        row("DXDraw", "TDXDraw", "", {8, 88, 25, 25}, false, true);
-        row("Lista", "TStringGrid", "", {19, 299, 190, 230}, false, true);
-        row("BtnEdit", "TQVPngButton", "", {923, 184, 57, 24}, false, true);
-        row("PanelEdit", "TPanel", "", {806, 226, 177, 65}, false, true);
-        row("B0", "TSpeedButton", "PanelEdit", {8, 8, 17, 17}, true, true);
-        row("B9", "TSpeedButton", "PanelEdit", {152, 8, 17, 17}, true, true);
-        row("QVButton1", "TQVPngButton", "PanelEdit", {16, 32, 145, 24}, true, true);
-        row("BtnSave", "TQVPngButton", "", {853, 184, 40, 24}, false, true);
-        row("EKol", "TJvSpinEdit", "", {878, 456, 49, 20}, false, true);
-        row("ERow", "TJvSpinEdit", "", {878, 480, 49, 20}, false, true);
-        row("Label2", "TLabel", "", {806, 525, 51, 15}, false, true);
-        row("ListBoxRuch", "TListBox", "", {806, 395, 129, 49}, false, true);
-        row("MemoRuch", "TMemo", "", {806, 297, 145, 73}, false, true);
-        row("LKol1", "TStaticText", "", {192, 552, 20, 20}, true, true);
-        row("LKol3", "TStaticText", "", {208, 553, 20, 20}, true, true);
-        row("LKol20", "TStaticText", "", {344, 553, 20, 20}, true, true);
-        row("LRow12", "TStaticText", "", {440, 553, 20, 20}, true, true);
+        row("Form1", "ImageBgn", "TImage", "", {0, 0, 1024, 768}, true, false);
+        row("Form1", "Board", "TBevel", "", {225, 105, 787, 532}, false, true);
+        row("Form1", "Punkty", "TJvLabel", "", {64, 165, 93, 29}, true, true);
+        row("Form1", "KulkaAnim", "TAnimatedImage", "", {208, 64, 10, 0}, false, true);
+        row("Form1", "LGameName", "TLabel", "", {455, 70, 92, 15}, false, false);
+        row("Form1", "BtnBack", "TQVPngButton", "", {692, 65, 161, 38}, true, false);
+        row("Form1", "BtnListOnline", "TQVPngButton", "", {10, 260, 61, 21}, true, true);
+        row("Form1", "ImageScore", "TImage", "", {13, 300, 190, 230}, true, true);
+        row("Form1", "DXDraw", "TDXDraw", "", {8, 88, 25, 25}, false, true);
+        row("Form1", "Lista", "TStringGrid", "", {19, 299, 190, 230}, false, true);
+        row("Form1", "BtnEdit", "TQVPngButton", "", {923, 184, 57, 24}, false, true);
+        row("Form1", "PanelEdit", "TPanel", "", {806, 226, 177, 65}, false, true);
+        row("Form1", "B0", "TSpeedButton", "PanelEdit", {8, 8, 17, 17}, true, true);
+        row("Form1", "B9", "TSpeedButton", "PanelEdit", {152, 8, 17, 17}, true, true);
+        row("Form1", "QVButton1", "TQVPngButton", "PanelEdit", {16, 32, 145, 24}, true, true);
+        row("Form1", "BtnSave", "TQVPngButton", "", {853, 184, 40, 24}, false, true);
+        row("Form1", "EKol", "TJvSpinEdit", "", {878, 456, 49, 20}, false, true);
+        row("Form1", "ERow", "TJvSpinEdit", "", {878, 480, 49, 20}, false, true);
+        row("Form1", "Label2", "TLabel", "", {806, 525, 51, 15}, false, true);
+        row("Form1", "ListBoxRuch", "TListBox", "", {806, 395, 129, 49}, false, true);
+        row("Form1", "MemoRuch", "TMemo", "", {806, 297, 145, 73}, false, true);
+        row("Form1", "LKol1", "TStaticText", "", {192, 552, 20, 20}, true, true);
+        row("Form1", "LKol3", "TStaticText", "", {208, 553, 20, 20}, true, true);
+        row("Form1", "LKol20", "TStaticText", "", {344, 553, 20, 20}, true, true);
+        row("Form1", "LRow12", "TStaticText", "", {440, 553, 20, 20}, true, true);
+
+        row("FrmSet", "ImageSBgn", "TImage", "", {0, 0, 1024, 768}, true, true);
+        row("FrmSet", "BtnSSound", "TQVPngButton", "", {33, 560, 118, 130}, true, true);
+        row("FrmSet", "BtnSClose", "TQVPngButton", "", {969, 16, 33, 35}, true, true);
+        row("FrmSet", "BtnSInfo", "TQVPngButton", "", {595, 440, 264, 32}, true, true);
+        row("FrmSet", "BtnSClearScore3", "TQVPngButton", "", {40, 360, 181, 26}, true, true);
+        row("FrmSet", "BtnSClearScoreALL", "TQVPngButton", "", {40, 390, 181, 25}, true, true);
+        row("FrmSet", "BtnSGrafikError", "TQVPngButton", "", {33, 690, 274, 63}, true, true);
+        row("FrmSet", "SkinScreenShot", "TImage", "", {272, 453, 205, 155}, true, true);
+        row("FrmSet", "BtnSendScore", "TQVPngButton", "", {12, 430, 230, 48}, true, true);
+        row("FrmSet", "BallsList", "TJvImageComboBox", "", {272, 295, 205, 25}, true, true);
+        row("FrmSet", "SkinList", "TJvComboBox", "", {344, 409, 149, 23}, true, true);
+
+        row("FormInfo", "ImageBgn", "TImage", "", {0, 0, 430, 250}, true, true);
+        row("FormInfo", "QVProMouseRegion1", "TQVProMouseRegion", "", {8, 192, 313, 50}, true, true);
+        row("FormInfo", "LVersion", "TLabel", "", {96, 92, 39, 21}, true, true);
+        row("FormInfo", "BtnClose", "TQVPngButton", "", {383, 8, 33, 35}, true, true);
+        row("FormInfo", "ImageEn", "TImage", "", {296, 72, 89, 57}, false, true);
     }
 
     void layout() {
+        QFETCH(QString, window);
         QFETCH(QString, name);
         QFETCH(QString, className);
         QFETCH(QString, parent);
@@ -123,7 +152,7 @@ private slots:
         QFETCH(bool, visible);
         QFETCH(bool, enabled);
 
-        const BuiltMainWindow built;
+        const BuiltWindow built(designNamed(window));
         QWidget* w = built[qPrintable(name)];
         QVERIFY(w);
         QCOMPARE(w->metaObject()->className(), className);
@@ -149,7 +178,7 @@ private slots:
     void captionPositions() {
         QFETCH(QString, name);
         QFETCH(TQVPngButton::TTextPos, position);
-        const BuiltMainWindow built;
+        const BuiltWindow built;
         const auto* b = qobject_cast<TQVPngButton*>(built[qPrintable(name)]);
         QVERIFY(b);
         QVERIFY(!b->Caption().isEmpty());
@@ -162,19 +191,19 @@ private slots:
                                     "BtnUserChange", "BtnSetting", "BtnListALL", "BtnListOnline",
                                     "BtnListOne",    "BtnEdit",    "QVButton1",  "BtnLoad",
                                     "BtnSave"};
-        const BuiltMainWindow built;
+        const BuiltWindow built;
         for (const TQVPngButton* b : built.window.findChildren<TQVPngButton*>())
             if (!b->Caption().isEmpty())
                 QVERIFY2(listed.contains(b->objectName()), qPrintable(b->objectName()));
     }
 
-    void picturesAreTheNamedOnes_data() { addWindows(); }
+    void picturesAreTheNamedOnes_data() { addWindowRows(); }
 
     /// The pictures the rows name come with the designs, and no others.
     void picturesAreTheNamedOnes() {
-        QFETCH(DesignOf, design);
-        const BuiltWindow built(design());
-        for (const ControlDesign& row : design().controls) {
+        QFETCH(QString, window);
+        const BuiltWindow built(designNamed(window));
+        for (const ControlDesign& row : built.design.controls) {
             if (auto* b = qobject_cast<TQVPngButton*>(built[row.name])) {
                 QCOMPARE(!b->GlyphUp()->isEmpty(), bool(row.glyphs & GlyphUp));
                 QCOMPARE(!b->GlyphDown()->isEmpty(), bool(row.glyphs & GlyphDown));
@@ -187,7 +216,7 @@ private slots:
     }
 
     void statesAndStyles() {
-        const BuiltMainWindow built;
+        const BuiltWindow built;
         const auto button = [&](const char* n) { return qobject_cast<TQVPngButton*>(built[n]); };
         QVERIFY(button("BtnLevel2")->Down());
         QVERIFY(!button("BtnLevel1")->Down());
@@ -203,6 +232,80 @@ private slots:
         QVERIFY(!qobject_cast<TSpeedButton*>(built["B9"])->Down());
         QCOMPARE(qobject_cast<TControl*>(built["LRow7"])->Tag(), 7);
         QCOMPARE(qobject_cast<TControl*>(built["LRow12"])->Tag(), 0);
+    }
+
+    /// The settings window's switches start as the game expects them, and the words of its
+    /// captioned buttons stay on their pictures.
+    void settingsStatesAndStyles() {
+        const BuiltWindow built(settingsWindow());
+        const auto button = [&](const char* n) { return qobject_cast<TQVPngButton*>(built[n]); };
+        // The sound switch latches and starts down (sound on); the graphics toggle latches, up.
+        QCOMPARE(button("BtnSSound")->ButtonStyle(), TQVPngButton::btSpeed);
+        QVERIFY(button("BtnSSound")->Down());
+        QCOMPARE(button("BtnSGrafikError")->ButtonStyle(), TQVPngButton::btSpeed);
+        QVERIFY(!button("BtnSGrafikError")->Down());
+        for (const char* n :
+             {"BtnSClose", "BtnSHide", "BtnSSave", "BtnSInfo", "BtnSClearScore7", "BtnSendScore"})
+            QVERIFY2(button(n)->ButtonStyle() == TQVPngButton::btNormal, n);
+        for (const char* n : {"BtnSGrafikError", "BtnSendScore"}) {
+            QVERIFY2(!button(n)->Caption().isEmpty(), n);
+            QVERIFY2(button(n)->TextPosition() == TQVPngButton::tpNone, n);
+        }
+        // Opaque buttons carry the window picture; the clear buttons let it show through.
+        QVERIFY(!button("BtnSHide")->Transparent());
+        QVERIFY(!button("BtnSendScore")->Transparent());
+        QVERIFY(button("BtnSClearScoreALL")->Transparent());
+        for (const TQVPngButton* b : built.window.findChildren<TQVPngButton*>())
+            QVERIFY2(!b->Border(), qPrintable(b->objectName()));
+        QCOMPARE(button("BtnSendScore")->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(button("BtnSClearScore5")->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(built["SkinList"]->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(built["BallsList"]->font().family(), QStringLiteral("Comic Sans MS"));
+        // Skins pick a control's keys by its class: the ball-set list is no kind of the skin list.
+        QVERIFY(!built["BallsList"]->inherits("TJvComboBox"));
+    }
+
+    void aboutBoxStates() {
+        const BuiltWindow built(aboutBox());
+        const auto* version = qobject_cast<TLabel*>(built["LVersion"]);
+        QCOMPARE(version->Caption(), QStringLiteral("ALFA"));
+        QVERIFY(version->Transparent());
+        QVERIFY(version->font().bold());
+        QCOMPARE(version->font().pixelSize(), 15);
+        auto* close = qobject_cast<TQVPngButton*>(built["BtnClose"]);
+        QCOMPARE(close->ButtonStyle(), TQVPngButton::btNormal);
+        QVERIFY(!close->Border());
+        // The close button's pictures are its own, smaller than the main window's of that name.
+        QCOMPARE(close->GlyphUp()->width(), 30);
+        QCOMPARE(built["QVProMouseRegion1"]->cursor().shape(), Qt::PointingHandCursor);
+        // Both window pictures fill the box.
+        QCOMPARE(qobject_cast<TImage*>(built["ImageBgn"])->picture().png().width(), 430);
+        QCOMPARE(qobject_cast<TImage*>(built["ImageEn"])->picture().png().width(), 430);
+    }
+
+    void windowSizes_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("FrmSet") << "FrmSet" << QSize(1024, 768) << "Tahoma";
+        QTest::newRow("FormInfo") << "FormInfo" << QSize(430, 250) << "MS Sans Serif";
+    }
+
+    /// The window pictures are as big as their windows, so the shape cut from them fits.
+    void windowSizes() {
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        QFETCH(QString, family);
+        const WindowDesign& design = designNamed(window);
+        QWidget w;
+        applyWindowLook(design, &w);
+        buildControls(design, &w);
+        QCOMPARE(w.size(), size);
+        QCOMPARE(w.font().family(), family);
+        QCOMPARE(w.palette().color(QPalette::Window), QGuiApplication::palette().color(QPalette::Button));
+        const auto* picture = qobject_cast<TImage*>(w.findChildren<TImage*>().constFirst());
+        QCOMPARE(picture->picture().png().size(), size);
+        QVERIFY(picture->picture().png().hasAlphaChannel());
     }
 
     /// The window's own look: its font and colours reach the controls that keep the parent's font.

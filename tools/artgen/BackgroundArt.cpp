@@ -158,6 +158,13 @@ void BackgroundArt::paintShelf(QPainter& p, const QPainterPath& shape) {
     p.drawLine(QPointF(30, 647), QPointF(994, 647));
 }
 
+void BackgroundArt::paintOutline(QPainter& p, const QPainterPath& shape) {
+    Decor::bevelStroke(p, shape, 3.0, 150, 120);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Palette::outline(), 3.0));
+    p.drawPath(shape);
+}
+
 QImage BackgroundArt::mainWindow() {
     QImage img(MainLayout::kWindow, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -169,11 +176,7 @@ QImage BackgroundArt::mainWindow() {
     paintBoardWell(p);
     paintLeftColumn(p);
     paintTopBar(p);
-    // Outline last: a dark edge with a lit inner rim, the same light as everything else.
-    Decor::bevelStroke(p, shape, 3.0, 150, 120);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Palette::outline(), 3.0));
-    p.drawPath(shape.translated(0, 0));
+    paintOutline(p, shape);
     p.end();
     return img;
 }

@@ -17,9 +17,12 @@ public:
     /// The outline of the main window.
     static QPainterPath mainShape();
 
-    friend class PlayerArt; // the player window shares the frame
-private:
+    // The pieces every window's background is drawn from.
     static void paintFrame(QPainter& p, const QPainterPath& shape);
+    /// Drawn last: a dark edge with a lit inner rim, the same light as everything else.
+    static void paintOutline(QPainter& p, const QPainterPath& shape);
+
+private:
     static void paintBoardWell(QPainter& p);
     static void paintLeftColumn(QPainter& p);
     static void paintTopBar(QPainter& p);

@@ -48,25 +48,7 @@ QColor faceColour(QColor c, State s) {
     return c;
 }
 
-QPainterPath pill(const QRectF& r) {
-    return Decor::rounded(r, r.height() / 2.0);
-}
-
-QPainterPath disc(QPointF c, double r) {
-    QPainterPath path;
-    path.addEllipse(c, r, r);
-    return path;
-}
-
 // Icons, drawn around (0, 0) at about 16 pixels across unless scaled.
-QPainterPath crossIcon() {
-    QPainterPath path;
-    path.moveTo(-5.5, -5.5);
-    path.lineTo(5.5, 5.5);
-    path.moveTo(5.5, -5.5);
-    path.lineTo(-5.5, 5.5);
-    return path;
-}
 
 QPainterPath fullScreenIcon() {
     QPainterPath path;
@@ -144,8 +126,19 @@ QPainterPath gearIcon() {
     hole.addEllipse(QPointF(0, 0), 3.0, 3.0);
     return gear.subtracted(hole);
 }
+} // namespace
 
-QPainterPath globeIcon() {
+QPainterPath ButtonArt::pill(const QRectF& r) {
+    return Decor::rounded(r, r.height() / 2.0);
+}
+
+QPainterPath ButtonArt::disc(QPointF c, double r) {
+    QPainterPath path;
+    path.addEllipse(c, r, r);
+    return path;
+}
+
+QPainterPath ButtonArt::globeIcon() {
     QPainterPath path;
     path.addEllipse(QPointF(0, 0), 6.5, 6.5);
     path.addEllipse(QPointF(0, 0), 2.8, 6.5);
@@ -153,7 +146,15 @@ QPainterPath globeIcon() {
     path.lineTo(6.5, 0);
     return path;
 }
-} // namespace
+
+QPainterPath ButtonArt::crossIcon() {
+    QPainterPath path;
+    path.moveTo(-5.5, -5.5);
+    path.lineTo(5.5, 5.5);
+    path.moveTo(5.5, -5.5);
+    path.lineTo(-5.5, 5.5);
+    return path;
+}
 
 void ButtonArt::face(QPainter& p, const QPainterPath& shape, QColor colour, State state) {
     const QPointF shift = pressShift(state);
@@ -399,12 +400,13 @@ void ButtonArt::caption(QPainter& p, const MainLayout::Caption& caption, QSize s
     }
 }
 
-QImage ButtonArt::picture(const MainLayout::Button& button, State state, const QImage& background) {
+QImage ButtonArt::picture(const MainLayout::Button& button, State state, const QImage& background,
+                          Drawer drawer) {
     QImage img = Raster::blank(button.bounds.width(), button.bounds.height());
     QPainter p(&img);
     if (button.opaque) p.drawImage(QPoint(0, 0), background, button.bounds);
     p.setRenderHint(QPainter::Antialiasing);
-    draw(p, button.name, QSizeF(button.bounds.size()), state);
+    (drawer ? drawer : draw)(p, button.name, QSizeF(button.bounds.size()), state);
     if (!button.caption.text.isEmpty()) caption(p, button.caption, button.bounds.size(), state);
     if (button.framed) {
         p.setCompositionMode(QPainter::CompositionMode_Clear);
@@ -420,7 +422,11 @@ QImage ButtonArt::picture(const MainLayout::Button& button, State state, const Q
 }
 
 void ButtonArt::make(ArtWriter& out) {
-    const QImage background = BackgroundArt::mainWindow();
+    write(out, MainLayout::buttons(), BackgroundArt::mainWindow());
+}
+
+void ButtonArt::write(ArtWriter& out, const QList<MainLayout::Button>& buttons, const QImage& background,
+                      Drawer drawer, const QString& folder) {
     const struct {
         MainLayout::States flag;
         State state;
@@ -431,9 +437,9 @@ void ButtonArt::make(ArtWriter& out) {
         {MainLayout::Over, State::Over, "Over"},
         {MainLayout::Disabled, State::Disabled, "Disable"},
     };
-    for (const MainLayout::Button& b : MainLayout::buttons())
+    for (const MainLayout::Button& b : buttons)
         for (const auto& k : kinds)
             if (b.states & k.flag)
-                out.png(QString("images/%1_Glyph%2.png").arg(b.name, k.suffix),
-                        picture(b, k.state, background), ArtWriter::PngType::RGBAlpha);
+                out.png(QString("%1/%2_Glyph%3.png").arg(folder, b.name, k.suffix),
+                        picture(b, k.state, background, drawer), ArtWriter::PngType::RGBAlpha);
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPainterPath>
 
 class ArtWriter;
@@ -21,12 +22,25 @@ public:
     /// Writes images/<Button>_Glyph<State>.png for every picture the main window's buttons have.
     static void make(ArtWriter& out);
 
-    /// One picture; `background` is the window picture, laid under the buttons that paint their
-    /// whole rectangle before their picture.
-    static QImage picture(const MainLayout::Button& button, State state, const QImage& background);
+    /// Draws a button's face and icon by the button's name.
+    using Drawer = void (*)(QPainter& p, const QString& name, QSizeF size, State state);
 
-    friend class PlayerArt; // the player window shares the faces
-private:
+    /// One picture; `background` is the window picture, laid under the buttons that paint their
+    /// whole rectangle before their picture. Without a drawer, the main window's faces are drawn.
+    static QImage picture(const MainLayout::Button& button, State state, const QImage& background,
+                          Drawer drawer = nullptr);
+    /// Writes <folder>/<Button>_Glyph<State>.png for every picture of these buttons.
+    static void write(ArtWriter& out, const QList<MainLayout::Button>& buttons, const QImage& background,
+                      Drawer drawer = nullptr, const QString& folder = QStringLiteral("images"));
+
+    // The pieces every window's buttons are drawn from.
+    static QPainterPath pill(const QRectF& r);
+    static QPainterPath disc(QPointF centre, double radius);
+    /// A cross of two strokes around (0, 0), 11 pixels across.
+    static QPainterPath crossIcon();
+    /// A globe around (0, 0), 13 pixels across.
+    static QPainterPath globeIcon();
+    /// The main window's faces, by the button's name.
     static void draw(QPainter& p, const QString& name, QSizeF size, State state);
     /// A glossy face: drop shadow, lit gradient, gloss, bevel and outline; pressed faces sink and
     /// take the light from below, hovered ones brighten, disabled ones turn grey.
@@ -35,6 +49,8 @@ private:
     static void iconStroke(QPainter& p, const QPainterPath& path, double width, State state);
     static void iconFill(QPainter& p, const QPainterPath& path, State state);
     static void medallion(QPainter& p, QPointF centre, double radius, QColor colour, State state);
-    static void levelBadge(QPainter& p, QSizeF size, int balls, State state);
     static void caption(QPainter& p, const MainLayout::Caption& caption, QSize size, State state);
+
+private:
+    static void levelBadge(QPainter& p, QSizeF size, int balls, State state);
 };

@@ -1,3 +1,4 @@
+#include "AboutArt.h"
 #include "ArtWriter.h"
 #include "BackgroundArt.h"
 #include "BallArt.h"
@@ -5,6 +6,7 @@
 #include "ButtonArt.h"
 #include "ContactSheet.h"
 #include "PlayerArt.h"
+#include "SettingsArt.h"
 #include "SoundArt.h"
 
 #include <QCommandLineParser>
@@ -24,7 +26,9 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     parser.addPositionalArgument("resources", "The resources folder to write into.");
     QCommandLineOption only(
-        "only", "Make only these families: balls, board, backgrounds, buttons, player, sounds.", "families");
+        "only",
+        "Make only these families: balls, board, backgrounds, buttons, player, settings, about, sounds.",
+        "families");
     QCommandLineOption sheets("sheets", "Also render preview contact sheets into this folder.", "folder");
     parser.addOption(only);
     parser.addOption(sheets);
@@ -32,9 +36,10 @@ int main(int argc, char** argv) {
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
 
     const QString resources = parser.positionalArguments().constFirst();
-    const QStringList families =
-        parser.isSet(only) ? parser.value(only).split(',', Qt::SkipEmptyParts)
-                           : QStringList{"balls", "board", "backgrounds", "buttons", "player", "sounds"};
+    const QStringList families = parser.isSet(only)
+                                     ? parser.value(only).split(',', Qt::SkipEmptyParts)
+                                     : QStringList{"balls",  "board",    "backgrounds", "buttons",
+                                                   "player", "settings", "about",       "sounds"};
     ArtWriter out(resources);
     // Balls first: other pictures are checked against the built-in strip.
     if (families.contains("balls")) BallArt::make(out);
@@ -42,6 +47,8 @@ int main(int argc, char** argv) {
     if (families.contains("backgrounds")) BackgroundArt::make(out);
     if (families.contains("buttons")) ButtonArt::make(out);
     if (families.contains("player")) PlayerArt::make(out);
+    if (families.contains("settings")) SettingsArt::make(out);
+    if (families.contains("about")) AboutArt::make(out);
     if (families.contains("sounds")) SoundArt::make(out);
     std::printf("%lld files, %d changed\n", static_cast<long long>(out.written().size()), out.changedCount());
 
