@@ -79,6 +79,7 @@ HttpClient::Result HttpClient::run(QNetworkReply* reply) {
     QEventLoop loop;
     QTimer timeout;
     timeout.setSingleShot(true);
+    timeout.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timeout, &QTimer::timeout, reply, [&] {
         timedOut = true;
         reply->abort();

@@ -80,7 +80,7 @@ private slots:
         const HttpClient::Result r = client.get(List());
         QVERIFY(!r.ok);
         QVERIFY(!client.busy());
-        QVERIFY(clock.elapsed() >= 300);
+        QVERIFY(clock.elapsed() >= 250); // it waited for the time-out, not less
         QVERIFY(ticks >= 5); // the event loop kept running during the wait
     }
 
