@@ -1,6 +1,7 @@
 #include "UnitSettings.h"
 
 #include "Dialogs.h"
+#include "HttpClient.h"
 #include "Forms.h"
 #include "OwnListGrid.h"
 #include "Unit1.h"
@@ -15,6 +16,14 @@ std::array<QString, 21> GameMessages;
 TFrmSet::TFrmSet() : TForm(QStringLiteral("FrmSet")) {
     resize(1024, 768);
 }
+
+TFrmSet::~TFrmSet() = default; // out of line: the client is an incomplete type in the header
+
+// Stand-ins until the settings window's lists, browser and upload are built.
+void TFrmSet::BallsListChange(QObject*) {}
+void TFrmSet::SkinListChange(QObject*) {}
+void TFrmSet::BrowseURL(const QString&) {}
+void TFrmSet::BtnSendScoreClick(QObject*) {}
 
 void TFrmSet::FormCreate() {
     GameMessages[1] = QStringLiteral("Gratulacje!");

@@ -5,6 +5,11 @@
 #include <QString>
 
 #include <array>
+#include <memory>
+
+class HttpClient;
+class TJvComboBox;
+class TJvImageComboBox;
 
 /// `GameMessages`: the texts of the game's messages, entries 1 to 20 (index 0 unused). The
 /// settings window sets the defaults when it is created; a skin may replace them.
@@ -15,6 +20,7 @@ class TFrmSet : public TForm {
     Q_OBJECT
 public:
     TFrmSet();
+    ~TFrmSet() override;
     void FormCreate() override;
 
     /// The sound switch: sounds play only while it is down.
@@ -37,6 +43,20 @@ public:
     void KasujWyniki5kulek1Click(QObject*) { WyborMenuKasuj(5); }
     void KasujWyniki3kulki1Click(QObject*) { WyborMenuKasuj(3); }
     void WyborMenuKasuj(int colourCount);
+
+    /// The ball-set list ("WBUDOWANE" first, then the strips of "Balls/") and the skin list; a
+    /// player's choice is stored as an index into each. Selecting from code applies nothing until
+    /// the change handler runs.
+    TJvImageComboBox* BallsList = nullptr;
+    TJvComboBox* SkinList = nullptr;
+    void BallsListChange(QObject* sender);
+    void SkinListChange(QObject* sender);
+    /// Opens a web page in the browser.
+    void BrowseURL(const QString& url);
+    /// The upload of the current player's online records to the score server.
+    void BtnSendScoreClick(QObject* sender);
+    /// The settings window's own client: one upload at a time.
+    std::unique_ptr<HttpClient> Http;
 
 private:
     /// Asks whether to clear; true only for OK.
