@@ -17,3 +17,10 @@ TBallTiles CutBallTiles(const PngImage& strip) {
     }
     return tiles;
 }
+
+QImage BallSetPreview(const PngImage& strip) {
+    const QImage& source = strip.image();
+    // Six tiles from the second on, then the whole drawn into 180 by 30.
+    const QImage six = source.copy(kTileSize, 0, 6 * kTileSize, source.height());
+    return six.scaled(180, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}

@@ -13,3 +13,7 @@ using TBallTiles = std::array<PngImage, kTileCount>;
 /// transparent with the colour of its own top-left pixel. Parts of a tile that lie
 /// outside a short strip stay black.
 TBallTiles CutBallTiles(const PngImage& strip);
+
+/// The ball-set list's picture of a strip: its first six balls (tiles 1 to 6) side by side,
+/// each scaled to 30 by 30, 180 by 30 in all.
+QImage BallSetPreview(const PngImage& strip);

@@ -1,13 +1,90 @@
 #include "UnitInfo.h"
 
+#include "DesignFactory.h"
 #include "Forms.h"
+#include "PngToFrm.h"
+#include "QVPngButton.h"
+#include "QVProMouseRegion.h"
+#include "ServerAddress.h"
+#include "SysInfo.h"
+#include "Unit1.h"
+#include "UnitSettings.h"
+#include "WindowDrag.h"
+#include "widgets/Image.h"
 #include "widgets/Label.h"
+
+#include <QMouseEvent>
+#include <QShowEvent>
 
 TFormInfo* FormInfo = nullptr;
 
 TFormInfo::TFormInfo() : TForm(QStringLiteral("FormInfo")) {
-    resize(430, 250);
-    LVersion = new TLabel(this, QStringLiteral("LVersion"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    const Designs::WindowDesign& design = Designs::aboutBox();
+    Designs::applyWindowLook(design, this);
+    setWindowTitle(QString::fromUtf8(design.caption));
+    Designs::buildControls(design, this);
+
+    using Designs::control;
+    ImageBgn = control<TImage>(this, "ImageBgn");
+    QVProMouseRegion1 = control<TQVProMouseRegion>(this, "QVProMouseRegion1");
+    LVersion = control<TLabel>(this, "LVersion");
+    BtnClose = control<TQVPngButton>(this, "BtnClose");
+    ImageEn = control<TImage>(this, "ImageEn");
+
+    setMouseTracking(true);
+    ImageBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QVProMouseRegion1->OnClick = [this](QObject* s) { QVProMouseRegion1Click(s); };
+    BtnClose->OnClick = [this](QObject* s) { BtnCloseClick(s); };
 }
 
-void TFormInfo::FormCreate() {}
+void TFormInfo::FormCreate() {
+    // The abbreviation starts with the language's two letters; an unknown language is not Polish.
+    if (!SysInfo::languageAbbreviation().startsWith(QLatin1String("PL")))
+        ImageBgn->picture().assign(ImageEn->picture());
+}
+
+void TFormInfo::FormShow() {
+    setWindowRegion(this, PngToRegion(&ImageBgn->picture(), 200));
+}
+
+void TFormInfo::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        // Centred on the main window wherever that was dragged to.
+        if (Form1) move(Form1->pos() + QPoint(Form1->width() - width(), Form1->height() - height()) / 2);
+        FormShow();
+    }
+    TForm::showEvent(event);
+}
+
+void TFormInfo::ImageBgnMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    WindowDrag::Press(button, x, y);
+}
+
+void TFormInfo::ImageBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
+                                  int y) {
+    // Only this box moves: it neither leads nor follows the big windows.
+    WindowDrag::Move(this, buttons, shift, x, y);
+}
+
+void TFormInfo::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (!WindowDrag::OnPicture(this, at)) {
+        event->ignore();
+        return;
+    }
+    ImageBgnMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TFormInfo::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    ImageBgnMouseMove(this, event->buttons(), event->modifiers(), at.x(), at.y());
+}
+
+void TFormInfo::QVProMouseRegion1Click(QObject*) {
+    FrmSet->BrowseURL(ServerAddress::MakerPageAddress());
+}
+
+void TFormInfo::BtnCloseClick(QObject*) {
+    hide();
+}

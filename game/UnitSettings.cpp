@@ -1,28 +1,34 @@
 #include "UnitSettings.h"
 
 #include "Dialogs.h"
-#include "HttpClient.h"
+#include "Fonts.h"
 #include "Forms.h"
+#include "HttpClient.h"
 #include "OwnListGrid.h"
+#include "QVPngButton.h"
 #include "Unit1.h"
 #include "UnitUser.h"
 #include "widgets/StringGrid.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 
 TFrmSet* FrmSet = nullptr;
 std::array<QString, 21> GameMessages;
+QString SkinsFolder;
+QString CurrentSkinFolder;
 
 TFrmSet::TFrmSet() : TForm(QStringLiteral("FrmSet")) {
-    resize(1024, 768);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    CreateDesign();
+    Wire();
 }
 
-TFrmSet::~TFrmSet() = default; // out of line: the client is an incomplete type in the header
+TFrmSet::~TFrmSet() {
+    FormDestroy();
+}
 
-// Stand-ins until the settings window's lists, browser and upload are built.
-void TFrmSet::BallsListChange(QObject*) {}
-void TFrmSet::SkinListChange(QObject*) {}
-void TFrmSet::BrowseURL(const QString&) {}
+// A stand-in until the score server exchange is built.
 void TFrmSet::BtnSendScoreClick(QObject*) {}
 
 void TFrmSet::FormCreate() {
@@ -37,6 +43,30 @@ void TFrmSet::FormCreate() {
         QStringLiteral("Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze");
     GameMessages[14] = QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wszystkie wyniki w grze!!!");
     GameMessages[15] = QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ");
+    FillLists();
+}
+
+void TFrmSet::FormDestroy() {
+    if (CurrentSkinFolder.isEmpty()) return;
+    const QString font = CurrentSkinFolder + QStringLiteral("MyFont.TTF");
+    if (QFileInfo::exists(font)) Fonts::RemoveFontFile(font);
+}
+
+bool TFrmSet::SoundOn() const {
+    return BtnSSound->Down();
+}
+
+void TFrmSet::SetSoundOn(bool on) {
+    BtnSSound->setDown(on);
+}
+
+bool TFrmSet::GrafikError() const {
+    return BtnSGrafikError->Down();
+}
+
+void TFrmSet::RestoreGrafikError(bool down) {
+    BtnSGrafikError->setDown(down);
+    m_grafikErrorRead = true;
 }
 
 bool TFrmSet::AskToClear(const QString& text) {

@@ -8,12 +8,19 @@
 #include <memory>
 
 class HttpClient;
+class PngImage;
+class TImage;
 class TJvComboBox;
 class TJvImageComboBox;
+class TQVPngButton;
 
 /// `GameMessages`: the texts of the game's messages, entries 1 to 20 (index 0 unused). The
 /// settings window sets the defaults when it is created; a skin may replace them.
 extern std::array<QString, 21> GameMessages;
+/// The program's "Skins/" folder, set when the settings window is created.
+extern QString SkinsFolder;
+/// The folder of the skin applied last, with its trailing "/"; empty until a skin is applied.
+extern QString CurrentSkinFolder;
 
 /// The settings window.
 class TFrmSet : public TForm {
@@ -22,17 +29,32 @@ public:
     TFrmSet();
     ~TFrmSet() override;
     void FormCreate() override;
+    /// Removes the private font of the skin in use.
+    void FormDestroy();
+    /// Shapes the window by its picture, at every showing.
+    void FormShow();
+
+    TImage* ImageSBgn = nullptr;
+    TQVPngButton* BtnSSound = nullptr;
+    TQVPngButton* BtnSClose = nullptr;
+    TQVPngButton* BtnSHide = nullptr;
+    TQVPngButton* BtnSSave = nullptr;
+    TQVPngButton* BtnSInfo = nullptr;
+    TQVPngButton* BtnSClearScore7 = nullptr;
+    TQVPngButton* BtnSClearScore5 = nullptr;
+    TQVPngButton* BtnSClearScore3 = nullptr;
+    TQVPngButton* BtnSClearScoreALL = nullptr;
+    TQVPngButton* BtnSGrafikError = nullptr;
+    TImage* SkinScreenShot = nullptr;
+    TQVPngButton* BtnSendScore = nullptr;
 
     /// The sound switch: sounds play only while it is down.
-    bool SoundOn() const { return m_soundOn; }
-    void SetSoundOn(bool on) { m_soundOn = on; }
+    bool SoundOn() const;
+    void SetSoundOn(bool on);
     /// The graphics-problem toggle, stored at shut-down.
-    bool GrafikError() const { return m_grafikError; }
+    bool GrafikError() const;
     /// Sets the toggle from its stored value (or its default when none is stored).
-    void RestoreGrafikError(bool down) {
-        m_grafikError = down;
-        m_grafikErrorRead = true;
-    }
+    void RestoreGrafikError(bool down);
     /// The stored toggle was read (or found absent); until then it is not written back.
     bool GrafikErrorRead() const { return m_grafikErrorRead; }
 
@@ -58,13 +80,34 @@ public:
     /// The settings window's own client: one upload at a time.
     std::unique_ptr<HttpClient> Http;
 
+    void BtnSCloseClick(QObject* sender);
+    void BtnSSaveClick(QObject* sender);
+    void BtnSHideClick(QObject* sender);
+    void BtnSInfoClick(QObject* sender);
+    void ImageSBgnMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                            int y);
+    void ImageSBgnMouseMove(QObject* sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
+                            int y);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
+    void CreateDesign();
+    void Wire();
+    /// The skin reader: applies the chosen skin to one window.
+    void WczytajSkorke(QWidget* window);
+    /// Fills the ball-set and skin lists from the folders beside the program.
+    void FillLists();
+    /// Adds a ball-set item with the strip's preview.
+    void AddBallSet(const PngImage& strip, const QString& text);
+
     /// Asks whether to clear; true only for OK.
     bool AskToClear(const QString& text);
     /// Stores the cleared list and shows it.
     void ClearedListChanged();
 
-    bool m_soundOn = true;
-    bool m_grafikError = false;
     bool m_grafikErrorRead = false;
 };

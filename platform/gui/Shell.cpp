@@ -5,9 +5,20 @@
 #include <QUrl>
 
 namespace Shell {
+namespace {
+std::function<bool(const QString&)>& urlOpener() {
+    static std::function<bool(const QString&)> opener;
+    return opener;
+}
+} // namespace
 
 bool OpenUrl(const QString& url) {
+    if (urlOpener()) return urlOpener()(url);
     return QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+}
+
+void setOpenUrlForTests(std::function<bool(const QString&)> opener) {
+    urlOpener() = std::move(opener);
 }
 
 bool StartProgram(const QString& program, const QStringList& args) {

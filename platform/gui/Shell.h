@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 /// Asking the desktop to open things, and starting programs.
 namespace Shell {
 
@@ -15,5 +17,8 @@ bool StartProgram(const QString& program, const QStringList& args);
 /// quotes group them, backslashes are literal except before a quote. The program name (the first
 /// argument) runs to the next quote or blank with no escapes, so "C:\dir\" stays a folder.
 QStringList splitCommandLine(const QString& commandLine);
+
+/// A stand-in for the desktop's URL opener; an empty function restores it.
+void setOpenUrlForTests(std::function<bool(const QString&)> opener);
 
 } // namespace Shell

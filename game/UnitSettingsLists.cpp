@@ -1,0 +1,73 @@
+// The ball-set and skin lists: filled once at creation, applied when a choice is made.
+
+#include "UnitSettings.h"
+
+#include "BallTiles.h"
+#include "Forms.h"
+#include "GameFolders.h"
+#include "Paths.h"
+#include "Unit1.h"
+#include "UnitUser.h"
+#include "dx/DXDraw.h"
+#include "widgets/Image.h"
+#include "widgets/JvImageComboBox.h"
+
+#include <QPixmap>
+
+namespace {
+const QString kBuiltInSet = QStringLiteral("WBUDOWANE");
+
+QString BallsFolder() {
+    return Paths::programFolder() + QStringLiteral("Balls/");
+}
+} // namespace
+
+void TFrmSet::AddBallSet(const PngImage& strip, const QString& text) {
+    BallsList->addItem(QIcon(QPixmap::fromImage(BallSetPreview(strip))), text);
+}
+
+void TFrmSet::FillLists() {
+    // The built-in set's tiles were cut when the main window was made: selecting it applies nothing.
+    try {
+        if (Form1) {
+            AddBallSet(Form1->ImageStart->picture().png(), kBuiltInSet);
+            BallsList->setItemIndex(0);
+        }
+    } catch (...) {
+        // Without its item the list starts with the first strip.
+    }
+
+    SkinsFolder = Paths::programFolder() + QStringLiteral("Skins/");
+    SkinList->clear();
+    SkinList->addItems(GameFolders::SkinNames(SkinsFolder));
+
+    const QString folder = BallsFolder();
+    for (const QString& name : GameFolders::BallSetFiles(folder)) {
+        // A file that is no PNG picture gets no item; the later ones move up.
+        PngImage strip;
+        if (strip.loadFromFile(folder + name)) AddBallSet(strip, name);
+    }
+}
+
+void TFrmSet::BallsListChange(QObject*) {
+    const QString text = BallsList->Text();
+    Form1->WybGrafChange(text == kBuiltInSet ? text : BallsFolder() + text);
+}
+
+// A stand-in until the skin reader is built: a skin changes nothing yet.
+void TFrmSet::WczytajSkorke(QWidget*) {}
+
+void TFrmSet::SkinListChange(QObject*) {
+    // An error in a pass ends the change; what was applied so far stays.
+    WczytajSkorke(Form1);
+    WczytajSkorke(this);
+    WczytajSkorke(FormUser);
+    // The board's frame and background follow the main window's possibly new picture.
+    try {
+        Form1->ZrobPlansze(true);
+        Form1->DXDraw->Finalize();
+        Form1->DXDraw->Initialize();
+    } catch (...) {
+        // Ignored: the board keeps what it had.
+    }
+}

@@ -1,0 +1,68 @@
+// The settings window as a window: its shape, dragging it (the player and main windows follow)
+// and the buttons that close it, hide the game or open the about box.
+
+#include "UnitSettings.h"
+
+#include "Forms.h"
+#include "PngToFrm.h"
+#include "Unit1.h"
+#include "UnitInfo.h"
+#include "UnitUser.h"
+#include "WindowDrag.h"
+#include "widgets/Image.h"
+
+#include <QMouseEvent>
+#include <QShowEvent>
+
+void TFrmSet::FormShow() {
+    // A skin's new picture shapes the window from its next showing on.
+    setWindowRegion(this, PngToRegion(&ImageSBgn->picture(), 200));
+}
+
+void TFrmSet::showEvent(QShowEvent* event) {
+    TForm::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TFrmSet::ImageSBgnMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    WindowDrag::Press(button, x, y);
+}
+
+void TFrmSet::ImageSBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
+                                 int y) {
+    if (!WindowDrag::Move(this, buttons, shift, x, y)) return;
+    if (FormUser) FormUser->move(pos());
+    if (Form1) Form1->move(pos());
+}
+
+void TFrmSet::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (!WindowDrag::OnPicture(this, at)) {
+        event->ignore();
+        return;
+    }
+    ImageSBgnMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TFrmSet::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    ImageSBgnMouseMove(this, event->buttons(), event->modifiers(), at.x(), at.y());
+}
+
+void TFrmSet::BtnSCloseClick(QObject*) {
+    close();
+}
+
+void TFrmSet::BtnSSaveClick(QObject*) {
+    // Every choice here took effect when it was made; there is nothing left to save.
+    close();
+}
+
+void TFrmSet::BtnSHideClick(QObject* sender) {
+    Form1->BtnHide2Click(sender);
+}
+
+void TFrmSet::BtnSInfoClick(QObject*) {
+    FormInfo->show();
+    FormInfo->raise();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <Qt>
+
+class QPoint;
+class QWidget;
+
+/// Dragging a borderless window by its picture, with the drag state that the game's windows
+/// share (MainWindowDragging, MainWindowDragOrigin).
+namespace WindowDrag {
+
+/// A press with the left button starts a drag at (x, y) of the picture; others change nothing.
+void Press(Qt::MouseButton button, int x, int y);
+/// A move: while dragging with exactly the left button (no Shift, Ctrl or Alt) moves `window`
+/// by the pointer's offset from the origin and returns true; any other move ends the drag.
+bool Move(QWidget* window, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+/// Whether a press at `at` lies on the window's picture rather than on an enabled control.
+bool OnPicture(const QWidget* window, const QPoint& at);
+
+} // namespace WindowDrag
