@@ -1,8 +1,8 @@
 #include "UnitSettings.h"
 
 #include "Dialogs.h"
-#include "HttpClient.h"
 #include "Forms.h"
+#include "HttpClient.h"
 #include "OwnListGrid.h"
 #include "Unit1.h"
 #include "UnitUser.h"
@@ -13,7 +13,7 @@
 TFrmSet* FrmSet = nullptr;
 std::array<QString, 21> GameMessages;
 
-TFrmSet::TFrmSet() : TForm(QStringLiteral("FrmSet")) {
+TFrmSet::TFrmSet() : TForm(QStringLiteral("FrmSet")), Http(std::make_unique<HttpClient>()) {
     resize(1024, 768);
 }
 
@@ -23,7 +23,6 @@ TFrmSet::~TFrmSet() = default; // out of line: the client is an incomplete type 
 void TFrmSet::BallsListChange(QObject*) {}
 void TFrmSet::SkinListChange(QObject*) {}
 void TFrmSet::BrowseURL(const QString&) {}
-void TFrmSet::BtnSendScoreClick(QObject*) {}
 
 void TFrmSet::FormCreate() {
     GameMessages[1] = QStringLiteral("Gratulacje!");
