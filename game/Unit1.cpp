@@ -4,6 +4,7 @@
 #include "BoardPainter.h"
 #include "Forms.h"
 #include "GameRegistry.h"
+#include "HttpClient.h"
 #include "Paths.h"
 #include "PlayerId.h"
 #include "Random.h"
@@ -35,6 +36,7 @@ int DefaultSkin = 0;
 bool OnlineRequestBusy = false;
 
 TForm1::TForm1() : TForm(QStringLiteral("Form1")), m_game(*this, std::make_unique<ClockRandom>()) {
+    Http = std::make_unique<HttpClient>();
     CreateDesign();
     CreateSurface();
     Wire();
@@ -82,6 +84,10 @@ void TForm1::ZmienGrafTimer() {
 }
 
 void TForm1::FormClose() {
+    // Closing may happen while a request waits in its own message loop: end it now, and let no
+    // handler start another or touch the windows once it returns.
+    m_ending = true;
+    HttpClient::abortAll();
     DXTimer->setEnabled(false);
     DXDraw->Finalize();
     FormUser->ZapiszUsera();

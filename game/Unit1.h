@@ -23,6 +23,7 @@ class TDXTimer;
 class TDXWaveList;
 class TQVPngButton;
 class BoardPainter;
+class HttpClient;
 class TListBox;
 class TMemo;
 class TSpeedButton;
@@ -163,6 +164,8 @@ public:
     void ListaDrawCell(QObject* sender, int ACol, int ARow, const QRect& Rect);
     /// Fills ScoreList with the online window around the score; false when it could not.
     bool ScoreFromNet();
+    /// Opens the score server's top-list page for the chosen country and the level.
+    void ImageScoreClick(QObject* sender);
     /// Lets a test stand in for the score server's fetch; empty restores the default.
     void SetScoreFetch(std::function<bool()> fetch) { m_scoreFetch = std::move(fetch); }
 
@@ -214,6 +217,8 @@ public:
     // State.
     /// The frame-rate text is drawn.
     bool ShowFps = false;
+    /// The client of the online list.
+    std::unique_ptr<HttpClient> Http;
 
 protected:
     void FormClose() override;
@@ -237,6 +242,8 @@ private:
     Frame::DrawnBoard m_lastFrame; ///< what the last frame drawn showed
     std::function<void(qint64 ms)> m_fallWait;
     std::function<bool()> m_scoreFetch;
+    /// The window is closing: a request that waited was ended, and nothing starts another.
+    bool m_ending = false;
     /// The part of the window picture under the board, remade at each initialisation of the surface
     /// (named as the game's drawing code knows it).
     std::unique_ptr<TDirectDrawSurface> BoardBackground;

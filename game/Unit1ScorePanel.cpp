@@ -47,12 +47,8 @@ void TForm1::BtnListClick(QObject* sender) {
     BtnListOne->setDown(tag == int(Mode::One));
     LOnline->setVisible(BtnListOnline->Down());
     if (BtnListOnline->Down()) ScoreFromNet();
+    if (m_ending) return; // the window closed while the fetch waited
     Kursor_Na_Wynik();
-}
-
-bool TForm1::ScoreFromNet() {
-    // There is no score server to ask yet: the online list is never there.
-    return m_scoreFetch ? m_scoreFetch() : false;
 }
 
 void TForm1::Kursor_Na_Wynik() {
@@ -60,7 +56,9 @@ void TForm1::Kursor_Na_Wynik() {
     if (ListMode(*this) == Mode::Online && !OnlineWindowFits(ScoreList, State().Score)) {
         // A failed fetch falls back to the list of this computer, unless the mode changed
         // while the fetch waited.
-        if (!ScoreFromNet() && BtnListOnline->Down()) {
+        const bool fetched = ScoreFromNet();
+        if (m_ending) return; // the window closed while the fetch waited
+        if (!fetched && BtnListOnline->Down()) {
             BtnListOnline->setDown(false);
             BtnListALL->setDown(true);
         }

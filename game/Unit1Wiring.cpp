@@ -121,6 +121,7 @@ void TForm1::Wire() {
         b->OnClick = [this](QObject* s) { BtnListClick(s); };
     Lista->OnDrawCell = [this](QObject* s, int c, int r, const QRect& rect) { ListaDrawCell(s, c, r, rect); };
 
+    ImageScore->OnClick = [this](QObject* s) { ImageScoreClick(s); };
     BtnBack->OnClick = [this](QObject* s) { BCofnijClick(s); };
     BtnNext->OnClick = [this](QObject* s) { BtnNextClick(s); };
     for (TQVPngButton* b : {BtnRestart, BtnBack, BtnNext, BtnLoad, BtnSave})

@@ -82,7 +82,7 @@ void TFormInfo::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TFormInfo::QVProMouseRegion1Click(QObject*) {
-    FrmSet->BrowseURL(ServerAddress::MakerPageAddress());
+    FrmSet->BrowseURL(MakerPageAddress());
 }
 
 void TFormInfo::BtnCloseClick(QObject*) {

@@ -22,14 +22,12 @@ TFrmSet::TFrmSet() : TForm(QStringLiteral("FrmSet")) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     CreateDesign();
     Wire();
+    Http = std::make_unique<HttpClient>();
 }
 
 TFrmSet::~TFrmSet() {
     FormDestroy();
 }
-
-// A stand-in until the score server exchange is built.
-void TFrmSet::BtnSendScoreClick(QObject*) {}
 
 void TFrmSet::FormCreate() {
     GameMessages[1] = QStringLiteral("Gratulacje!");

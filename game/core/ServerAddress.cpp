@@ -2,25 +2,26 @@
 
 #include "GameRegistry.h"
 
-namespace ServerAddress {
 namespace {
-/// The text value of the main key, or empty when the key or the value is missing.
-QString mainKeyText(const QString& name) {
+
+QString StoredOrDefault(const QString& name) {
     Registry reg;
-    if (!reg.OpenKeyReadOnly(GameRegistry::MainKey())) return {};
-    const GameRegistry::TextValue value{name};
-    return GameRegistry::Exists(reg, value) ? GameRegistry::Read(reg, value) : QString();
+    if (reg.OpenKeyReadOnly(GameRegistry::MainKey()) && reg.ValueExists(name)) {
+        try {
+            return reg.ReadString(name);
+        } catch (const ERegistryException&) {
+            // Stored as a number: not an address, so the default serves.
+        }
+    }
+    return QStringLiteral("http://127.0.0.1:8080");
 }
+
 } // namespace
 
 QString ScoreServerAddress() {
-    const QString stored = mainKeyText(QStringLiteral("ScoreServerAddress"));
-    return stored.isEmpty() ? QStringLiteral("http://127.0.0.1:8080") : stored;
+    return StoredOrDefault(QStringLiteral("ScoreServerAddress"));
 }
 
 QString MakerPageAddress() {
-    const QString stored = mainKeyText(QStringLiteral("MakerPageAddress"));
-    return stored.isEmpty() ? ScoreServerAddress() + QStringLiteral("/drubbo") : stored;
+    return StoredOrDefault(QStringLiteral("MakerPageAddress"));
 }
-
-} // namespace ServerAddress

@@ -2,15 +2,10 @@
 
 #include <QString>
 
-/// Where the game's web addresses come from: text values of the main key, which the game
-/// only reads (tests and testers point the game at their own server there).
-namespace ServerAddress {
-
-/// "ScoreServerAddress": the score server's base address, "http://" and the host, with no
-/// trailing "/"; by default the local test server.
+/// The score server's base address, "http://" and the host: the text value "ScoreServerAddress" of
+/// the game's main registry key when it is there (the game never writes it), else
+/// "http://127.0.0.1:8080".
 QString ScoreServerAddress();
-/// "MakerPageAddress": the full address of the game's page; by default the score server's
-/// base address followed by "/drubbo".
+/// The maker's web page: the text value "MakerPageAddress" of the main key when it is there (never
+/// written), else "http://127.0.0.1:8080".
 QString MakerPageAddress();
-
-} // namespace ServerAddress

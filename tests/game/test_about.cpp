@@ -77,9 +77,9 @@ private slots:
     void makerPageAddress_data() {
         QTest::addColumn<QByteArray>("values");
         QTest::addColumn<QString>("address");
-        QTest::newRow("nothing stored") << QByteArray() << "http://127.0.0.1:8080/drubbo";
-        QTest::newRow("server stored")
-            << QByteArray("\"ScoreServerAddress\"=\"http://h.test\"\n") << "http://h.test/drubbo";
+        QTest::newRow("nothing stored") << QByteArray() << "http://127.0.0.1:8080";
+        QTest::newRow("server stored") << QByteArray("\"ScoreServerAddress\"=\"http://h.test\"\n")
+                                       << "http://127.0.0.1:8080"; // the page does not follow the server
         QTest::newRow("page stored") << QByteArray("\"ScoreServerAddress\"=\"http://h.test\"\n"
                                                    "\"MakerPageAddress\"=\"http://p.test/x\"\n")
                                      << "http://p.test/x";
@@ -91,7 +91,7 @@ private slots:
         QFETCH(QString, address);
         TempRegistry registry;
         UseRegistryFile(registry, "\n[HKEY_CURRENT_USER\\Software\\Drubbo]\n" + values);
-        QCOMPARE(ServerAddress::MakerPageAddress(), address);
+        QCOMPARE(MakerPageAddress(), address);
 
         QStringList opened;
         Shell::setOpenUrlForTests([&](const QString& url) {

@@ -1,0 +1,48 @@
+// The main window's side of the score server: the online list around the score and the
+// top-list page.
+
+#include "Unit1.h"
+
+#include "Countries.h"
+#include "Forms.h"
+#include "HttpClient.h"
+#include "OnlineList.h"
+#include "ScoreRequests.h"
+#include "ServerAddress.h"
+#include "UnitSettings.h"
+#include "UnitUser.h"
+#include "widgets/ComboBoxEx.h"
+#include "widgets/JvLabel.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcOnline, "drubbo.online")
+
+bool TForm1::ScoreFromNet() {
+    if (m_scoreFetch) return m_scoreFetch();
+    if (OnlineRequestBusy || m_ending) return false;
+    OnlineRequestBusy = true;
+    const HttpClient::Result reply =
+        Http->get(ScoreRequests::OnlineListUrl(ScoreServerAddress(), State().GameLevel, PlayerId));
+    OnlineRequestBusy = false;
+    if (reply.aborted) {
+        m_ending = true; // the program is ending: the windows are no longer ours to touch
+        return false;
+    }
+    if (!reply.ok) {
+        qCInfo(lcOnline) << "online list not fetched:" << reply.error;
+        return false;
+    }
+
+    const QStringList lines = OnlineList::ReplyLines(reply.body);
+    const bool readable = OnlineList::FillWindow(ScoreList, lines, State().Score);
+    // The server's count is shown as it came, never as markup.
+    LOnline->setCaption(GameMessages[3] + QLatin1Char(' ') +
+                        (readable ? lines.last() : QStringLiteral("???")));
+    return readable;
+}
+
+void TForm1::ImageScoreClick(QObject*) {
+    const QString code = CountryCode(FormUser->ECountry->ItemIndex());
+    FrmSet->BrowseURL(ScoreRequests::TopListUrl(ScoreServerAddress(), code, State().GameLevel));
+}

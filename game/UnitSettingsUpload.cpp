@@ -1,0 +1,61 @@
+// The upload of the current player's online records to the score server.
+
+#include "UnitSettings.h"
+
+#include "AnsiCodec.h"
+#include "Dialogs.h"
+#include "Forms.h"
+#include "GameRegistry.h"
+#include "HttpClient.h"
+#include "ScoreRequests.h"
+#include "ServerAddress.h"
+#include "Unit1.h"
+#include "UnitUser.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcUpload, "drubbo.upload")
+
+namespace {
+
+/// The stored online records of the player, 7, 5 and 3 colours in this order.
+QList<QPair<int, QString>> StoredRecords(int player) {
+    using namespace GameRegistry;
+    QList<QPair<int, QString>> records;
+    Registry reg;
+    reg.OpenKey(PlayerKey(player), true);
+    for (int colours : {7, 5, 3}) {
+        if (Exists(reg, WWWScore(colours))) records.append({colours, Read(reg, WWWScore(colours))});
+    }
+    reg.CloseKey();
+    return records;
+}
+
+} // namespace
+
+void TFrmSet::BtnSendScoreClick(QObject*) {
+    const QList<QPair<int, QString>> records = StoredRecords(CurrentPlayer);
+    if (records.isEmpty()) {
+        Dialogs::MessageBox(this, GameMessages[13], GameMessages[12], Dialogs::OkOnly, Dialogs::NoIcon);
+        return;
+    }
+
+    // A second press while one upload waits is refused by the client, and answered as a failure.
+    const HttpClient::Result reply = Http->post(ScoreRequests::UploadUrl(ScoreServerAddress()),
+                                                ScoreRequests::UploadBody(records, PlayerId));
+    if (reply.aborted) return; // the program is ending
+    if (!reply.ok) {
+        qCInfo(lcUpload) << "upload failed:" << reply.error;
+        Dialogs::MessageBox(this, GameMessages[9], GameMessages[10], Dialogs::OkOnly, Dialogs::NoIcon);
+        return;
+    }
+
+    const QString text = Ansi::toUnicode(reply.body);
+    if (text.startsWith(QLatin1String("error:"))) {
+        Dialogs::ShowMessage(text.mid(6, 5000));
+        return;
+    }
+    if (Dialogs::MessageBox(this, GameMessages[11], GameMessages[12], Dialogs::YesNo, Dialogs::NoIcon) ==
+        Dialogs::Yes)
+        Form1->ImageScoreClick(nullptr);
+}

@@ -1,0 +1,76 @@
+#include "OnlineList.h"
+
+#include "AnsiCodec.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <optional>
+
+QString CsvField(const QString& line, int n) {
+    const QStringList fields = line.split(QLatin1Char(','));
+    return n >= 1 && n <= fields.size() ? fields[n - 1] : QString();
+}
+
+namespace OnlineList {
+namespace {
+
+std::optional<qint32> DecimalPoints(const QString& line) {
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString field = CsvField(line, 2);
+    if (!decimal.match(field).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qint32 points = field.toInt(&ok, 10);
+    return ok ? std::optional(points) : std::nullopt;
+}
+
+} // namespace
+
+QStringList ReplyLines(const QByteArray& body) {
+    // Only a byte-order mark chooses Unicode; the decoder drops the mark.
+    QString text;
+    if (body.startsWith("\xEF\xBB\xBF"))
+        text = QStringDecoder(QStringConverter::Utf8).decode(body);
+    else if (body.startsWith("\xFF\xFE"))
+        text = QStringDecoder(QStringConverter::Utf16LE).decode(body);
+    else if (body.startsWith("\xFE\xFF"))
+        text = QStringDecoder(QStringConverter::Utf16BE).decode(body);
+    else
+        text = Ansi::toUnicode(body);
+    if (text.isEmpty()) return {};
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines = text.split(lineBreak);
+    if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+bool FillWindow(TScoreList& list, const QStringList& lines, qint32 score) {
+    const qsizetype players = lines.size() - 1; // the last line is the count
+    qsizetype below = -1;
+    for (qsizetype i = 0; i < players && below < 0; ++i) {
+        const auto points = DecimalPoints(lines[i]);
+        if (!points) return false;
+        if (*points < score) below = i;
+    }
+    if (below < 0) return false;
+
+    // Above the eleventh line the window ends just above it, so every row holds at least the score.
+    const qsizetype first = below >= 11 ? below - 10 : 0;
+    if (first + 10 > players) return false;
+    for (qsizetype i = first; i < first + 10; ++i)
+        if (!DecimalPoints(lines[i])) return false;
+
+    for (int r = 1; r <= 10; ++r) {
+        const QString& line = lines[first + r - 1];
+        TScore& row = list[r];
+        row.Place = CsvField(line, 1);
+        row.Points = CsvField(line, 2);
+        row.Name = CsvField(line, 3);
+        row.Online4 = CsvField(line, 4);
+        row.Country = CsvField(line, 5);
+        row.Online6 = CsvField(line, 6);
+    }
+    return true;
+}
+
+} // namespace OnlineList

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ScoreRow.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+/// `CsvField`: the n-th field (from 1) of a reply line, fields separated by ","; empty when the
+/// line has fewer fields. A "," inside a name shifts the fields after it.
+QString CsvField(const QString& line, int n);
+
+namespace OnlineList {
+
+/// The reply's lines. A byte-order mark picks UTF-8 or UTF-16; without one the body is in the
+/// game's ANSI code page. Lines end in CR LF, LF or CR; a line break at the very end starts no line.
+QStringList ReplyLines(const QByteArray& body);
+
+/// Puts the ten player lines around the score into rows 1 to 10 of list: the ten lines just above
+/// the first line with fewer points than score when that line is the twelfth or later, otherwise
+/// the first ten. Every line but the last is a player, "place,points,name,?,country,?"; the last is
+/// the number of players online. False, with list unchanged, when the reply is unreadable: empty, a
+/// points field met that is no decimal number, no line below the score, or fewer than ten players
+/// in the window.
+bool FillWindow(TScoreList& list, const QStringList& lines, qint32 score);
+
+} // namespace OnlineList
