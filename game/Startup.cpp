@@ -1,10 +1,12 @@
 #include "Startup.h"
 
 #include "Application.h"
+#include "Design.h"
 #include "ErrorHandler.h"
 #include "FileNotice.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "QVPngButton.h"
 #include "RegistryStore.h"
 #include "Unit1.h"
 #include "UnitInfo.h"
@@ -29,6 +31,15 @@ void StartGame() {
     ErrorHandler::guard([] { CreateForm(FrmSet); });
     ErrorHandler::guard([] { CreateForm(FormInfo); });
     ErrorHandler::guard([] { CreateForm(FormUser); });
+    if (FormUser) {
+        // The change of player opens the player window, now that it has its controls.
+        Form1->BtnUserChange->OnClick = [](QObject* s) { Form1->BtnUserChangeClick(s); };
+        // Shown in front of the main window, still hidden, as its design says.
+        if (Designs::playerWindow().visible) {
+            FormUser->centerOnScreen();
+            FormUser->show();
+        }
+    }
 
     FormInfo->LVersion->setCaption(kVersion);
     Form1->ZmienGraf->start();

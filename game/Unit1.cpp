@@ -90,7 +90,7 @@ void TForm1::FormClose() {
     HttpClient::abortAll();
     DXTimer->setEnabled(false);
     DXDraw->Finalize();
-    FormUser->ZapiszUsera();
+    ZapiszUsera();
 
     using namespace GameRegistry;
     Registry reg;
@@ -99,8 +99,8 @@ void TForm1::FormClose() {
     // read, or could not read, stay as they are stored.
     if (FormUser->SlotsRead) {
         for (int s = 1; s <= NamedSlotCount; ++s) {
-            Write(reg, UserName(s), FormUser->Users[s].Name);
-            Write(reg, UserYear(s), FormUser->Users[s].Year);
+            Write(reg, UserName(s), FormUser->PlayerSlots[s].Name);
+            Write(reg, UserYear(s), FormUser->PlayerSlots[s].Year);
         }
     }
     if (FrmSet->GrafikErrorRead()) Write(reg, GrafikError(), FrmSet->GrafikError());

@@ -183,6 +183,15 @@ public:
     /// Reads the current player's saved game, or deals a new game when there is none (or it is damaged).
     void BtnLoadClick(QObject* sender);
 
+    // Players.
+    /// `WczytajUsera`: loads named player `slot` (1 to 4): the own list, the saved game, the ball
+    /// set and the skin; a slot never stored starts as a new player.
+    void WczytajUsera(int slot);
+    /// `ZapiszUsera`: stores the current named player and its saved game; nothing for the guest.
+    void ZapiszUsera();
+    /// The guest's own list: the one stored under the guest's key, or the default list.
+    void ShowGuestList();
+
     // Handlers: the window's shape, dragging and the buttons that leave it.
     /// Cuts the window to its picture's opaque pixels; runs at every showing.
     void FormShow();
@@ -237,6 +246,8 @@ private:
     /// Hangs the handlers on the controls and the timers.
     void Wire();
     void SetLevel(QObject* sender, int level);
+    /// A player with no key yet: an empty board, the default list stored, a new game.
+    void LoadNewPlayer();
 
     Game m_game;
     Frame::DrawnBoard m_lastFrame; ///< what the last frame drawn showed

@@ -34,7 +34,7 @@ Mode ListMode(const TForm1& form) {
 std::vector<ScorePanel::SlotList> StoredLists() {
     std::vector<ScorePanel::SlotList> lists;
     for (int p = 1; p <= GameRegistry::SlotCount; ++p) {
-        if (auto rows = ScorePanel::ReadStoredList(p)) lists.push_back({FormUser->Users[p].Name, *rows});
+        if (auto rows = ScorePanel::ReadStoredList(p)) lists.push_back({FormUser->PlayerSlots[p].Name, *rows});
     }
     return lists;
 }

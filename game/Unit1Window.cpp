@@ -86,7 +86,7 @@ void TForm1::BtnSettingClick(QObject*) {
 
 void TForm1::BtnUserChangeClick(QObject*) {
     // A failed save ends here, before the player window shows.
-    FormUser->ZapiszUsera();
+    ZapiszUsera();
     FormUser->show();
     FormUser->lower();
     FormUser->activateWindow();

@@ -10,32 +10,22 @@
 #include "widgets/Image.h"
 #include "widgets/StringGrid.h"
 
+#include "Dialogs.h"
+#include "FileError.h"
+#include "PlayersLog.h"
 #include "QVPngButton.h"
 #include "Unit1.h"
 #include "UnitSettings.h"
+#include "widgets/Edit.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 
 TFormUser* FormUser = nullptr;
 int CurrentPlayer = 0;
 QString CurrentPlayerName;
 QString CurrentPlayerYear;
-
-TFormUser::TFormUser() : TForm(QStringLiteral("FormUser")) {
-    resize(1024, 768);
-    TQVPngButton** buttons[] = {&BtnULevel1, &BtnULevel2, &BtnULevel3};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new TQVPngButton(this);
-        b->setObjectName(QStringLiteral("BtnULevel%1").arg(i + 1));
-        b->setButtonStyle(TQVPngButton::btSpeed);
-        *buttons[i] = b;
-    }
-    BtnULevel2->setDown(true);
-    ECountry = new TComboBoxEx(this, QStringLiteral("ECountry"));
-    ECountry->setIconSize(QSize(18, 12));
-    UserPhoto = new TImage(this, QStringLiteral("UserPhoto"));
-    UserPhoto->setStretch(true);
-    UserPhoto->hide();
-}
 
 void TFormUser::ShowLevel(int level) {
     BtnULevel1->setDown(level == 0);
@@ -57,15 +47,14 @@ void TFormUser::BuildCountries() {
 
 void TFormUser::FormCreate() {
     BuildCountries();
-    for (int s = 1; s <= 4; ++s)
-        Users[s] = {QStringLiteral("Player%1").arg(s), QStringLiteral("1980")};
-    Users[5] = {QStringLiteral("Gość"), QStringLiteral("---")};
+    for (int s = 1; s <= GameRegistry::NamedSlotCount; ++s)
+        PlayerSlots[s] = {QStringLiteral("Player%1").arg(s), QStringLiteral("1980")};
+    PlayerSlots[5] = {QStringLiteral("Gość"), QStringLiteral("---")};
     // The toggle and the country come back only when the toggle is stored: both are written
     // together at shut-down, so without it the country would be a leftover.
     Registry reg;
-    const bool stored =
-        reg.OpenKey(GameRegistry::MainKey(), false) && GameRegistry::Exists(reg, GameRegistry::GrafikError());
-    if (stored) {
+    const bool opened = reg.OpenKey(GameRegistry::MainKey(), false);
+    if (opened && GameRegistry::Exists(reg, GameRegistry::GrafikError())) {
         FrmSet->RestoreGrafikError(GameRegistry::Read(reg, GameRegistry::GrafikError()));
         // An unknown name keeps the default country.
         const int row = CountryRowByName(GameRegistry::Read(reg, GameRegistry::ECountry()));
@@ -73,25 +62,155 @@ void TFormUser::FormCreate() {
     } else {
         FrmSet->RestoreGrafikError(false);
     }
-    reg.CloseKey();
+    GetUserName();
 
-    ShowStoredList();
-    // Selecting the last player loads that player's game; with no stored games yet that
-    // is a new board.
-    Form1->Restart();
+    int last = 1;
+    if (opened && reg.ValueExists(GameRegistry::LastUser().name)) {
+        const qint32 stored = GameRegistry::Read(reg, GameRegistry::LastUser());
+        if (stored >= 1 && stored <= GameRegistry::NamedSlotCount) last = stored;
+    }
+    reg.CloseKey();
+    BtnUserChange(BtnUser[last]);
 }
 
-void TFormUser::ShowStoredList() {
-    OwnList list = DefaultOwnList();
+void TFormUser::GetUserName() {
+    using namespace GameRegistry;
     Registry reg;
-    if (reg.OpenKey(GameRegistry::PlayerKey(CurrentPlayer), false) && GameRegistry::HasList(reg)) {
-        // A damaged list shows as the default one rather than stopping the start.
-        try {
-            list = ReadOwnList(reg);
-        } catch (const ERegistryException&) {
+    if (reg.OpenKey(MainKey(), false) && HasSlotNames(reg)) {
+        for (int n = 1; n <= NamedSlotCount; ++n) {
+            // A slot that cannot be read keeps what it had; the others still come.
+            try {
+                PlayerSlots[n].Name = Read(reg, UserName(n));
+                PlayerSlots[n].Year = Read(reg, UserYear(n));
+                BtnUser[n]->setCaption(PlayerSlots[n].Name);
+            } catch (const ERegistryException& e) {
+                qCWarning(lcPlayers) << "Slot" << n << "not read:" << e.what();
+            }
         }
     }
-    ShowOwnList(*Form1->Lista, list);
+    reg.CloseKey();
+    SlotsRead = true;
+}
+
+void TFormUser::BtnUserChange(QObject* sender) {
+    using namespace GameRegistry;
+    const int slot = qobject_cast<TQVPngButton*>(sender)->Tag();
+    {
+        Registry reg;
+        reg.OpenKey(MainKey(), true);
+        for (int n = 1; n <= NamedSlotCount; ++n) {
+            Write(reg, UserName(n), PlayerSlots[n].Name);
+            Write(reg, UserYear(n), PlayerSlots[n].Year);
+        }
+        reg.CloseKey();
+    }
+    // A record the previous player's game qualified for was kept with that player's saved
+    // game; the new game below must not enter it under this slot.
+    Form1->State().NewRecord = false;
+    CurrentPlayer = slot;
+    if (slot <= NamedSlotCount) {
+        Form1->WczytajUsera(slot);
+    } else {
+        Form1->ShowGuestList();
+        Form1->Restart();
+    }
+    for (int n = 1; n <= SlotCount; ++n)
+        BtnUser[n]->setDown(BtnUser[n]->Tag() == slot);
+    Form1->Kursor_Na_Wynik();
+    CurrentPlayerName = PlayerSlots[slot].Name;
+    CurrentPlayerYear = slot == 5 ? QStringLiteral("-") : PlayerSlots[slot].Year;
+
+    ShowSlotPhoto(slot);
+
+    EUserName->setText(CurrentPlayerName);
+    EUserYear->setText(CurrentPlayerYear);
+    Form1->BtnListOne->setCaption(CurrentPlayerName);
+}
+
+QString UserPhotoPath(int slot) {
+    return DataFolder + QStringLiteral("Users/%1.jpg").arg(slot);
+}
+
+void TFormUser::ShowSlotPhoto(int slot) {
+    const QString path = UserPhotoPath(slot);
+    Picture photo;
+    if (photo.loadFromFile(path)) {
+        UserPhoto->picture().assign(photo);
+        return;
+    }
+    UserPhoto->picture().assign(ImagePhoto->picture());
+    if (ImagePhoto->picture().saveToFile(path)) return;
+    // The selection goes on with the default photo shown; the player hears of it once.
+    qCWarning(lcPlayers) << "Cannot write the photo" << path;
+    if (m_photoFailureTold) return;
+    m_photoFailureTold = true;
+    Dialogs::ShowMessage(
+        QStringLiteral("Nie można zapisać pliku \"%1\".").arg(QDir::toNativeSeparators(path)));
+}
+
+void TFormUser::EUserNameChange(QObject*) {
+    BtnUser[CurrentPlayer]->setCaption(EUserName->text());
+    PlayerSlots[CurrentPlayer].Name = EUserName->text();
+    CurrentPlayerName = EUserName->text();
+}
+
+void TFormUser::EUserYearChange(QObject*) {
+    PlayerSlots[CurrentPlayer].Year = EUserYear->text();
+}
+
+void TFormUser::BtnLevelClick(QObject* sender) {
+    switch (qobject_cast<TQVPngButton*>(sender)->Tag()) {
+    case 1:
+        Form1->BtnLevel1Click(nullptr);
+        break;
+    case 2:
+        Form1->BtnLevel2Click(nullptr);
+        break;
+    case 3:
+        Form1->BtnLevel3Click(nullptr);
+        break;
+    default:
+        break;
+    }
+    Form1->Restart();
+    Form1->ZapiszUsera();
+}
+
+void TFormUser::BtnUPlayClick(QObject*) {
+    Form1->BtnListOne->setCaption(CurrentPlayerName);
+    Form1->BtnListClick(Form1->BtnListOne);
+    if (CurrentPlayer <= GameRegistry::NamedSlotCount) Form1->WczytajUsera(CurrentPlayer);
+    close();
+    Form1->PokazListe();
+}
+
+void TFormUser::BtnUCloseClick(QObject* sender) {
+    BtnUPlayClick(sender);
+}
+
+void TFormUser::BtnUSettingClick(QObject*) {
+    FrmSet->show();
+    FrmSet->move(Form1->pos());
+    FrmSet->raise();
+    FrmSet->activateWindow();
+    close();
+}
+
+void TFormUser::UserImageChangeClick(QObject*) {
+    if (CurrentPlayer == 5) return;
+    const QString file = Dialogs::openPicture(
+        this, QStringLiteral("JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg"));
+    if (file.isEmpty()) return;
+    Picture chosen;
+    if (!chosen.loadFromFile(file))
+        throw EFileError(QStringLiteral("%1: nie jest obrazem").arg(QFileInfo(file).fileName()));
+    UserPhoto->picture().assign(chosen);
+    // The file is named ".jpg": a JPEG is kept whole, anything else becomes one, so the next
+    // selection can read it back.
+    const QString path = UserPhotoPath(CurrentPlayer);
+    const bool written =
+        chosen.format() == Picture::Format::Jpeg ? chosen.saveToFile(path) : chosen.image().save(path, "JPG");
+    if (!written) throw EFileError(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(path));
 }
 
 void TFormUser::Zapisz_Wynik() {
@@ -138,5 +257,3 @@ void TFormUser::KeepOnlineRecord(Registry& playerKey) {
 QString TFormUser::UserImagetoStr() const {
     return PhotoText(UserPhoto->picture().image());
 }
-
-void TFormUser::ZapiszUsera() {} // the player's store comes with the loading and saving of players

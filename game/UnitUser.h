@@ -8,6 +8,7 @@
 #include <array>
 
 class TComboBoxEx;
+class TEdit;
 class TImage;
 class Registry;
 class TQVPngButton;
@@ -31,23 +32,33 @@ public:
     TFormUser();
     void FormCreate() override;
 
+    // Controls of the design.
+    TImage* ImageUBgn = nullptr;
+    std::array<TQVPngButton*, 6> BtnUser{}; ///< BtnUser1..BtnUser5 (index 0 unused)
+    TImage* UserPhoto = nullptr;
+    /// Holds the default photo that a slot without a readable one gets.
+    TImage* ImagePhoto = nullptr;
+    TEdit* EUserName = nullptr;
+    TEdit* EUserYear = nullptr;
+    /// The country of this computer's players: one item per row of the country table.
+    TComboBoxEx* ECountry = nullptr;
     /// The level buttons, latching; the pressed one shows the level.
     TQVPngButton* BtnULevel1 = nullptr;
     TQVPngButton* BtnULevel2 = nullptr;
     TQVPngButton* BtnULevel3 = nullptr;
+    TQVPngButton* BtnUPlay = nullptr;
+    TQVPngButton* BtnUSetting = nullptr;
+    TQVPngButton* BtnUClose = nullptr;
+    /// The flags of the country rows, in table order.
+    QList<QPixmap> ImageFlag;
+
     void ShowLevel(int level);
 
     /// Slots 1..5 (index 0 unused).
-    std::array<TUser, 6> Users;
+    std::array<TUser, 6> PlayerSlots;
     /// The slots' names and years were read from the registry; until then closing the
     /// game writes none of them, so stored players are never blanked.
     bool SlotsRead = false;
-    /// The country of this computer's players: one item per row of the country table.
-    TComboBoxEx* ECountry = nullptr;
-    /// The flags of the country rows, in table order.
-    QList<QPixmap> ImageFlag;
-    /// The player's photo; not placed yet, so it stays hidden.
-    TImage* UserPhoto = nullptr;
     /// The score of the finished game that is being recorded; 0 when none waits.
     qint32 ScoreToSave = 0;
     /// `Zapisz_Wynik`: enters ScoreToSave into the current player's list, stores the whole list
@@ -55,14 +66,43 @@ public:
     void Zapisz_Wynik();
     /// `UserImagetoStr`: the photo as the online record carries it.
     QString UserImagetoStr() const;
-    /// `ZapiszUsera`: stores the current player and the saved game.
-    void ZapiszUsera();
+
+    // Handlers.
+    void FormShow();
+    /// Reads the stored names and years of slots 1 to 4 and captions their buttons.
+    void GetUserName();
+    /// Selects the slot of the sender's tag: stores the slot names, loads the player and shows it.
+    void BtnUserChange(QObject* sender);
+    void EUserNameChange(QObject* sender);
+    void EUserYearChange(QObject* sender);
+    void BtnLevelClick(QObject* sender);
+    void BtnUPlayClick(QObject* sender);
+    void BtnUCloseClick(QObject* sender);
+    void BtnUSettingClick(QObject* sender);
+    void ImageUBgnMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                            int y);
+    void ImageUBgnMouseMove(QObject* sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
+                            int y);
+    void UserImageChangeClick(QObject* sender);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void CreateDesign();
+    void Wire();
     /// Fills the country box with its flags and selects the country of the system language.
     void BuildCountries();
-    /// Shows the current player's stored list in the score grid, or the default list.
-    void ShowStoredList();
+    /// Shows the slot's photo file, or writes the default photo there and shows that.
+    void ShowSlotPhoto(int slot);
     /// Stores the online record of the current colour count unless a higher one is stored.
     void KeepOnlineRecord(Registry& playerKey);
+
+    /// A photo that could not be written was told once; later ones only go to the log.
+    bool m_photoFailureTold = false;
 };
+
+/// The photo file of a slot in the data folder.
+QString UserPhotoPath(int slot);

@@ -66,11 +66,30 @@ void WriteOwnList(Registry& playerKey, const OwnList& list) {
     }
 }
 
-OwnList ReadOwnList(const Registry& playerKey) {
+namespace {
+OwnRow ReadRow(const Registry& playerKey, int row) {
     using namespace GameRegistry;
+    return {Read(playerKey, ListDate(row)), PointsText(Read(playerKey, ListPoints(row))),
+            Read(playerKey, ListColours(row))};
+}
+} // namespace
+
+OwnList ReadOwnList(const Registry& playerKey) {
     OwnList list;
-    for (int i = 0; i < ListRowCount; ++i)
-        list[i] = {Read(playerKey, ListDate(i)), PointsText(Read(playerKey, ListPoints(i))),
-                   Read(playerKey, ListColours(i))};
+    for (int i = 0; i < GameRegistry::ListRowCount; ++i)
+        list[i] = ReadRow(playerKey, i);
+    return list;
+}
+
+OwnList ReadOwnListRowByRow(const Registry& playerKey, std::exception_ptr& error) {
+    OwnList list;
+    for (int i = 0; i < GameRegistry::ListRowCount; ++i) {
+        try {
+            list[i] = ReadRow(playerKey, i);
+        } catch (const ERegistryException&) {
+            list[i] = DefaultRow(i);
+            if (!error) error = std::current_exception();
+        }
+    }
     return list;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <exception>
 
 class Registry;
 
@@ -44,3 +45,6 @@ void WriteOwnList(Registry& playerKey, const OwnList& list);
 /// Reads the ten rows from an open player key; a points value stored as text throws
 /// ERegistryException.
 OwnList ReadOwnList(const Registry& playerKey);
+/// Reads the ten rows as ReadOwnList does, but a row that cannot be read gets its default row
+/// and the others still come; the first row's error is handed back in `error`.
+OwnList ReadOwnListRowByRow(const Registry& playerKey, std::exception_ptr& error);

@@ -108,6 +108,8 @@ struct WindowDesign {
     Colour fontColour = {};
     Colour colour = {};
     std::span<const ControlDesign> controls;
+    /// Shown as soon as it is created.
+    bool visible = false;
 };
 
 /// The window designs.

@@ -106,6 +106,7 @@ constexpr WindowDesign kPlayerWindow{
     .size = {1024, 768},
     .caption = "Wybierz Gracza",
     .controls = kControls,
+    .visible = true,
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Paths.h"
 #include "RegistryStore.h"
 #include "Startup.h"
 
@@ -14,6 +15,10 @@ inline void StartGameAsFirstStart() {
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo")
         .removeRecursively();
     QFile::remove(RegistryStore::defaultFilePath());
+    // As installed: an empty "Users" folder beside the program, no photos or saved games.
+    QDir users(Paths::programFolder() + QStringLiteral("Users"));
+    users.removeRecursively();
+    users.mkpath(QStringLiteral("."));
     RegistryStore::instance().reload();
     StartGame();
 }

@@ -69,11 +69,14 @@ private slots:
         RecordingDialogs dialogs;
         StartWithoutDataFolder();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        QVERIFY(dialogs.messages.isEmpty());
+        // The player selected at start-up stores the slot names: that refusal is shown too.
+        QVERIFY(!dialogs.messages.isEmpty());
+        dialogs.messages.clear();
 
         ClickClose();
 
-        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Failed to set data for 'GrafikError'")});
+        // Saving the player comes first in the close handler, and its refusal ends it.
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Failed to set data for 'LastUser'")});
         QVERIFY(!Form1->isVisible());
         QVERIFY(!Form1->DXTimer->Enabled()); // the steps before the failure stay done
         RegistryStore::instance().setFilePath(RegistryStore::defaultFilePath());

@@ -18,6 +18,7 @@
 #include "dx/DXWaveList.h"
 #include "dx/WaveCollectionItem.h"
 #include "widgets/ComboBoxEx.h"
+#include "widgets/Image.h"
 #include "widgets/StringGrid.h"
 
 #include <QStandardPaths>
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(fields.size(), 11);
         QCOMPARE(fields.mid(0, 7),
                  (QStringList{QString::number(score), "0", "3.0", "Poland", "pl", "Ann", "1990"}));
-        QCOMPARE(fields[10], PhotoText(QImage()));
+        QCOMPARE(fields[10], PhotoText(FormUser->UserPhoto->picture().image()));
     }
 
     void onlineRecordWithoutCountry() {

@@ -261,10 +261,10 @@ private slots:
         // ALL shows the slots' current names, never stored ones.
         TempRegistry registry;
         StoreList(2, {{QStringLiteral(" 01-02-2024"), 700, "3"}});
-        const QString kept = FormUser->Users[2].Name;
-        FormUser->Users[2].Name = QStringLiteral("Zenek");
+        const QString kept = FormUser->PlayerSlots[2].Name;
+        FormUser->PlayerSlots[2].Name = QStringLiteral("Zenek");
         Click(Form1->BtnListALL);
-        FormUser->Users[2].Name = kept;
+        FormUser->PlayerSlots[2].Name = kept;
         QVERIFY(Form1->BtnListALL->Down());
         QCOMPARE(Shown(ScoreList).first(), QStringLiteral("Zenek|700|3"));
         QCOMPARE(Form1->Lista->Row(), 1); // 700, then 450 is the first below 460

@@ -70,6 +70,7 @@ private slots:
         Form1->FormCreate();
         QCOMPARE(DataFolder, own);
         QDir(own).removeRecursively();
+        DataFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     }
 
     void startUpTimerStartsTheFrameLoop() {
@@ -132,9 +133,9 @@ private slots:
     }
 
     void closingWritesTheSettingsItRead() {
-        // The slots were never read from the registry, so their values are not written back.
-        QVERIFY(!FormUser->SlotsRead);
-        FormUser->Users[2].Name = QStringLiteral("Żaneta");
+        // The slots were read at the selection; a rename since then is stored at the close.
+        QVERIFY(FormUser->SlotsRead);
+        FormUser->PlayerSlots[2].Name = QStringLiteral("Żaneta");
         FormUser->ECountry->setItemIndex(178);
         FrmSet->close(); // other windows only hide
         QVERIFY(Form1->isVisible());
@@ -142,10 +143,10 @@ private slots:
         QVERIFY(!Form1->DXTimer->Enabled());
         Registry reg;
         QVERIFY(reg.OpenKey(QStringLiteral("\\Software\\Drubbo\\"), false));
-        for (int s = 1; s <= 5; ++s) {
-            QVERIFY(!reg.ValueExists(QStringLiteral("User%1Name").arg(s)));
-            QVERIFY(!reg.ValueExists(QStringLiteral("User%1Year").arg(s)));
-        }
+        QCOMPARE(reg.ReadString(QStringLiteral("User1Name")), QStringLiteral("Player1"));
+        QCOMPARE(reg.ReadString(QStringLiteral("User2Name")), QStringLiteral("Żaneta"));
+        QCOMPARE(reg.ReadString(QStringLiteral("User4Year")), QStringLiteral("1980"));
+        QVERIFY(!reg.ValueExists(QStringLiteral("User5Name")));
         QCOMPARE(reg.ReadBool(QStringLiteral("GrafikError")), false);
         QCOMPARE(reg.ReadString(QStringLiteral("ECountry")), QStringLiteral("Poland"));
     }

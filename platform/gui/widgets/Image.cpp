@@ -2,6 +2,7 @@
 
 #include "ColorKey.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 TImage::TImage(QWidget* parent, const QString& name) : TControl(parent, name) {
@@ -30,4 +31,9 @@ void TImage::paintEvent(QPaintEvent*) {
         p.drawImage(rect(), img);
     else
         p.drawImage(0, 0, img);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
+        OnClick(this);
 }

@@ -22,6 +22,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    /// A left click raises OnClick.
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     Picture m_picture;

@@ -1,0 +1,112 @@
+// The player window built from its design, its handlers hung in one place, its shape and
+// dragging it by its background.
+
+#include "UnitUser.h"
+
+#include "Application.h"
+#include "DesignFactory.h"
+#include "Forms.h"
+#include "PngToFrm.h"
+#include "QVPngButton.h"
+#include "Unit1.h"
+#include "UnitSettings.h"
+#include "widgets/ComboBoxEx.h"
+#include "widgets/Edit.h"
+#include "widgets/Image.h"
+
+#include <QMouseEvent>
+#include <QShowEvent>
+
+TFormUser::TFormUser() : TForm(QStringLiteral("FormUser")) {
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    CreateDesign();
+    Wire();
+}
+
+void TFormUser::CreateDesign() {
+    const Designs::WindowDesign& design = Designs::playerWindow();
+    Designs::applyWindowLook(design, this);
+    setWindowTitle(QString::fromUtf8(design.caption));
+    Designs::buildControls(design, this);
+
+    using Designs::control;
+    ImageUBgn = control<TImage>(this, "ImageUBgn");
+    for (int n = 1; n <= 5; ++n)
+        BtnUser[n] = control<TQVPngButton>(this, qPrintable(QStringLiteral("BtnUser%1").arg(n)));
+    UserPhoto = control<TImage>(this, "UserPhoto");
+    ImagePhoto = control<TImage>(this, "ImagePhoto");
+    EUserName = control<TEdit>(this, "EUserName");
+    EUserYear = control<TEdit>(this, "EUserYear");
+    ECountry = control<TComboBoxEx>(this, "ECountry");
+    ECountry->setIconSize(QSize(18, 12));
+    BtnULevel1 = control<TQVPngButton>(this, "BtnULevel1");
+    BtnULevel2 = control<TQVPngButton>(this, "BtnULevel2");
+    BtnULevel3 = control<TQVPngButton>(this, "BtnULevel3");
+    BtnUPlay = control<TQVPngButton>(this, "BtnUPlay");
+    BtnUSetting = control<TQVPngButton>(this, "BtnUSetting");
+    BtnUClose = control<TQVPngButton>(this, "BtnUClose");
+}
+
+void TFormUser::Wire() {
+    // Every move reaches the background, so a move without the left button ends a drag.
+    setMouseTracking(true);
+    // Presses on the background are the window's, which drags by it.
+    ImageUBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    for (int n = 1; n <= 5; ++n)
+        BtnUser[n]->OnClick = [this](QObject* s) { BtnUserChange(s); };
+    UserPhoto->OnClick = [this](QObject* s) { UserImageChangeClick(s); };
+    // A change from code counts as one: the selection relies on it.
+    connect(EUserName, &QLineEdit::textChanged, this, [this] { EUserNameChange(EUserName); });
+    connect(EUserYear, &QLineEdit::textChanged, this, [this] { EUserYearChange(EUserYear); });
+    for (TQVPngButton* b : {BtnULevel1, BtnULevel2, BtnULevel3})
+        b->OnClick = [this](QObject* s) { BtnLevelClick(s); };
+    BtnUPlay->OnClick = [this](QObject* s) { BtnUPlayClick(s); };
+    BtnUClose->OnClick = [this](QObject* s) { BtnUCloseClick(s); };
+    BtnUSetting->OnClick = [this](QObject* s) { BtnUSettingClick(s); };
+}
+
+void TFormUser::FormShow() {
+    setWindowRegion(this, PngToRegion(&ImageUBgn->picture(), 200));
+    Form1->PokazListe();
+    Application::instance().ProcessMessages();
+}
+
+void TFormUser::showEvent(QShowEvent* event) {
+    TForm::showEvent(event);
+    // Restoring from the task bar is no new showing.
+    if (!event->spontaneous()) FormShow();
+}
+
+void TFormUser::ImageUBgnMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    if (button != Qt::LeftButton) return;
+    MainWindowDragging = true;
+    MainWindowDragOrigin = QPoint(x, y);
+}
+
+void TFormUser::ImageUBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
+                                   int y) {
+    const bool onlyLeft =
+        buttons == Qt::LeftButton && !(shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (!MainWindowDragging || !onlyLeft) {
+        MainWindowDragging = false;
+        return;
+    }
+    move(Left() + x - MainWindowDragOrigin.x(), Top() + y - MainWindowDragOrigin.y());
+    Form1->move(pos());
+    FrmSet->move(pos());
+}
+
+void TFormUser::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (QWidget* child = childAt(at); child && child->isEnabled()) {
+        event->ignore();
+        return;
+    }
+    ImageUBgnMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TFormUser::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    ImageUBgnMouseMove(this, event->buttons(), event->modifiers(), at.x(), at.y());
+}
