@@ -45,6 +45,9 @@ void StartGame() {
     Form1->ZmienGraf->start();
     Form1->centerOnScreen();
     Form1->show();
+    // The player window stays in front of the main window shown after it, also where no window
+    // manager keeps it on top.
+    if (FormUser->isVisible()) FormUser->raise();
 }
 
 void DestroyGameWindows() {

@@ -63,7 +63,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 export HOME="$work/home"
 export XDG_RUNTIME_DIR="$work/runtime"
 unset XDG_CONFIG_HOME XDG_DATA_HOME QT_QPA_PLATFORM
-mkdir -p "$HOME/.local/share/Drubbo" "$HOME/.config"
+mkdir -p "$HOME/.local/share/Drubbo/Users" "$HOME/.config"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 registry="$HOME/.config/Drubbo/registry.reg"
 
@@ -82,6 +82,13 @@ X=0 Y=0 WIDTH=0 HEIGHT=0
 geometry() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
 geometry
 [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "window is ${WIDTH}x${HEIGHT}, not 1024x768"
+
+# --- The player window comes first, in front of the main window; its play button leaves it. ----
+player="$(xdotool search --onlyvisible --name '^Wybierz Gracza' 2>/dev/null | head -n1)"
+[ -n "$player" ] || fail "no player window at start-up"
+xdotool mousemove $((X + 879)) $((Y + 603)) click 1
+player_gone() { [ -z "$(xdotool search --onlyvisible --name '^Wybierz Gracza' 2>/dev/null)" ]; }
+poll 10 player_gone || fail "the player window's play button did not leave it"
 
 # Colour of a screen pixel as "r,g,b", from a fresh shot of the whole screen.
 pixel() {
