@@ -8,6 +8,7 @@
 #include "PngToFrm.h"
 #include "UnitSettings.h"
 #include "UnitUser.h"
+#include "WindowDrag.h"
 #include "widgets/Image.h"
 
 #include <QMouseEvent>
@@ -41,22 +42,13 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::ImageBgnMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-    if (button != Qt::LeftButton) return;
-    MainWindowDragging = true;
-    MainWindowDragOrigin = QPoint(x, y);
+    WindowDrag::Press(button, x, y);
 }
 
 void TForm1::ImageBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
                                int y) {
-    const bool onlyLeft =
-        buttons == Qt::LeftButton && !(shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-    if (!MainWindowDragging || !onlyLeft) {
-        // There is no release handler: the first move without the left button alone ends it.
-        MainWindowDragging = false;
-        return;
-    }
     // The origin stays: the window follows the pointer, which keeps its place in the window.
-    move(Left() + x - MainWindowDragOrigin.x(), Top() + y - MainWindowDragOrigin.y());
+    if (!WindowDrag::Move(this, buttons, shift, x, y)) return;
     if (FormUser) FormUser->move(pos());
     if (FrmSet) FrmSet->move(pos());
 }

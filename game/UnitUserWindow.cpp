@@ -3,6 +3,8 @@
 
 #include "UnitUser.h"
 
+#include "WindowDrag.h"
+
 #include "Application.h"
 #include "DesignFactory.h"
 #include "Forms.h"
@@ -79,20 +81,12 @@ void TFormUser::showEvent(QShowEvent* event) {
 }
 
 void TFormUser::ImageUBgnMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-    if (button != Qt::LeftButton) return;
-    MainWindowDragging = true;
-    MainWindowDragOrigin = QPoint(x, y);
+    WindowDrag::Press(button, x, y);
 }
 
 void TFormUser::ImageUBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
                                    int y) {
-    const bool onlyLeft =
-        buttons == Qt::LeftButton && !(shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-    if (!MainWindowDragging || !onlyLeft) {
-        MainWindowDragging = false;
-        return;
-    }
-    move(Left() + x - MainWindowDragOrigin.x(), Top() + y - MainWindowDragOrigin.y());
+    if (!WindowDrag::Move(this, buttons, shift, x, y)) return;
     Form1->move(pos());
     FrmSet->move(pos());
 }
