@@ -445,6 +445,41 @@ private slots:
         // And the other way round.
         ClickOn(main[2]);
         QCOMPARE(LevelShown(player), 2);
+
+        // A new player starts on five colours, and both windows say so.
+        SelectSlot(3);
+        QCOMPARE(Form1->State().ColourCount, 5);
+        QCOMPARE(LevelShown(main), 1);
+        QCOMPARE(LevelShown(player), 1);
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void runningRecordStaysWithThePreviousPlayer_data() {
+        QTest::addColumn<int>("slot");
+        QTest::newRow("new player") << 3;
+        QTest::newRow("returning player") << 2;
+        QTest::newRow("guest") << 5;
+    }
+
+    void runningRecordStaysWithThePreviousPlayer() {
+        QFETCH(int, slot);
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain + PlayerSection(2) + StoredRows());
+        FormUser->hide();
+        Form1->State().Score = 5000;
+        MoveOnPair(1);
+        QTRY_COMPARE(Form1->State().AnimState, 0);
+        QVERIFY(Form1->State().NewRecord); // the running game beats slot 1's list
+
+        ClickOn(Form1->BtnUserChange);
+        SelectSlot(slot);
+        QCOMPARE(CurrentPlayer, slot);
+        const OwnRow first = OwnListFromGrid(*Form1->Lista)[0];
+        QCOMPARE(first, slot == 2 ? StoredRow(0) : DefaultRow(0));
+        Registry reg;
+        if (reg.OpenKey(GameRegistry::PlayerKey(slot), false))
+            QVERIFY(reg.ReadInteger(QStringLiteral("P0")) < 5000);
         QVERIFY(dialogs.messages.isEmpty());
     }
 };
