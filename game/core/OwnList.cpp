@@ -69,8 +69,10 @@ void WriteOwnList(Registry& playerKey, const OwnList& list) {
 namespace {
 OwnRow ReadRow(const Registry& playerKey, int row) {
     using namespace GameRegistry;
+    // A row stored without its colour count shows none, not an empty cell.
+    const bool hasColours = playerKey.ValueExists(ListColours(row).name);
     return {Read(playerKey, ListDate(row)), PointsText(Read(playerKey, ListPoints(row))),
-            Read(playerKey, ListColours(row))};
+            hasColours ? Read(playerKey, ListColours(row)) : kNoColours};
 }
 } // namespace
 

@@ -1,0 +1,488 @@
+// Presses go through the window, which hands them to the control under the pointer.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "FirstStart.h"
+#include "Forms.h"
+#include "GameRegistry.h"
+#include "GuardedTestMain.h"
+#include "OwnList.h"
+#include "OwnListGrid.h"
+#include "Paths.h"
+#include "QVPngButton.h"
+#include "RecordingDialogs.h"
+#include "Registry.h"
+#include "RegistryStore.h"
+#include "ScoreRow.h"
+#include "Startup.h"
+#include "TempRegistry.h"
+#include "Unit1.h"
+#include "UnitSettings.h"
+#include "UnitUser.h"
+#include "widgets/Edit.h"
+#include "widgets/Image.h"
+#include "widgets/JvComboBox.h"
+#include "widgets/JvImageComboBox.h"
+#include "widgets/StringGrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+namespace {
+const QByteArray kHeader = "Windows Registry Editor Version 5.00\n\n";
+const QByteArray kMain = "[HKEY_CURRENT_USER\\Software\\Drubbo]\n";
+
+QByteArray PlayerSection(int slot) {
+    return QStringLiteral("\n[HKEY_CURRENT_USER\\Software\\Drubbo\\%1]\n").arg(slot).toUtf8();
+}
+
+/// Ten stored rows of 1000 down to 550 points, dated the rows' numbers, of `colours` colours.
+QByteArray StoredRows(const char* colours = "5") {
+    QByteArray text;
+    for (int r = 0; r < 10; ++r)
+        text += QStringLiteral("\"N%1\"=\" 0%1-02-2026\"\n\"P%1\"=dword:%2\n\"NP%1\"=\"%3\"\n")
+                    .arg(r)
+                    .arg(1000 - r * 50, 8, 16, QLatin1Char('0'))
+                    .arg(QLatin1String(colours))
+                    .toUtf8();
+    return text;
+}
+
+OwnRow StoredRow(int r, const char* colours = "5") {
+    return {QStringLiteral(" 0%1-02-2026").arg(r), PointsText(1000 - r * 50), QLatin1String(colours)};
+}
+
+/// Starts on an empty home whose registry holds `text`.
+void StartWith(TempRegistry& registry, const QByteArray& text) {
+    QVERIFY(registry.Write(kHeader + text));
+    StartGameAsFirstStart();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void ClickOn(QWidget* control) {
+    QWidget* window = control->window();
+    QTest::mouseClick(window, Qt::LeftButton, {}, control->mapTo(window, control->rect().center()));
+}
+
+/// Selects a slot through the player window, showing it first as the main window's button does.
+void SelectSlot(int slot) {
+    if (!FormUser->isVisible()) FormUser->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FormUser));
+    ClickOn(FormUser->BtnUser[slot]);
+}
+
+QString MainValue(const GameRegistry::TextValue& value) {
+    Registry reg;
+    reg.OpenKey(GameRegistry::MainKey(), false);
+    return GameRegistry::Read(reg, value);
+}
+
+bool PlayerHas(int slot, const QString& name) {
+    Registry reg;
+    return reg.OpenKey(GameRegistry::PlayerKey(slot), false) && reg.ValueExists(name);
+}
+
+/// One move on a pair placed in the bottom-left corner.
+void MoveOnPair(int colour) {
+    GameState& s = Form1->State();
+    s.Cell(1, 12).Kind = s.Cell(2, 12).Kind = colour;
+    s.ClickColumn = 1;
+    s.ClickRow = 12;
+    Form1->SpeedButtonClick();
+    Form1->TimerZnikajTimer();
+}
+
+int DownSlot() {
+    int down = 0;
+    for (int n = 1; n <= 5; ++n)
+        if (FormUser->BtnUser[n]->Down()) down = down ? -1 : n;
+    return down;
+}
+
+int LevelShown(const std::array<TQVPngButton*, 3>& buttons) {
+    int shown = -1;
+    for (int level = 0; level < 3; ++level)
+        if (buttons[level]->Down()) shown = shown < 0 ? level : 99;
+    return shown;
+}
+} // namespace
+
+/// The player window and loading and saving a player, through the real windows.
+class TestPlayerWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { DestroyGameWindows(); }
+
+    void firstStartSelectsSlotOne() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain);
+
+        QCOMPARE(CurrentPlayer, 1);
+        QCOMPARE(DownSlot(), 1);
+        QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Player1"));
+        QCOMPARE(FormUser->EUserYear->text(), QStringLiteral("1980"));
+        QCOMPARE(Form1->BtnListOne->Caption(), QStringLiteral("Player1"));
+        QVERIFY(FormUser->isVisible());
+
+        // The photo file is the default photo, and it is what the window shows.
+        QImage photo(UserPhotoPath(1));
+        QVERIFY(!photo.isNull());
+        QCOMPARE(photo.size(), FormUser->ImagePhoto->picture().image().size());
+        QCOMPARE(FormUser->UserPhoto->picture().image().size(), photo.size());
+
+        for (int n = 1; n <= 4; ++n) {
+            QCOMPARE(MainValue(GameRegistry::UserName(n)), QStringLiteral("Player%1").arg(n));
+            QCOMPARE(MainValue(GameRegistry::UserYear(n)), QStringLiteral("1980"));
+        }
+        // The new player's list is the default one, stored under its key.
+        OwnList defaults;
+        for (int r = 0; r < 10; ++r)
+            defaults[r] = DefaultRow(r);
+        QCOMPARE(OwnListFromGrid(*Form1->Lista), defaults);
+        QVERIFY(PlayerHas(1, QStringLiteral("N9")));
+        QCOMPARE(Form1->State().ColourCount, 5);
+        QCOMPARE(Form1->State().Score, 0);
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void gameIsSavedAtCloseAndResumedAtTheNextStart() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain);
+        ClickOn(FormUser->BtnUPlay);
+        QVERIFY(!FormUser->isVisible());
+        ClickOn(Form1->BtnLevel3); // three colours, so the level must come back too
+
+        GameState& s = Form1->State();
+        for (int colour = 1; colour <= 3; ++colour) {
+            MoveOnPair(colour);
+            QTRY_COMPARE(s.AnimState, 0);
+        }
+        const History& moves = Form1->Engine().Moves;
+        QCOMPARE(moves.HistoryPos, 3);
+        const auto board = s.BoardBalls;
+        const int32_t score = s.Score;
+        QVERIFY(score > 0);
+        const QStringList log = moves.MoveLog;
+
+        ClickOn(Form1->BtnClose);
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(QFile::exists(DataFolder + QStringLiteral("Users/Save1.drb")));
+        {
+            Registry reg;
+            QVERIFY(reg.OpenKey(GameRegistry::MainKey(), false));
+            QCOMPARE(GameRegistry::Read(reg, GameRegistry::LastUser()), 1);
+            QVERIFY(reg.OpenKey(GameRegistry::PlayerKey(1), false));
+            QCOMPARE(GameRegistry::Read(reg, GameRegistry::Punkty()), score);
+            QVERIFY(reg.ValueExists(GameRegistry::UserSkin().name));
+            QVERIFY(reg.ValueExists(GameRegistry::UserBalls().name));
+        }
+
+        DestroyGameWindows();
+        StartGame();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        GameState& again = Form1->State();
+        QCOMPARE(CurrentPlayer, 1);
+        QCOMPARE(again.GameLevel, 2);
+        QCOMPARE(again.ColourCount, 3);
+        QVERIFY(Form1->BtnLevel3->Down());
+        QVERIFY(FormUser->BtnULevel3->Down());
+        QCOMPARE(again.Score, score);
+        for (int k = 1; k <= kCellCount; ++k)
+            QCOMPARE(again.BoardBalls[k].Kind, board[k].Kind);
+        QCOMPARE(Form1->Engine().Moves.HistoryPos, 3);
+        QCOMPARE(Form1->Engine().Moves.MoveLog, log);
+        QVERIFY(Form1->BtnBack->isEnabled());
+
+        FormUser->hide();
+        ClickOn(Form1->BtnBack);
+        QCOMPARE(Form1->Engine().Moves.HistoryPos, 2);
+        QVERIFY(again.Score < score);
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void guestKeepsNothing() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain + PlayerSection(1) + StoredRows());
+        QCOMPARE(OwnListFromGrid(*Form1->Lista)[0], StoredRow(0));
+        // The main window's change of player saves slot 1 before the player window shows.
+        ClickOn(Form1->BtnUserChange);
+        QVERIFY(QFile::exists(DataFolder + QStringLiteral("Users/Save1.drb")));
+
+        SelectSlot(5);
+        QCOMPARE(CurrentPlayer, 5);
+        QCOMPARE(DownSlot(), 5);
+        QCOMPARE(FormUser->EUserYear->text(), QStringLiteral("-"));
+        // Not the previous player's rows: the guest has no key, so the default list.
+        QCOMPARE(OwnListFromGrid(*Form1->Lista)[0], DefaultRow(0));
+
+        // A click on the photo asks for no file and changes no photo.
+        QTemporaryDir dir;
+        QImage other(40, 30, QImage::Format_RGB32);
+        other.fill(Qt::red);
+        dialogs.picture = dir.filePath(QStringLiteral("other.jpg"));
+        QVERIFY(other.save(dialogs.picture, "JPG"));
+        QFile photoFile(UserPhotoPath(5));
+        QVERIFY(photoFile.open(QIODevice::ReadOnly));
+        const QByteArray photoBefore = photoFile.readAll();
+        photoFile.close();
+        const QImage shownBefore = FormUser->UserPhoto->picture().image();
+        ClickOn(FormUser->UserPhoto);
+        QCOMPARE(FormUser->UserPhoto->picture().image(), shownBefore);
+        QVERIFY(photoFile.open(QIODevice::ReadOnly));
+        QCOMPARE(photoFile.readAll(), photoBefore);
+        photoFile.close();
+
+        // Closing with the guest selected saves no game and keeps the last named player.
+        ClickOn(Form1->BtnClose);
+        QVERIFY(!QFile::exists(DataFolder + QStringLiteral("Users/Save5.drb")));
+        QVERIFY(!PlayerHas(5, GameRegistry::UserSkin().name));
+        Registry reg;
+        QVERIFY(reg.OpenKey(GameRegistry::MainKey(), false));
+        QCOMPARE(GameRegistry::Read(reg, GameRegistry::LastUser()), 1);
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void guestListComesFromItsKeyWhenItHasOne() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain + PlayerSection(5) + StoredRows("7"));
+        SelectSlot(5);
+        const OwnList shown = OwnListFromGrid(*Form1->Lista);
+        for (int r = 0; r < 10; ++r)
+            QCOMPARE(shown[r], StoredRow(r, "7"));
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void lastUserSelectsTheSlot_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("none") << QByteArray() << 1;
+        QTest::newRow("0") << QByteArray("\"LastUser\"=dword:00000000\n") << 1;
+        QTest::newRow("3") << QByteArray("\"LastUser\"=dword:00000003\n") << 3;
+        QTest::newRow("4") << QByteArray("\"LastUser\"=dword:00000004\n") << 4;
+        QTest::newRow("guest") << QByteArray("\"LastUser\"=dword:00000005\n") << 1;
+        QTest::newRow("6") << QByteArray("\"LastUser\"=dword:00000006\n") << 1;
+    }
+
+    void lastUserSelectsTheSlot() {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, slot);
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain + stored);
+        QCOMPARE(CurrentPlayer, slot);
+        QCOMPARE(DownSlot(), slot);
+        QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Player%1").arg(slot));
+        QVERIFY(QFile::exists(UserPhotoPath(slot)));
+    }
+
+    void renameReachesTheRegistryAtTheNextSelection() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain);
+        FormUser->EUserName->selectAll();
+        QTest::keyClicks(FormUser->EUserName, QStringLiteral("Ala"));
+        FormUser->EUserYear->selectAll();
+        QTest::keyClicks(FormUser->EUserYear, QStringLiteral("2001"));
+        QCOMPARE(FormUser->BtnUser[1]->Caption(), QStringLiteral("Ala"));
+        QCOMPARE(MainValue(GameRegistry::UserName(1)), QStringLiteral("Player1"));
+
+        SelectSlot(2);
+        QCOMPARE(MainValue(GameRegistry::UserName(1)), QStringLiteral("Ala"));
+        QCOMPARE(MainValue(GameRegistry::UserYear(1)), QStringLiteral("2001"));
+        QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Player2"));
+
+        SelectSlot(1);
+        QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Ala"));
+        QCOMPARE(FormUser->EUserYear->text(), QStringLiteral("2001"));
+        QCOMPARE(Form1->BtnListOne->Caption(), QStringLiteral("Ala"));
+    }
+
+    void selectingTheSelectedSlotReloadsIt() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain);
+        QCOMPARE(OwnListFromGrid(*Form1->Lista)[0], DefaultRow(0));
+        {
+            Registry reg;
+            QVERIFY(reg.OpenKey(GameRegistry::PlayerKey(1), false));
+            reg.WriteString(QStringLiteral("N0"), QStringLiteral(" 05-05-2026"));
+            reg.WriteInteger(QStringLiteral("P0"), 4321);
+            reg.WriteString(QStringLiteral("NP0"), QStringLiteral("7"));
+        }
+        SelectSlot(1);
+        QCOMPARE(CurrentPlayer, 1);
+        QCOMPARE(DownSlot(), 1);
+        QCOMPARE(OwnListFromGrid(*Form1->Lista)[0],
+                 (OwnRow{QStringLiteral(" 05-05-2026"), PointsText(4321), QStringLiteral("7")}));
+    }
+
+    void storedListIsReadRowByRow_data() {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QList<int>>("badRows");
+        QTest::addColumn<bool>("defaultList");
+        QTest::addColumn<QString>("colours3");
+        QTest::addColumn<int>("messages");
+
+        QByteArray rows = StoredRows();
+        QTest::newRow("whole") << rows << QList<int>{} << false << QString("5") << 0;
+        QTest::newRow("no N1") << QByteArray(rows).replace("\"N1\"=\" 01-02-2026\"\n", "") << QList<int>{}
+                               << true << QString("5") << 0;
+        QTest::newRow("no NP3") << QByteArray(rows).replace("\"NP3\"=\"5\"\n", "") << QList<int>{} << false
+                                << QString(" ") << 0;
+        QTest::newRow("P3 not a number")
+            << QByteArray(rows).replace("\"P3\"=dword:00000352", "\"P3\"=\"abc\"") << QList<int>{3} << false
+            << QString("5") << 1;
+        QTest::newRow("no P3") << QByteArray(rows).replace("\"P3\"=dword:00000352\n", "") << QList<int>{3}
+                               << false << QString("5") << 1;
+        QTest::newRow("P3 and P6 bad") << QByteArray(rows)
+                                              .replace("\"P3\"=dword:00000352", "\"P3\"=\"abc\"")
+                                              .replace("\"P6\"=dword:000002bc", "\"P6\"=\"x\"")
+                                       << QList<int>{3, 6} << false << QString("5") << 1;
+    }
+
+    void storedListIsReadRowByRow() {
+        QFETCH(QByteArray, key);
+        QFETCH(QList<int>, badRows);
+        QFETCH(bool, defaultList);
+        QFETCH(QString, colours3);
+        QFETCH(int, messages);
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain + PlayerSection(2) + key);
+        // Slot 1 shows the default list; slot 2 must not keep any of it.
+        SelectSlot(2);
+        QCOMPARE(CurrentPlayer, 2);
+        QCOMPARE(dialogs.messages.size(), messages);
+
+        const OwnList shown = OwnListFromGrid(*Form1->Lista);
+        for (int r = 0; r < 10; ++r) {
+            if (defaultList || badRows.contains(r))
+                QCOMPARE(shown[r], DefaultRow(r));
+            else if (r == 3)
+                QCOMPARE(shown[r], (OwnRow{StoredRow(3).Date, StoredRow(3).Points, colours3}));
+            else
+                QCOMPARE(shown[r], StoredRow(r));
+        }
+    }
+
+    void storedSkinWithoutBallSetIsApplied() {
+        // Two skins beside the program, so the stored index has an item to select.
+        const QString skins = Paths::programFolder() + QStringLiteral("Skins/");
+        const QStringList names{QStringLiteral("PlayerTestA"), QStringLiteral("PlayerTestB")};
+        const bool hadSkins = QDir(skins).exists();
+        for (const QString& name : names) {
+            QVERIFY(QDir().mkpath(skins + name));
+            QFile all(skins + name + QStringLiteral("/skin.all"));
+            QVERIFY(all.open(QIODevice::WriteOnly));
+        }
+        const auto removeSkins = qScopeGuard([&] {
+            for (const QString& name : names)
+                QDir(skins + name).removeRecursively();
+            if (!hadSkins) QDir().rmdir(skins);
+        });
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain + PlayerSection(2) + StoredRows() + "\"UserSkin\"=dword:00000001\n");
+        QCOMPARE(FrmSet->SkinList->Text(), names[0]);
+        const int balls = FrmSet->BallsList->ItemIndex();
+        SelectSlot(2);
+        QCOMPARE(CurrentPlayer, 2);
+        QCOMPARE(FrmSet->SkinList->Text(), names[1]);
+        QCOMPARE(FrmSet->BallsList->ItemIndex(), balls);
+        QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Player2"));
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void chosenPhotoIsStoredAsJpeg() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain);
+        QTemporaryDir dir;
+        QImage chosen(40, 30, QImage::Format_RGB32);
+        chosen.fill(Qt::green);
+        dialogs.picture = dir.filePath(QStringLiteral("chosen.png"));
+        QVERIFY(chosen.save(dialogs.picture, "PNG"));
+
+        ClickOn(FormUser->UserPhoto);
+        QCOMPARE(QImageReader(UserPhotoPath(1)).format(), QByteArray("jpeg"));
+        QCOMPARE(QImage(UserPhotoPath(1)).size(), chosen.size());
+        // The next selection shows it back, not the default photo.
+        SelectSlot(2);
+        SelectSlot(1);
+        QCOMPARE(FormUser->UserPhoto->picture().image().size(), chosen.size());
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void levelButtonStartsANewGameAndBothWindowsAgree() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain);
+        FormUser->hide();
+        MoveOnPair(1);
+        QTRY_COMPARE(Form1->State().AnimState, 0);
+        QCOMPARE(Form1->Engine().Moves.HistoryPos, 1);
+
+        const std::array<TQVPngButton*, 3> main{Form1->BtnLevel1, Form1->BtnLevel2, Form1->BtnLevel3};
+        const std::array<TQVPngButton*, 3> player{FormUser->BtnULevel1, FormUser->BtnULevel2,
+                                                  FormUser->BtnULevel3};
+        FormUser->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormUser));
+        for (int level : {2, 0, 1}) {
+            ClickOn(player[level]);
+            QCOMPARE(Form1->State().GameLevel, level);
+            QCOMPARE(Form1->State().ColourCount, ColourCountOfLevel(level));
+            QCOMPARE(Form1->State().Score, 0);
+            QCOMPARE(Form1->Engine().Moves.HistoryPos, 0);
+            QCOMPARE(LevelShown(main), level);
+            QCOMPARE(LevelShown(player), level);
+        }
+        // And the other way round.
+        ClickOn(main[2]);
+        QCOMPARE(LevelShown(player), 2);
+
+        // A new player starts on five colours, and both windows say so.
+        SelectSlot(3);
+        QCOMPARE(Form1->State().ColourCount, 5);
+        QCOMPARE(LevelShown(main), 1);
+        QCOMPARE(LevelShown(player), 1);
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void runningRecordStaysWithThePreviousPlayer_data() {
+        QTest::addColumn<int>("slot");
+        QTest::newRow("new player") << 3;
+        QTest::newRow("returning player") << 2;
+        QTest::newRow("guest") << 5;
+    }
+
+    void runningRecordStaysWithThePreviousPlayer() {
+        QFETCH(int, slot);
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain + PlayerSection(2) + StoredRows());
+        FormUser->hide();
+        Form1->State().Score = 5000;
+        MoveOnPair(1);
+        QTRY_COMPARE(Form1->State().AnimState, 0);
+        QVERIFY(Form1->State().NewRecord); // the running game beats slot 1's list
+
+        ClickOn(Form1->BtnUserChange);
+        SelectSlot(slot);
+        QCOMPARE(CurrentPlayer, slot);
+        const OwnRow first = OwnListFromGrid(*Form1->Lista)[0];
+        QCOMPARE(first, slot == 2 ? StoredRow(0) : DefaultRow(0));
+        Registry reg;
+        if (reg.OpenKey(GameRegistry::PlayerKey(slot), false))
+            QVERIFY(reg.ReadInteger(QStringLiteral("P0")) < 5000);
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+};
+
+DRUBBO_GUARDED_TEST_MAIN(TestPlayerWindow)
+#include "test_playerwindow.moc"
