@@ -70,4 +70,6 @@ void TFrmSet::SkinListChange(QObject*) {
     } catch (...) {
         // Ignored: the board keeps what it had.
     }
+    // The player buttons show the stored names, not captions a skin gave them.
+    if (FormUser) FormUser->GetUserName();
 }

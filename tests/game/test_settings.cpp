@@ -81,6 +81,13 @@ private slots:
         FormUser->hide();
     }
 
+    /// After a skin's passes the player buttons show the stored names again.
+    void skinChangeRereadsThePlayerNames() {
+        FormUser->BtnUser[2]->setCaption(QStringLiteral("from a skin"));
+        FrmSet->SkinListChange(nullptr);
+        QCOMPARE(FormUser->BtnUser[2]->Caption(), FormUser->PlayerSlots[2].Name);
+    }
+
     void messageTableDefaults() {
         const QStringList expected = {
             {},
