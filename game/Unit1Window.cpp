@@ -54,10 +54,9 @@ void TForm1::ImageBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::KeyboardM
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
-    // A press that an enabled control let through is not one on the background; disabled
-    // controls, the background picture among them, leave the mouse to the window.
+    // A press that an enabled control let through is not one on the background.
     const QPoint at = event->position().toPoint();
-    if (QWidget* child = childAt(at); child && child->isEnabled()) {
+    if (!WindowDrag::OnPicture(this, at)) {
         event->ignore();
         return;
     }

@@ -93,7 +93,7 @@ void TFormUser::ImageUBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::Keybo
 
 void TFormUser::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (QWidget* child = childAt(at); child && child->isEnabled()) {
+    if (!WindowDrag::OnPicture(this, at)) {
         event->ignore();
         return;
     }

@@ -11,10 +11,12 @@
 #include "RecordingDialogs.h"
 #include "Registry.h"
 #include "ScoreServer.h"
+#include "Shell.h"
 #include "Unit1.h"
 #include "UnitSettings.h"
 #include "UnitUser.h"
 #include "dx/DXTimer.h"
+#include "widgets/Image.h"
 #include "widgets/JvLabel.h"
 #include "widgets/StringGrid.h"
 
@@ -65,6 +67,14 @@ template <typename F> void DuringTheWait(ScoreServer& server, F check) {
 } // namespace
 
 /// The game's exchange with a score server of its own, on the loopback.
+/// Presses the settings window's upload button, as the player does.
+void ClickUpload() {
+    FrmSet->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FrmSet));
+    QTest::mouseClick(FrmSet, Qt::LeftButton, {}, FrmSet->BtnSendScore->geometry().center());
+    FrmSet->hide();
+}
+
 class TestOnline : public QObject {
     Q_OBJECT
     ScoreServer m_server;
@@ -233,11 +243,26 @@ private slots:
         QCOMPARE(fields[1], qMakePair(QStringLiteral("mac"), PlayerId));
     }
 
+    /// The score picture opens the top-list page of the country and level.
+    void scorePictureOpensTheTopList() {
+        QStringList opened;
+        Shell::setOpenUrlForTests([&](const QString& url) {
+            opened << url;
+            return true;
+        });
+        QTest::mouseClick(Form1, Qt::LeftButton, {}, Form1->ImageScore->geometry().center());
+        Shell::setOpenUrlForTests(nullptr);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(opened[0].startsWith(m_server.baseAddress() +
+                                      QStringLiteral("/Score/toplistDrubbo.php?country=")),
+                 qPrintable(opened[0]));
+    }
+
     void uploadOfAllThreeInOrder() {
         StoreRecords({{3, QStringLiteral("c")}, {7, QStringLiteral("a")}, {5, QStringLiteral("b")}});
         RecordingDialogs dialogs;
         dialogs.answer = Dialogs::No;
-        FrmSet->BtnSendScoreClick(nullptr);
+        ClickUpload();
         QCOMPARE(m_server.requests().size(), 1);
         QCOMPARE(m_server.requests().first().body,
                  QByteArray("WWWScore7=a&WWWScore5=b&WWWScore3=c&mac=A1B2C3D4"));
@@ -246,7 +271,7 @@ private slots:
     void uploadWithoutRecordsSendsNothing() {
         StoreRecords({});
         RecordingDialogs dialogs;
-        FrmSet->BtnSendScoreClick(nullptr);
+        ClickUpload();
         QCOMPARE(dialogs.messages,
                  QStringList{QStringLiteral(
                      "Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze")});
