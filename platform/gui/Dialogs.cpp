@@ -96,4 +96,8 @@ void setProvider(Provider* provider) {
     g_provider = provider ? provider : &g_qtProvider;
 }
 
+Provider* provider() {
+    return g_provider;
+}
+
 } // namespace Dialogs

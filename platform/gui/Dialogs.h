@@ -37,5 +37,7 @@ public:
 
 /// Installs a provider (not owned); nullptr restores the real dialogs.
 void setProvider(Provider* provider);
+/// The provider answering now.
+Provider* provider();
 
 } // namespace Dialogs

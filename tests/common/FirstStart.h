@@ -8,17 +8,16 @@
 #include <QFile>
 #include <QStandardPaths>
 
-/// Starts the game as on a computer where it never ran: no data folder of its own and no
-/// stored settings, so every run of a test sees the same start.
+/// Starts the game as on a computer where it never ran: no stored settings, no photos and no
+/// saved games, so every run of a test sees the same start.
 inline void StartGameAsFirstStart() {
     QStandardPaths::setTestModeEnabled(true);
-    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo")
-        .removeRecursively();
+    // Each test program has a home of its own; its data folder holds an empty "Users" folder,
+    // as installed. Test programs run side by side, so none uses the shared program folder.
+    QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo");
+    data.removeRecursively();
+    data.mkpath(QStringLiteral("Users"));
     QFile::remove(RegistryStore::defaultFilePath());
-    // As installed: an empty "Users" folder beside the program, no photos or saved games.
-    QDir users(Paths::programFolder() + QStringLiteral("Users"));
-    users.removeRecursively();
-    users.mkpath(QStringLiteral("."));
     RegistryStore::instance().reload();
     StartGame();
 }

@@ -7,8 +7,8 @@
 /// Answers every dialog at once and keeps what was shown, for as long as it lives.
 class RecordingDialogs : public Dialogs::Provider {
 public:
-    RecordingDialogs() { Dialogs::setProvider(this); }
-    ~RecordingDialogs() override { Dialogs::setProvider(nullptr); }
+    RecordingDialogs() : m_before(Dialogs::provider()) { Dialogs::setProvider(this); }
+    ~RecordingDialogs() override { Dialogs::setProvider(m_before); }
     RecordingDialogs(const RecordingDialogs&) = delete;
     RecordingDialogs& operator=(const RecordingDialogs&) = delete;
 
@@ -23,4 +23,7 @@ public:
     QList<int> icons;
     int answer = Dialogs::Ok;
     QString picture;
+
+private:
+    Dialogs::Provider* m_before;
 };

@@ -63,14 +63,15 @@ private slots:
     }
 
     void dataFolderIsTheProgramFolderUnlessTheUserHasOne() {
-        QCOMPARE(DataFolder, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
         const QString own =
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo/";
-        QVERIFY(QDir().mkpath(own));
+        QCOMPARE(DataFolder, own); // the test's own, made by the first start
+        QVERIFY(QDir(own).removeRecursively());
+        Form1->FormCreate();
+        QCOMPARE(DataFolder, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+        QVERIFY(QDir().mkpath(own + QStringLiteral("Users")));
         Form1->FormCreate();
         QCOMPARE(DataFolder, own);
-        QDir(own).removeRecursively();
-        DataFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     }
 
     void startUpTimerStartsTheFrameLoop() {

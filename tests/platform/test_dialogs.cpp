@@ -10,6 +10,8 @@
 class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { Dialogs::setProvider(nullptr); }
+
     void okNoBox_data() {
         QTest::addColumn<int>("press"); // a button of the box, or 0 for the Escape key
         QTest::addColumn<int>("result");

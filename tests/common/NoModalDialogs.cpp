@@ -1,0 +1,26 @@
+// Linked into every test program with windows: a dialog no test asked for is logged and
+// answered "Cancel" at once, so an unexpected message can fail a test but never hang it.
+
+#include "Dialogs.h"
+
+#include <QDebug>
+
+namespace {
+
+class NoModalDialogs final : public Dialogs::Provider {
+public:
+    NoModalDialogs() { Dialogs::setProvider(this); }
+
+    int messageBox(QWidget*, const QString& text, const QString& caption, int buttons, int) override {
+        qWarning().noquote() << "unexpected message box:" << caption << "-" << text;
+        return (buttons == Dialogs::YesNo || buttons == Dialogs::OkNo) ? Dialogs::No : Dialogs::Cancel;
+    }
+    QString openPicture(QWidget*, const QString& filter) override {
+        qWarning().noquote() << "unexpected picture dialog:" << filter;
+        return {};
+    }
+};
+
+NoModalDialogs g_noModalDialogs;
+
+} // namespace
