@@ -1,0 +1,55 @@
+#pragma once
+
+#include "QVPngButton.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// The text form of a skin's description file "skin.all", the value encodings of its keys,
+/// and the line splitting both programs read it with.
+namespace Skin {
+
+/// The description file's name inside a skin folder.
+inline const QString kFileName = QStringLiteral("skin.all");
+/// A skin's private font, added while the skin is in use.
+inline const QString kFontFile = QStringLiteral("MyFont.TTF");
+/// The longest value a key line carries; continuation lines are not cut.
+constexpr int kMaxValue = 255;
+
+/// The file's lines: UTF-8 or UTF-16 after a byte-order mark, Windows-1250 otherwise; lines
+/// end at CR LF, CR or LF, and the empty piece after a final line end is no line.
+QStringList decodeLines(const QByteArray& bytes);
+/// The lines as the editor writes them, each ended by CR LF: Windows-1250 when every text
+/// fits it, otherwise UTF-8 with a byte-order mark, which readers take as well.
+QByteArray encodeLines(const QStringList& lines);
+
+struct KeyValue {
+    QString key;
+    QString value;
+};
+/// Splits lines[index] into key and value (the value cut to kMaxValue characters); for
+/// "Caption" and "Hint" takes the following lines without "=" as further lines of the text
+/// (empty ones dropped) and leaves `index` on the last line it consumed.
+KeyValue ParseSkinLine(const QStringList& lines, int& index);
+
+/// "0" is false; any other text, the empty one included, is true.
+bool toBool(const QString& value);
+QString fromBool(bool value);
+
+/// The caption position of a "TextPos" code; none for a code outside 0..5.
+std::optional<TQVPngButton::TTextPos> textPosFromCode(int code);
+int textPosCode(TQVPngButton::TTextPos position);
+
+/// "Flat": whether a style is one of the two flat ones, and the style a value turns it into
+/// (latching is kept).
+bool isFlat(TQVPngButton::TButtonStyle style);
+TQVPngButton::TButtonStyle withFlat(TQVPngButton::TButtonStyle style, const QString& value);
+
+/// Font sizes travel in points; the windows size their fonts in pixels at 96 per inch.
+int pointsFromPixels(int pixels);
+int pixelsFromPoints(int points);
+
+} // namespace Skin

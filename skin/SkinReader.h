@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+/// Applies a skin's description to the controls of a window, by the reading rules both
+/// programs share. The game reads once per window; the editor once over its mock-ups.
+namespace Skin {
+
+class Reader {
+public:
+    /// Where the two programs read apart.
+    enum Program {
+        /// Labels take no font style or orientation, edit boxes no hint, the score picture
+        /// no picture; the country box is skinned.
+        Game,
+        /// The author line is read; the board preview picture and the country box are not
+        /// skinned.
+        Editor,
+    };
+
+    /// `folder` is the skin's folder, ending in '/'; file values are read relative to it.
+    Reader(Program program, QString folder);
+
+    /// Finds a control of the window by its name, ASCII letter case aside; null when none.
+    std::function<QObject*(const QString& name)> findControl;
+    /// "[Messages]": an entry number and its text; the receiver ignores numbers it has no entry for.
+    std::function<void(int entry, const QString& text)> setMessage;
+    /// "[Board]": "Left", "Top", "Width" or "Height" and its value, one at a time.
+    std::function<void(const QString& key, int value)> setBoard;
+    /// The editor's author line, when one of the first five lines holds it.
+    std::function<void(const QString& author)> setAuthor;
+
+    /// Reads the lines in order and applies each key at once. A value that should be a
+    /// number and is not raises EConvertError; a button picture that cannot be read raises
+    /// EFileError. Either stops the reading at that line; what was applied stays.
+    void read(const QStringList& lines);
+
+private:
+    void readSection(const QStringList& lines, int& index, QObject* control, const QString& name);
+    void applyKey(QObject* control, const QString& className, const QString& name, const QString& key,
+                  const QString& value);
+
+    Program m_program;
+    QString m_folder;
+};
+
+/// The first object under `root` (itself excluded) named `name`, ASCII letter case aside.
+QObject* findByName(const QObject* root, const QString& name);
+
+} // namespace Skin
