@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
 class QWidget;
 
 /// Writes the look of a window's controls as a skin: the sections of "skin.all" and the
