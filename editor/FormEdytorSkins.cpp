@@ -2,10 +2,8 @@
 
 #include "FormEdytor.h"
 
-#include "JvBevel.h"
 #include "MouseHook.h"
 #include "Paths.h"
-#include "QVPngButton.h"
 #include "widgets/Edit.h"
 #include "widgets/Image.h"
 #include "widgets/ListBox.h"
