@@ -23,10 +23,12 @@
 namespace {
 const QByteArray kHeader = "Windows Registry Editor Version 5.00\n\n";
 
-void StartWithoutDataFolder() {
+void StartAfresh() {
     QStandardPaths::setTestModeEnabled(true);
-    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo")
-        .removeRecursively();
+    // A data folder of this test's own, holding only an empty "Users" folder.
+    QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo");
+    data.removeRecursively();
+    data.mkpath(QStringLiteral("Users"));
     RegistryStore::instance().reload();
     StartGame();
 }
@@ -49,7 +51,7 @@ private slots:
                                          "\"GrafikError\"=dword:00000000\n"
                                          "\"ECountry\"=dword:00000001\n"));
         RecordingDialogs dialogs;
-        StartWithoutDataFolder();
+        StartAfresh();
 
         QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Invalid data type for 'ECountry'")});
         QCOMPARE(dialogs.icons, QList<int>{Dialogs::Error});
@@ -67,7 +69,7 @@ private slots:
         blocker.close();
         RegistryStore::instance().setFilePath(dir.filePath(QStringLiteral("Drubbo/registry.reg")));
         RecordingDialogs dialogs;
-        StartWithoutDataFolder();
+        StartAfresh();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         // The player selected at start-up stores the slot names: that refusal is shown too.
         QVERIFY(!dialogs.messages.isEmpty());
@@ -85,7 +87,7 @@ private slots:
     void unreadableBallSetIsShownAndChangesNothing() {
         TempRegistry registry;
         RecordingDialogs dialogs;
-        StartWithoutDataFolder();
+        StartAfresh();
         QTRY_VERIFY(Form1->DXTimer->Enabled());
         const QImage tileBefore = BallTiles[1].image();
 
@@ -147,7 +149,7 @@ private slots:
         QCOMPARE(before.first(), QStringLiteral("Gracz 1"));
 
         RecordingDialogs dialogs;
-        StartWithoutDataFolder();
+        StartAfresh();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         ClickClose();
         QVERIFY(!Form1->isVisible());

@@ -31,6 +31,10 @@ private slots:
         damaged.write("not a registry file\n");
         damaged.close();
         RegistryStore::instance().reload();
+        // A data folder of this test's own, holding only an empty "Users" folder.
+        QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo");
+        data.removeRecursively();
+        QVERIFY(data.mkpath(QStringLiteral("Users")));
         StartGame();
     }
     void cleanupTestCase() { DestroyGameWindows(); }
