@@ -2,11 +2,16 @@
 
 #include "FormEdytor.h"
 
+#include "EditorLog.h"
+#include "JvBevel.h"
 #include "MouseHook.h"
 #include "Paths.h"
+#include "SkinFormat.h"
+#include "SkinReader.h"
 #include "widgets/Edit.h"
 #include "widgets/Image.h"
 #include "widgets/ListBox.h"
+#include "widgets/Memo.h"
 #include "widgets/Panel.h"
 
 #include <QComboBox>
@@ -91,5 +96,36 @@ void TFormEdytor::ListSkinClick2(QWidget* Panel) {
 }
 
 void TFormEdytor::WczytajSkorke() {
-    // reads the chosen skin
+    if (!QFileInfo(SkinsFolder).isDir()) return;
+    const std::optional<QStringList> lines =
+        Skin::openSkin(SkinsFolder, EDSkinSelect->text(), CurrentSkinFolder, true);
+    if (!lines) return;
+
+    Skin::Reader reader(Skin::Reader::Editor, CurrentSkinFolder);
+    // The three mock-ups share one name space: every control name of the game occurs once.
+    reader.findControl = [this](const QString& name) { return Skin::findByName(this, name); };
+    reader.setAuthor = [this](const QString& author) { EDEditAutor->setText(author); };
+    reader.setMessage = [this](int entry, const QString& text) {
+        QStringList memo = MemoKom->Lines();
+        if (entry < 1 || entry > memo.size()) return;
+        memo[entry - 1] = text;
+        MemoKom->setPlainText(memo.join(u'\n'));
+    };
+    // Each change of the frame snaps it at once, so a height that does not fit the width is replaced.
+    reader.setBoard = [this](const QString& key, int value) {
+        if (key == u"Left")
+            Board->move(value, Board->y());
+        else if (key == u"Top")
+            Board->move(Board->x(), value);
+        else if (key == u"Width")
+            Board->resize(value, Board->height());
+        else
+            Board->resize(Board->width(), value);
+    };
+    reader.read(*lines);
+    try {
+        BoardResize(Board);
+    } catch (const std::exception& e) {
+        qCWarning(lcEditor) << "board preview not rebuilt:" << e.what();
+    }
 }
