@@ -126,31 +126,17 @@ void TestInspector::displayedValues_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("number") << "button"
-                            << "Left"
-                            << "3";
-    QTest::newRow("boolean") << "button"
-                             << "Border"
-                             << "True";
-    QTest::newRow("enumeration") << "button"
-                                 << "TextPosition"
-                                 << "tpAbove";
-    QTest::newRow("colour") << "button"
-                            << "FontColor"
-                            << "#000080";
-    QTest::newRow("font") << "button"
-                          << "Font"
-                          << "(TFont)";
-    QTest::newRow("two-line caption") << "button"
-                                      << "Caption"
-                                      << "One\\nTwo";
-    QTest::newRow("png picture") << "button"
-                                 << "GlyphOver" << kPngText;
-    QTest::newRow("picture") << "image"
-                             << "Picture" << kPictureText;
-    QTest::newRow("dynamic") << "image"
-                             << "Extra"
-                             << "x";
+    const auto row = [](const char* tag, const QString& control, const QString& name,
+                        const QString& expected) { QTest::newRow(tag) << control << name << expected; };
+    row("number", "button", "Left", "3");
+    row("boolean", "button", "Border", "True");
+    row("enumeration", "button", "TextPosition", "tpAbove");
+    row("colour", "button", "FontColor", "#000080");
+    row("font", "button", "Font", "(TFont)");
+    row("two-line caption", "button", "Caption", "One\\nTwo");
+    row("png picture", "button", "GlyphOver", kPngText);
+    row("picture", "image", "Picture", kPictureText);
+    row("dynamic", "image", "Extra", "x");
 }
 
 void TestInspector::displayedValues() {
@@ -181,18 +167,16 @@ void TestInspector::typedValueIsWrittenAndReadBack_data() {
     QTest::addColumn<bool>("leaveRow"); // commit by clicking another row instead of Enter
     QTest::addColumn<QVariant>("expected");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("number") << "Left"
-                            << "42" << false << QVariant(42) << "42";
-    QTest::newRow("number, left") << "Top"
-                                  << "17" << true << QVariant(17) << "17";
-    QTest::newRow("two lines") << "Caption"
-                               << "One\\nTwo" << false << QVariant("One\nTwo") << "One\\nTwo";
-    QTest::newRow("text, left") << "Hint"
-                                << "tip" << true << QVariant("tip") << "tip";
-    QTest::newRow("colour") << "FontColor"
-                            << "#102030" << false << QVariant(QColor(0x10, 0x20, 0x30)) << "#102030";
-    QTest::newRow("not a colour") << "FontColor"
-                                  << "nonsense" << false << QVariant(QColor(Qt::black)) << "#000000";
+    const auto row = [](const char* tag, const QString& name, const QString& typed, bool leaveRow,
+                        const QVariant& expected, const QString& shown) {
+        QTest::newRow(tag) << name << typed << leaveRow << expected << shown;
+    };
+    row("number", "Left", "42", false, 42, "42");
+    row("number, left", "Top", "17", true, 17, "17");
+    row("two lines", "Caption", "One\\nTwo", false, "One\nTwo", "One\\nTwo");
+    row("text, left", "Hint", "tip", true, "tip", "tip");
+    row("colour", "FontColor", "#102030", false, QColor(0x10, 0x20, 0x30), "#102030");
+    row("not a colour", "FontColor", "nonsense", false, QColor(Qt::black), "#000000");
 }
 
 void TestInspector::typedValueIsWrittenAndReadBack() {
@@ -255,10 +239,12 @@ void TestInspector::flaggedObjectRowsOnlyRaiseOnItemEdit_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("button picture") << "button"
-                                    << "GlyphUp" << kPngText;
-    QTest::newRow("picture control") << "image"
-                                     << "Picture" << kPictureText;
+    const auto row = [](const char* tag, const QString& control, const QString& name, const QString& shown) {
+        QTest::newRow(tag) << control << name << shown;
+    };
+    row("button picture", "button", "GlyphUp", kPngText);
+    row("picture control", "image", "Picture", kPictureText);
+    row("text", "button", "Caption", "Hello");
 }
 
 void TestInspector::flaggedObjectRowsOnlyRaiseOnItemEdit() {
@@ -267,7 +253,12 @@ void TestInspector::flaggedObjectRowsOnlyRaiseOnItemEdit() {
     QFETCH(QString, shown);
     Fixture f;
     QVERIFY(f.exposed);
-    f.grid.AfterItemCreate = flagPictureRows;
+    f.button.setCaption(QStringLiteral("Hello"));
+    f.grid.AfterItemCreate = [](TJvInspector::Row& row) {
+        flagPictureRows(row);
+        if (row.name == QLatin1String("Caption"))
+            row.flags = TJvInspector::iifEditButton | TJvInspector::iifEditFixed;
+    };
     QStringList edits;
     f.grid.OnItemEdit = [&](const QString& property, const QString& value) {
         edits << property + '=' + value;
@@ -281,6 +272,7 @@ void TestInspector::flaggedObjectRowsOnlyRaiseOnItemEdit() {
     QTest::keyClicks(line, QStringLiteral("abc"));
     QTest::keyClick(line, Qt::Key_Return);
     QCOMPARE(line->text(), shown);
+    QCOMPARE(f.item(name)->text(1), shown);
     QVERIFY(edits.isEmpty());
 
     QVERIFY(Fixture::dots(editor));

@@ -77,13 +77,16 @@ TJvInspector::TJvInspector(QWidget* parent) : QWidget(parent), m_tree(new QTreeW
 }
 
 TJvInspector::~TJvInspector() {
+    // The tree and the editor outlive this object's members while its children are deleted.
+    m_tree->disconnect(this);
     closeEditor();
 }
 
 void TJvInspector::Clear() {
     closeEditor();
-    m_tree->clear();
+    // Entries go first, so that no row can open an editor while the tree empties.
     m_entries.clear();
+    m_tree->clear();
 }
 
 void TJvInspector::AddComponent(QObject* instance, const QString& category, bool expanded) {

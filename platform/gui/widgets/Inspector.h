@@ -25,6 +25,9 @@ class QTreeWidgetItem;
 /// enumeration's names, or a line of text for the rest ("#rrggbb" for colours; a line break
 /// shows and is typed as "\n"). Colour and font rows have a "..." button that opens the colour
 /// or font dialog; any other row flagged iifEditButton has one that raises OnItemEdit.
+/// A pointer shows as "(T<Class>)" (a PngImage* as "(TPngImage)", a Picture* as "(TPicture)"),
+/// a reference to another QObject as that object's name; neither can be typed, and rows of
+/// properties without a writer only show their value.
 class TJvInspector : public QWidget {
     Q_OBJECT
 public:
