@@ -172,6 +172,9 @@ void TJvInspector::openEditor(QTreeWidgetItem* item) {
     if (!entry) return;
     auto* editor = new InspectorEditor(entry->type, !entry->writable, entry->row.flags.testFlag(iifEditFixed),
                                        entry->row.flags.testFlag(iifEditButton), m_tree);
+    QPalette values = editor->palette();
+    values.setColor(QPalette::Text, kValueColour);
+    editor->setPalette(values);
     editor->setText(entry->row.displayedValue);
     connect(editor, &InspectorEditor::committed, this,
             [this, entry](const QString& text) { commit(*entry, text); });
@@ -186,6 +189,7 @@ void TJvInspector::closeEditor() {
     if (!m_editor) return;
     // Whatever the old editor still sends belongs to rows that may be gone.
     m_editor->disconnect(this);
+    m_editor->hide(); // it is deleted later, once back in the event loop
     if (m_editorItem) m_tree->removeItemWidget(m_editorItem, 1);
     m_editor = nullptr;
     m_editorItem = nullptr;
