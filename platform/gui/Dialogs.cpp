@@ -1,6 +1,8 @@
 #include "Dialogs.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -26,6 +28,19 @@ public:
 
     QString openPicture(QWidget* parent, const QString& filter) override {
         return QFileDialog::getOpenFileName(parent, QString(), QString(), Dialogs::toQtFilter(filter));
+    }
+
+    std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override {
+        const QColor colour = QColorDialog::getColor(initial, parent);
+        if (!colour.isValid()) return std::nullopt;
+        return colour;
+    }
+
+    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override {
+        bool ok = false;
+        const QFont font = QFontDialog::getFont(&ok, initial, parent);
+        if (!ok) return std::nullopt;
+        return font;
     }
 
 private:
@@ -77,6 +92,14 @@ void ShowMessage(const QString& text) {
 
 QString openPicture(QWidget* parent, const QString& filter) {
     return g_provider->openPicture(parent, filter);
+}
+
+std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) {
+    return g_provider->chooseColor(parent, initial);
+}
+
+std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) {
+    return g_provider->chooseFont(parent, initial);
 }
 
 QString toQtFilter(const QString& filter) {

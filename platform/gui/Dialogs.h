@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -22,6 +26,9 @@ void ShowMessage(const QString& text);
 /// Asks for an existing picture file; empty when cancelled. The filter is given as pairs
 /// "Description|patterns|...", e.g. "Png File (*.png)|*.png"; patterns are separated by ';'.
 QString openPicture(QWidget* parent, const QString& filter);
+/// Asks for a colour or a font, starting from the given one; nullopt when cancelled.
+std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial);
+std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial);
 
 /// The same filter in Qt's form, e.g. "Png File (*.png)"; a filter without '|' is kept as it is.
 QString toQtFilter(const QString& filter);
@@ -33,6 +40,9 @@ public:
     virtual int messageBox(QWidget* parent, const QString& text, const QString& caption, int buttons,
                            int icon) = 0;
     virtual QString openPicture(QWidget* parent, const QString& filter) = 0;
+    /// A provider that does not answer these cancels them.
+    virtual std::optional<QColor> chooseColor(QWidget*, const QColor&) { return std::nullopt; }
+    virtual std::optional<QFont> chooseFont(QWidget*, const QFont&) { return std::nullopt; }
 };
 
 /// Installs a provider (not owned); nullptr restores the real dialogs.

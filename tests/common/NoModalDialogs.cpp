@@ -19,6 +19,14 @@ public:
         qWarning().noquote() << "unexpected picture dialog:" << filter;
         return {};
     }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override {
+        qWarning().noquote() << "unexpected colour dialog";
+        return std::nullopt;
+    }
+    std::optional<QFont> chooseFont(QWidget*, const QFont&) override {
+        qWarning().noquote() << "unexpected font dialog";
+        return std::nullopt;
+    }
 };
 
 NoModalDialogs g_noModalDialogs;

@@ -18,11 +18,15 @@ public:
         return answer;
     }
     QString openPicture(QWidget*, const QString&) override { return picture; }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return colour; }
+    std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return font; }
 
     QStringList messages;
     QList<int> icons;
     int answer = Dialogs::Ok;
     QString picture;
+    std::optional<QColor> colour; ///< nullopt cancels
+    std::optional<QFont> font;    ///< nullopt cancels
 
 private:
     Dialogs::Provider* m_before;

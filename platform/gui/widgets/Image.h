@@ -9,11 +9,14 @@ class TImage : public TControl {
     Q_OBJECT
     Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
     Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
+    // The picture is changed in place (loaded into), never replaced, so it has no writer.
+    Q_PROPERTY(Picture* Picture READ pictureObject)
 public:
     explicit TImage(QWidget* parent = nullptr, const QString& name = {});
 
     Picture& picture() { return m_picture; }
     const Picture& picture() const { return m_picture; }
+    Picture* pictureObject() { return &m_picture; }
 
     bool Stretch() const { return m_stretch; }
     void setStretch(bool s);
