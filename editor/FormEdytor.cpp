@@ -4,6 +4,7 @@
 
 #include "MouseHook.h"
 #include "widgets/Edit.h"
+#include "widgets/Inspector.h"
 #include "widgets/Label.h"
 #include "widgets/ListBox.h"
 #include "widgets/Memo.h"
@@ -130,8 +131,13 @@ void TFormEdytor::CreateRightColumn(QSplitter* splitter) {
     auto* gridLayout = new QVBoxLayout(grid);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setSpacing(0);
-    JInsp = new QWidget(grid);
+    JInsp = new TJvInspector(grid);
     JInsp->setObjectName(QStringLiteral("JInsp"));
+    JInsp->BeforeItemCreate = [this](const QString& name, bool& create) {
+        JInspBeforeItemCreate(name, create);
+    };
+    JInsp->AfterItemCreate = [this](TJvInspector::Row& row) { JInspAfterItemCreate(row); };
+    JInsp->OnItemEdit = [this](const QString& name, const QString& value) { JInspItemEdit(name, value); };
     ComboComp = new QComboBox(grid);
     ComboComp->setObjectName(QStringLiteral("ComboComp"));
     gridLayout->addWidget(JInsp, 1);
@@ -162,6 +168,8 @@ void TFormEdytor::CreateRightColumn(QSplitter* splitter) {
     });
     connect(ListSkin, &QListWidget::clicked, this, [this] { ListSkinClick(ListSkin); });
     connect(ButtonSave, &QPushButton::clicked, this, [this] { ButtonSaveClick(ButtonSave); });
+    // Only the author's pick: choosing from code raises nothing.
+    connect(ComboComp, &QComboBox::activated, this, [this] { ComboCompChange(ComboComp); });
 }
 
 void TFormEdytor::CreateWorkArea(QWidget* holder) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "widgets/Form.h"
+#include "widgets/Inspector.h"
 
 #include <QImage>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 class MouseHook;
@@ -46,6 +48,16 @@ public:
     void CompMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     /// Shows the control in the property grid.
     void ShowInInspector(QObject* Control);
+    /// Which properties the grid shows.
+    void JInspBeforeItemCreate(const QString& Name, bool& Create);
+    /// Picture rows get an edit button and are not typed into.
+    void JInspAfterItemCreate(TJvInspector::Row& Row);
+    /// A picture row's edit button: loads a chosen file into the selected control's picture.
+    void JInspItemEdit(const QString& Name, const QString& Value);
+    /// The author picked a control by name.
+    void ComboCompChange(QObject* Sender);
+    /// A settings list box was entered: selected as a left press on it would.
+    void BallsListEnter(QObject* Sender);
     /// The control the property grid shows; none before the first selection.
     QObject* InspectedControl() const { return m_inspected; }
 
@@ -72,8 +84,8 @@ public:
     QSplitter* JvxSplitter2 = nullptr;
     TStaticText* StaticText1 = nullptr;
     TListBox* ListSkin = nullptr;
-    /// Where the property grid goes; a plain widget in the middle area's layout until then.
-    QWidget* JInsp = nullptr;
+    /// The property grid: the selected control's properties.
+    TJvInspector* JInsp = nullptr;
     QComboBox* ComboComp = nullptr;
     TLabel* Label2 = nullptr;
     TEdit* EDEditAutor = nullptr;
@@ -100,6 +112,9 @@ public:
     TStringGrid* Lista = nullptr;
     TComboBoxEx* ECountry = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateRightColumn(QSplitter* splitter);
     void CreateWorkArea(QWidget* holder);
@@ -111,6 +126,8 @@ private:
 
     MouseHook* m_compMouse = nullptr;
     QPointer<QObject> m_inspected;
+    /// The settings list boxes, selected when entered.
+    QSet<QObject*> m_enterWatched;
     /// What the score grid's cells are drawn on.
     QImage m_gridCanvas;
     bool m_inBoardResize = false;

@@ -3,6 +3,7 @@
 #include "FormEdytor.h"
 
 #include "JvBevel.h"
+#include "widgets/Inspector.h"
 #include "widgets/Label.h"
 
 #include <QComboBox>
@@ -28,6 +29,7 @@ void TFormEdytor::CompMouseMove(QObject* Sender, Qt::MouseButtons Buttons, Qt::K
     // The control follows the pointer, so the pointer keeps its place on it.
     control->move(control->x() + X - DragOriginX, control->y() + Y - DragOriginY);
     if (qobject_cast<TLabel*>(control) || control == Board) control->repaint();
+    if (control == m_inspected) JInsp->Refresh();
 }
 
 void TFormEdytor::CompMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
@@ -35,6 +37,7 @@ void TFormEdytor::CompMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, 
 }
 
 void TFormEdytor::ShowInInspector(QObject* Control) {
-    // The property grid shows it once it is in place; until then the choice is kept.
     m_inspected = Control;
+    JInsp->Clear();
+    if (Control) JInsp->AddComponent(Control, QStringLiteral("Properties"), true);
 }

@@ -41,8 +41,8 @@ void TFormEdytor::ButtonSaveClick(QObject*) {
     if (!isFolderName(name)) throw EFileError(QStringLiteral("Cannot create Directory ") + name);
     const QString folder = SkinsFolder + name + u'/';
     if (QFileInfo::exists(folder + Skin::kFileName) &&
-        Dialogs::MessageBox(this, quoted + QStringLiteral(" allready exists, Overwrite?"), caption, Dialogs::YesNo,
-                            Dialogs::Question) != Dialogs::Yes)
+        Dialogs::MessageBox(this, quoted + QStringLiteral(" allready exists, Overwrite?"), caption,
+                            Dialogs::YesNo, Dialogs::Question) != Dialogs::Yes)
         return;
     if (!QFileInfo(SkinsFolder).isDir() && !QDir().mkdir(SkinsFolder))
         throw EFileError(QStringLiteral("Cannot create Directory SKINS"));

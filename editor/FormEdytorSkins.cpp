@@ -91,7 +91,12 @@ void TFormEdytor::ListSkinClick2(QWidget* Panel) {
         addSorted(ComboComp, control->objectName());
         // Also the controls the design disables, such as the main window's background picture.
         control->setEnabled(true);
-        if (r->mouse) m_compMouse->watch(control);
+        if (r->mouse) {
+            m_compMouse->watch(control);
+        } else if (!m_enterWatched.contains(control)) {
+            m_enterWatched.insert(control);
+            control->installEventFilter(this);
+        }
     }
 }
 

@@ -43,8 +43,9 @@ QList<QByteArray> publishedNames(const QObject* instance) {
          meta = meta->superClass())
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
             names << meta->property(i).name();
+    // Names starting with '_' are bookkeeping of Qt's or ours (a colour's stored number).
     for (const QByteArray& name : instance->dynamicPropertyNames())
-        if (!name.startsWith("_q_")) names << name;
+        if (!name.startsWith('_')) names << name;
     std::sort(names.begin(), names.end(), [](const QByteArray& a, const QByteArray& b) {
         const int byLetters = qstricmp(a.constData(), b.constData());
         return byLetters != 0 ? byLetters < 0 : a < b;
