@@ -3,15 +3,22 @@
 #include "UnitSettings.h"
 
 #include "BallTiles.h"
+#include "FileError.h"
+#include "Fonts.h"
 #include "Forms.h"
 #include "GameFolders.h"
 #include "Paths.h"
+#include "SkinFormat.h"
+#include "SkinReader.h"
 #include "Unit1.h"
 #include "UnitUser.h"
 #include "dx/DXDraw.h"
+#include "widgets/Bevel.h"
 #include "widgets/Image.h"
 #include "widgets/JvImageComboBox.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 
 namespace {
@@ -54,8 +61,47 @@ void TFrmSet::BallsListChange(QObject*) {
     Form1->WybGrafChange(text == kBuiltInSet ? text : BallsFolder() + text);
 }
 
-// A stand-in until the skin reader is built: a skin changes nothing yet.
-void TFrmSet::WczytajSkorke(QWidget*) {}
+void TFrmSet::WczytajSkorke(QWidget* window) {
+    if (!QFileInfo(SkinsFolder).isDir()) return;
+    const bool mainWindow = window->objectName() == u"Form1";
+    // The game keeps only the font of the skin in use.
+    if (mainWindow && !CurrentSkinFolder.isEmpty()) {
+        const QString old = CurrentSkinFolder + Skin::kFontFile;
+        if (QFileInfo::exists(old)) Fonts::RemoveFontFile(old);
+    }
+    CurrentSkinFolder = SkinsFolder + SkinList->Text() + u'/';
+    const QString file = CurrentSkinFolder + Skin::kFileName;
+    if (!QFileInfo::exists(file)) return;
+    if (mainWindow) {
+        const QString font = CurrentSkinFolder + Skin::kFontFile;
+        if (QFileInfo::exists(font)) Fonts::AddFontFile(font);
+    }
+
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(file, in.errorString()));
+    const QStringList lines = Skin::decodeLines(in.readAll());
+    in.close();
+
+    Skin::Reader reader(Skin::Reader::Game, CurrentSkinFolder);
+    reader.findControl = [window](const QString& name) { return Skin::findByName(window, name); };
+    reader.setMessage = [](int entry, const QString& text) {
+        if (entry >= 1 && entry < int(GameMessages.size())) GameMessages[entry] = text;
+    };
+    reader.setBoard = [](const QString& key, int value) {
+        // Every pass sets the main window's frame; it is fitted to whole cells after all three.
+        TBevel* board = Form1->Board;
+        if (key == u"Left")
+            board->setLeft(value);
+        else if (key == u"Top")
+            board->setTop(value);
+        else if (key == u"Width")
+            board->setWidth(value);
+        else
+            board->setHeight(value);
+    };
+    reader.read(lines);
+}
 
 void TFrmSet::SkinListChange(QObject*) {
     // An error in a pass ends the change; what was applied so far stays.
@@ -72,4 +118,5 @@ void TFrmSet::SkinListChange(QObject*) {
     }
     // The player buttons show the stored names, not captions a skin gave them.
     if (FormUser) FormUser->GetUserName();
+    Form1->BtnListOne->setCaption(CurrentPlayerName);
 }

@@ -40,9 +40,7 @@ public:
     void read(const QStringList& lines);
 
 private:
-    void readSection(const QStringList& lines, int& index, QObject* control, const QString& name);
-    void applyKey(QObject* control, const QString& className, const QString& name, const QString& key,
-                  const QString& value);
+    void applyKey(QObject* control, const QString& name, const QString& key, const QString& value);
 
     Program m_program;
     QString m_folder;

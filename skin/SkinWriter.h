@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class QImage;
 class QWidget;
 
 /// Writes the look of a window's controls as a skin: the sections of "skin.all" and the
@@ -32,13 +31,14 @@ public:
     const QStringList& lines() const { return m_lines; }
 
 private:
+    void addBounds(const QString& name, const QWidget* control);
     void addButton(QWidget* control, const QString& name);
-    void addLabel(QWidget* control);
-    void addBox(QWidget* control);
+    void addLabel(QWidget* control, const QString& name);
+    void addBox(QWidget* control, const QString& name);
     void addImage(QWidget* control, const QString& name);
+    void addFont(const QWidget* control);
     void add(const QString& key, const QString& value);
     void add(const QString& key, int value);
-    void savePicture(const QImage& picture, const QString& file);
 
     QString m_folder;
     QStringList m_lines;

@@ -1,0 +1,238 @@
+#include "SkinReader.h"
+
+#include "ConvertError.h"
+#include "FileError.h"
+#include "Picture.h"
+#include "PngImage.h"
+#include "QVPngButton.h"
+#include "SkinFormat.h"
+#include "TColor.h"
+#include "widgets/Image.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+namespace Skin {
+namespace {
+
+enum class Kind { None, Image, Button, Label, JvLabel, Edit, Box, Bevel };
+
+/// The class decides the keys; the classes are told apart by their exact names, as the
+/// controls of one kind are not kinds of each other here, except any bevel is a bevel.
+Kind kindOf(const QObject* control, const QString& name, Reader::Program program) {
+    const QLatin1String cls(control->metaObject()->className());
+    if (cls == QLatin1String("TImage"))
+        return name.compare(u"ImageBoard", Qt::CaseSensitive) == 0 ? Kind::None : Kind::Image;
+    if (cls == QLatin1String("TQVPngButton")) return Kind::Button;
+    if (cls == QLatin1String("TLabel")) return Kind::Label;
+    if (cls == QLatin1String("TJvLabel")) return Kind::JvLabel;
+    if (cls == QLatin1String("TEdit")) return Kind::Edit;
+    if (cls == QLatin1String("TJvComboBox") || cls == QLatin1String("TJvImageComboBox")) return Kind::Box;
+    if (cls == QLatin1String("TComboBoxEx")) return program == Reader::Game ? Kind::Box : Kind::None;
+    if (control->inherits("TBevel")) return Kind::Bevel;
+    return Kind::None;
+}
+
+QString filePath(const QString& folder, const QString& value) {
+    QString name = value;
+    name.replace(u'\\', u'/');
+    return folder + name;
+}
+
+QString withLineFeeds(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void setHint(QObject* control, const QString& hint) {
+    if (control->metaObject()->indexOfProperty("Hint") >= 0)
+        control->setProperty("Hint", hint);
+    else if (auto* w = qobject_cast<QWidget*>(control))
+        w->setToolTip(hint);
+}
+
+bool isBound(const QString& key) {
+    return key == u"Left" || key == u"Top" || key == u"Width" || key == u"Height";
+}
+
+void setBound(QWidget* w, const QString& key, int value) {
+    if (key == u"Left")
+        w->move(value, w->y());
+    else if (key == u"Top")
+        w->move(w->x(), value);
+    else if (key == u"Width")
+        w->resize(value, w->height());
+    else
+        w->resize(w->width(), value);
+}
+
+/// The font keys; false when `key` is none of those `kind` takes.
+bool applyFontKey(QWidget* w, const QString& key, const QString& value, bool takesStyle) {
+    if (key == u"FontName") {
+        QFont f = w->font();
+        f.setFamily(value);
+        w->setFont(f);
+    } else if (key == u"FontSize") {
+        const int points = StrToInt(value);
+        QFont f = w->font();
+        if (points > 0)
+            f.setPixelSize(pixelsFromPoints(points));
+        else if (points < 0)
+            f.setPixelSize(-points); // a negative size counts pixels
+        w->setFont(f);
+    } else if (key == u"FontColor") {
+        TColors::setTColor(w, "FontColor", StrToInt(value));
+    } else if (takesStyle && key == u"FontBold") {
+        QFont f = w->font();
+        f.setBold(toBool(value));
+        f.setItalic(false);
+        f.setUnderline(false);
+        f.setStrikeOut(false);
+        w->setFont(f);
+    } else if (takesStyle && key == u"FontOrientation") {
+        w->setProperty("FontOrientation", StrToInt(value));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void loadGlyph(TQVPngButton* b, PngImage* glyph, const QString& path) {
+    if (!QFileInfo::exists(path)) throw EFileError(QStringLiteral("Cannot open file \"%1\".").arg(path));
+    if (!glyph->loadFromFile(path))
+        throw EFileError(QStringLiteral("The file \"%1\" is not a PNG picture.").arg(path));
+    b->update();
+}
+
+void applyButtonKey(TQVPngButton* b, const QString& folder, const QString& key, const QString& value) {
+    if (key == u"Caption")
+        b->setCaption(withLineFeeds(value));
+    else if (key == u"Transparent")
+        b->setTransparent(toBool(value));
+    else if (key == u"GlyphTransparent")
+        b->setGlyphTransparent(toBool(value));
+    else if (key == u"Border")
+        b->setBorder(toBool(value));
+    else if (key == u"TextPos") {
+        if (const auto position = textPosFromCode(StrToInt(value))) b->setTextPosition(*position);
+    } else if (key == u"Flat")
+        b->setButtonStyle(withFlat(b->ButtonStyle(), value));
+    else if (key == u"GlyphUp")
+        loadGlyph(b, b->GlyphUp(), filePath(folder, value));
+    else if (key == u"GlyphDown")
+        loadGlyph(b, b->GlyphDown(), filePath(folder, value));
+    else if (key == u"GlyphDisable")
+        loadGlyph(b, b->GlyphDisable(), filePath(folder, value));
+    else if (key == u"GlyphOver")
+        loadGlyph(b, b->GlyphOver(), filePath(folder, value));
+    else
+        applyFontKey(b, key, value, true);
+}
+
+} // namespace
+
+Reader::Reader(Program program, QString folder) : m_program(program), m_folder(std::move(folder)) {}
+
+void Reader::read(const QStringList& lines) {
+    const int count = int(lines.size());
+    if (m_program == Editor && setAuthor) {
+        for (int i = 0; i < std::min(count, 5); ++i)
+            if (lines[i].startsWith(QLatin1String("Autor="))) setAuthor(lines[i].mid(6, kMaxValue));
+    }
+
+    int i = 0;
+    while (i < count && !lines[i].startsWith(u'['))
+        ++i;
+    while (i < count) {
+        const QString header = lines[i++];
+        QObject* control = nullptr;
+        QString name;
+        const bool messages = header == u"[Messages]";
+        const bool board = header == u"[Board]";
+        if (!messages && !board) {
+            const qsizetype close = header.indexOf(u']');
+            name = close < 0 ? QString() : header.mid(1, close - 1);
+            if (!name.isEmpty() && findControl) control = findControl(name);
+            if (control && kindOf(control, name, m_program) == Kind::None) control = nullptr;
+            if (auto* b = qobject_cast<TQVPngButton*>(control)) {
+                // A button's section names every picture it keeps.
+                b->setGlyphUp(nullptr);
+                b->setGlyphDown(nullptr);
+                b->setGlyphDisable(nullptr);
+                b->setGlyphOver(nullptr);
+            }
+        }
+        for (; i < count && !lines[i].startsWith(u'['); ++i) {
+            if (!messages && !board && !control) continue;
+            const KeyValue kv = ParseSkinLine(lines, i);
+            if (messages) {
+                const int entry = StrToInt(kv.key);
+                if (setMessage) setMessage(entry, kv.value);
+            } else if (board) {
+                if (isBound(kv.key) && setBoard) setBoard(kv.key, StrToInt(kv.value));
+            } else {
+                applyKey(control, name, kv.key, kv.value);
+            }
+        }
+    }
+}
+
+void Reader::applyKey(QObject* control, const QString& name, const QString& key, const QString& value) {
+    auto* w = qobject_cast<QWidget*>(control);
+    if (!w) return;
+    const Kind kind = kindOf(control, name, m_program);
+    if (isBound(key)) {
+        setBound(w, key, StrToInt(value));
+        return;
+    }
+    if (kind == Kind::Bevel) return;
+    const bool editor = m_program == Editor;
+
+    if (key == u"Hint") {
+        if (kind != Kind::Edit || editor) setHint(control, value);
+        return;
+    }
+    if (key == u"Visible") {
+        if (kind != Kind::Image) w->setVisible(toBool(value));
+        return;
+    }
+    switch (kind) {
+    case Kind::Image:
+        if (key == u"Image" &&
+            !(m_program == Game && name.compare(u"ImageScore", Qt::CaseInsensitive) == 0)) {
+            // A picture that cannot be read leaves the old one; that is no error.
+            Picture loaded;
+            if (loaded.loadFromFile(filePath(m_folder, value)))
+                static_cast<TImage*>(w)->picture().assign(loaded);
+        }
+        break;
+    case Kind::Button:
+        applyButtonKey(static_cast<TQVPngButton*>(w), m_folder, key, value);
+        break;
+    case Kind::Label:
+        applyFontKey(w, key, value, editor);
+        break;
+    case Kind::JvLabel:
+        applyFontKey(w, key, value, true);
+        break;
+    case Kind::Edit:
+    case Kind::Box:
+        if (key == u"Color")
+            TColors::setTColor(w, "Color", StrToInt(value));
+        else
+            applyFontKey(w, key, value, true);
+        break;
+    case Kind::Bevel:
+    case Kind::None:
+        break;
+    }
+}
+
+QObject* findByName(const QObject* root, const QString& name) {
+    for (QObject* child : root->children()) {
+        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) return child;
+        if (QObject* found = findByName(child, name)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace Skin

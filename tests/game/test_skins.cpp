@@ -1,0 +1,236 @@
+// Presses and keys go through the windows, as the player's do.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "FirstStart.h"
+#include "Fonts.h"
+#include "Forms.h"
+#include "GuardedTestMain.h"
+#include "Paths.h"
+#include "QVPngButton.h"
+#include "RecordingDialogs.h"
+#include "Unit1.h"
+#include "UnitSettings.h"
+#include "UnitUser.h"
+#include "widgets/Bevel.h"
+#include "widgets/ComboBoxEx.h"
+#include "widgets/Edit.h"
+#include "widgets/Image.h"
+#include "widgets/JvComboBox.h"
+#include "widgets/Label.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray Png(QColor colour) {
+    QImage img(8, 8, QImage::Format_ARGB32);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString AnyTrueTypeFont() {
+    QDirIterator it(QStringLiteral("/usr/share/fonts"), {QStringLiteral("*.ttf")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+} // namespace
+
+/// The game's skin reader, through the settings window's skin list as the player uses it.
+class TestSkins : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_program;
+    int m_next = 0;
+
+    QString SkinFolder(const QString& name) {
+        return m_program.filePath(QStringLiteral("Skins/") + name) + u'/';
+    }
+
+    /// Writes the skin into the folder the list does not show, then chooses it with the keyboard;
+    /// returns the messages shown.
+    QStringList Choose(const QByteArray& text, const QMap<QString, QByteArray>& files = {}) {
+        const int index = m_next;
+        m_next = 1 - m_next;
+        const QString folder = SkinFolder(FrmSet->SkinList->itemText(index));
+        QDir(folder).removeRecursively();
+        WriteFile(folder + QStringLiteral("skin.all"), text);
+        for (auto it = files.begin(); it != files.end(); ++it)
+            WriteFile(folder + it.key(), it.value());
+        return ChooseIndex(index);
+    }
+
+    QStringList ChooseIndex(int index) {
+        RecordingDialogs dialogs;
+        FrmSet->SkinList->setItemIndex(1 - index);
+        FrmSet->SkinList->setFocus();
+        QTest::keyClick(FrmSet->SkinList, index == 0 ? Qt::Key_Up : Qt::Key_Down);
+        [&] { QCOMPARE(FrmSet->SkinList->ItemIndex(), index); }();
+        return dialogs.messages;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_program.isValid());
+        Paths::setProgramFolderForTests(m_program.path() + "/");
+        WriteFile(SkinFolder("A") + "skin.all", "Version=1\r\n");
+        WriteFile(SkinFolder("B") + "skin.all", "Version=1\r\n");
+        StartGameAsFirstStart();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        FrmSet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FrmSet));
+        QCOMPARE(FrmSet->SkinList->count(), 2);
+    }
+
+    void cleanupTestCase() {
+        DestroyGameWindows();
+        Paths::setProgramFolderForTests({});
+    }
+
+    void messages() {
+        const QString before2 = GameMessages[2];
+        QVERIFY(Choose("[Messages]\r\n16=sixteen\r\n21=twenty-one\r\n").isEmpty());
+        QCOMPARE(GameMessages[16], QStringLiteral("sixteen"));
+
+        // A key that is no number stops the pass there; what came before stays.
+        const QStringList shown = Choose("[Messages]\n1=first\nx=bad\n2=second\n");
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].contains("'x' is not a valid integer value"), qPrintable(shown[0]));
+        QCOMPARE(GameMessages[1], QStringLiteral("first"));
+        QCOMPARE(GameMessages[2], before2);
+
+        // UTF-8 with its mark, and a line end after the last line: no empty entry, no error.
+        QVERIFY(Choose("\xEF\xBB\xBF[Messages]\r\n1=Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 "
+                       "g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84\r\n")
+                    .isEmpty());
+        QCOMPARE(GameMessages[1], QStringLiteral("Zażółć gęślą jaźń"));
+        // Windows-1250 without a mark.
+        QVERIFY(Choose("[Messages]\r\n1=\xBF\xF3\xB3\xE6\r\n").isEmpty());
+        QCOMPARE(GameMessages[1], QStringLiteral("żółć"));
+    }
+
+    void boardInEveryPass() {
+        // Laying the board out afterwards moves the frame one pixel up and left, once.
+        QVERIFY(Choose("[Board]\r\nLeft=31\r\nTop=41\r\n").isEmpty());
+        QCOMPARE(Form1->Board->pos(), QPoint(30, 40));
+        // Small letters make it a control's section, which finds the same frame.
+        QVERIFY(Choose("[board]\r\nLeft=33\r\nTop=43\r\n").isEmpty());
+        QCOMPARE(Form1->Board->pos(), QPoint(32, 42));
+    }
+
+    void sectionsFindTheirWindowsControls() {
+        TImage* score = Form1->ImageScore;
+        const QImage scorePicture = score->picture().image();
+        const QFont gameName = Form1->LGameName->font();
+        const QString nameHint = FormUser->EUserName->toolTip();
+        QVERIFY(Choose("[ImageScore]\r\nLeft=7\r\nTop=9\r\nImage=red.png\r\n"
+                       "[LGameName]\r\nLeft=10\r\nFontBold=1\r\n"
+                       "[EUserName]\r\nHint=not taken\r\nLeft=12\r\n"
+                       "[ECountry]\r\nColor=255\r\n"
+                       "[btnrestart]\r\nLeft=14\r\n",
+                       {{"red.png", Png(Qt::red)}})
+                    .isEmpty());
+        QCOMPARE(score->pos(), QPoint(7, 9));
+        QCOMPARE(score->picture().image(), scorePicture);
+        QCOMPARE(Form1->LGameName->x(), 10);
+        QCOMPARE(Form1->LGameName->font().bold(), gameName.bold());
+        QCOMPARE(FormUser->EUserName->x(), 12);
+        QCOMPARE(FormUser->EUserName->toolTip(), nameHint);
+        QCOMPARE(FormUser->ECountry->Color(), QColor(Qt::red));
+        QCOMPARE(Form1->BtnRestart->x(), 14);
+    }
+
+    void buttonKeys_data() {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<int>("textPos");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("visible");
+        using B = TQVPngButton;
+        QTest::newRow("TextPos 3, Flat 1 on a latching button, Visible empty")
+            << QByteArray("TextPos=3\r\nFlat=1\r\nVisible=\r\n") << int(B::tpNone) << int(B::btSpeedFlat)
+            << true;
+        QTest::newRow("TextPos 0, Flat 0, Visible no") << QByteArray("TextPos=0\r\nFlat=0\r\nVisible=no\r\n")
+                                                       << int(B::tpAbove) << int(B::btSpeed) << true;
+        QTest::newRow("TextPos 9 keeps, Visible 0 hides")
+            << QByteArray("TextPos=0\r\nTextPos=9\r\nVisible=0\r\n") << int(B::tpAbove) << int(B::btSpeed)
+            << false;
+    }
+    void buttonKeys() {
+        QFETCH(QByteArray, keys);
+        QFETCH(int, textPos);
+        QFETCH(int, style);
+        QFETCH(bool, visible);
+        TQVPngButton* b = Form1->BtnListALL;
+        b->setButtonStyle(TQVPngButton::btSpeed);
+        b->setVisible(true);
+        QVERIFY(Choose("[BtnListALL]\r\n" + keys).isEmpty());
+        QCOMPARE(int(b->TextPosition()), textPos);
+        QCOMPARE(int(b->ButtonStyle()), style);
+        QCOMPARE(b->isVisible(), visible);
+        b->setVisible(true);
+    }
+
+    void flatOffOnAFlatButton() {
+        TQVPngButton* b = Form1->BtnRestart;
+        b->setButtonStyle(TQVPngButton::btFlat);
+        QVERIFY(Choose("[BtnRestart]\r\nFlat=0\r\n").isEmpty());
+        QCOMPARE(b->ButtonStyle(), TQVPngButton::btNormal);
+    }
+
+    void buttonPictures() {
+        TQVPngButton* b = Form1->BtnRestart;
+        QVERIFY(Choose("[BtnRestart]\r\nGlyphUp=up.png\r\nGlyphOver=sub\\over.png\r\n",
+                       {{"up.png", Png(Qt::green)}, {"sub/over.png", Png(Qt::blue)}})
+                    .isEmpty());
+        QCOMPARE(b->GlyphUp()->image().pixelColor(1, 1), QColor(Qt::green));
+        QCOMPARE(b->GlyphOver()->image().pixelColor(1, 1), QColor(Qt::blue));
+        QVERIFY(b->GlyphDown()->isEmpty());
+
+        // A missing file stops the pass; the pictures are emptied up to there.
+        const QStringList shown = Choose("[BtnRestart]\r\nCaption=x\r\nGlyphUp=gone.png\r\nLeft=99\r\n");
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].contains("gone.png"), qPrintable(shown[0]));
+        QVERIFY(b->GlyphUp()->isEmpty());
+        QVERIFY(b->GlyphOver()->isEmpty());
+        QCOMPARE(b->Caption(), QStringLiteral("x"));
+        QVERIFY(b->x() != 99);
+    }
+
+    void playerNamesComeBackAfterTheSkin() {
+        QVERIFY(Choose("[BtnListOne]\r\nCaption=from the skin\r\n[BtnUser1]\r\nCaption=from the skin\r\n")
+                    .isEmpty());
+        QCOMPARE(Form1->BtnListOne->Caption(), CurrentPlayerName);
+        QCOMPARE(FormUser->BtnUser[1]->Caption(), FormUser->PlayerSlots[1].Name);
+    }
+
+    void onlyTheFontOfTheSkinInUseIsAdded() {
+        const QString ttf = AnyTrueTypeFont();
+        if (ttf.isEmpty()) QSKIP("no TrueType font on this machine");
+        QFile font(ttf);
+        QVERIFY(font.open(QIODevice::ReadOnly));
+        QVERIFY(Choose("[Messages]\r\n", {{"MyFont.TTF", font.readAll()}}).isEmpty());
+        const QString withFont = CurrentSkinFolder + QStringLiteral("MyFont.TTF");
+        // Still added: adding again gives the same id and registers nothing new.
+        QVERIFY(Fonts::AddFontFile(withFont) >= 0);
+        // The same skin chosen again keeps it added once.
+        ChooseIndex(m_next);
+        ChooseIndex(1 - m_next);
+        QVERIFY(Choose("[Messages]\r\n").isEmpty());
+        QVERIFY(!Fonts::RemoveFontFile(withFont));
+    }
+};
+
+DRUBBO_GUARDED_TEST_MAIN(TestSkins)
+#include "test_skins.moc"
