@@ -11,7 +11,8 @@ QStringList defaultMessages() {
     texts[9] = QStringLiteral("Błąd");
     texts[10] = QStringLiteral("Wyniki Wysłane - Chcesz zobaczyć Top Liste?");
     texts[11] = QStringLiteral("Info");
-    texts[12] = QStringLiteral("Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze");
+    texts[12] =
+        QStringLiteral("Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze");
     texts[13] = QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wszystkie wyniki w grze!!!");
     texts[14] = QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ");
     return texts;

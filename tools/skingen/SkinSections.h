@@ -8,19 +8,19 @@
 namespace SkinSections {
 
 inline constexpr std::array kMain = {
-    "ImageBgn",  "BtnClose",   "BtnFullscreen", "BtnHide",    "BtnHide2",      "BtnLevel1",
-    "BtnLevel2", "BtnLevel3",  "BtnListALL",    "BtnListOne", "BtnListOnline", "BtnRestart",
-    "BtnSetting", "BtnUserChange", "Punkty",    "ImageStart", "ImageQuad",     "ImageScore",
-    "LOnline",   "BtnBack",    "BtnNext",       "LRuchVal",
+    "ImageBgn",   "BtnClose",      "BtnFullscreen", "BtnHide",    "BtnHide2",      "BtnLevel1",
+    "BtnLevel2",  "BtnLevel3",     "BtnListALL",    "BtnListOne", "BtnListOnline", "BtnRestart",
+    "BtnSetting", "BtnUserChange", "Punkty",        "ImageStart", "ImageQuad",     "ImageScore",
+    "LOnline",    "BtnBack",       "BtnNext",       "LRuchVal",
 };
 inline constexpr std::array kPlayer = {
-    "ImageUBgn", "BtnUser1", "UserPhoto",  "BtnUSetting", "BtnUser5",   "BtnUser4",  "BtnUser3", "BtnUser2",
-    "BtnUPlay",  "BtnULevel3", "BtnULevel2", "BtnULevel1", "BtnUClose", "EUserYear", "EUserName",
+    "ImageUBgn", "BtnUser1",   "UserPhoto",  "BtnUSetting", "BtnUser5",  "BtnUser4",  "BtnUser3",  "BtnUser2",
+    "BtnUPlay",  "BtnULevel3", "BtnULevel2", "BtnULevel1",  "BtnUClose", "EUserYear", "EUserName",
 };
 inline constexpr std::array kSettings = {
-    "ImageSBgn",       "SkinScreenShot",  "BtnSSound",       "BtnSSave",          "BtnSInfo",
-    "BtnSHide",        "BtnSGrafikError", "BtnSClose",       "BtnSClearScoreALL", "BtnSClearScore7",
-    "BtnSClearScore5", "BtnSClearScore3", "BtnSendScore",    "SkinList",          "BallsList",
+    "ImageSBgn",       "SkinScreenShot",  "BtnSSound",    "BtnSSave",          "BtnSInfo",
+    "BtnSHide",        "BtnSGrafikError", "BtnSClose",    "BtnSClearScoreALL", "BtnSClearScore7",
+    "BtnSClearScore5", "BtnSClearScore3", "BtnSendScore", "SkinList",          "BallsList",
 };
 
 } // namespace SkinSections

@@ -6,7 +6,7 @@
 #include "widgets/Label.h"
 
 #include <QFileInfo>
-#include <QPalette>
+#include <QFontMetrics>
 #include <QWidget>
 
 #include <algorithm>
@@ -35,7 +35,8 @@ bool isBox(const QWidget* w) {
 
 } // namespace
 
-ThemeLook::ThemeLook(const SkinThemes::Theme& theme, const QDir& pictures) : m_theme(theme), m_pictures(pictures) {}
+ThemeLook::ThemeLook(const SkinThemes::Theme& theme, const QDir& pictures)
+    : m_theme(theme), m_pictures(pictures) {}
 
 void ThemeLook::apply(const QList<QWidget*>& controls, std::span<const SkinThemes::Placed> placed) const {
     for (QWidget* w : controls) {
@@ -66,7 +67,8 @@ void ThemeLook::dressButton(QWidget* w) const {
     for (const auto& g : glyphs) {
         PngImage picture;
         const QString file = m_pictures.filePath(name + QLatin1String(g.suffix));
-        if (QFileInfo::exists(file) && !picture.loadFromFile(file)) qFatal("Cannot read %s", qPrintable(file));
+        if (QFileInfo::exists(file) && !picture.loadFromFile(file))
+            qFatal("Cannot read %s", qPrintable(file));
         (button->*g.set)(picture.isEmpty() ? nullptr : &picture);
     }
     if (const char* caption = captionOf(m_theme, name)) button->setCaption(QString::fromUtf8(caption));
@@ -75,8 +77,12 @@ void ThemeLook::dressButton(QWidget* w) const {
     button->setTextPosition(TQVPngButton::tpOnGlyph);
     button->setTransparent(true);
     button->setBorder(false);
-    const int pixels = std::min(m_theme.buttonPixels, button->height() * 3 / 5);
-    button->setFont(themed(button->font(), m_theme.buttonFont, pixels, true));
+    // The caption keeps to one line across the face.
+    int pixels = std::min(m_theme.buttonPixels, button->height() * 3 / 5);
+    QFont font = themed(button->font(), m_theme.buttonFont, pixels, true);
+    while (pixels > 9 && QFontMetrics(font).horizontalAdvance(button->Caption()) > button->width() - 16)
+        font.setPixelSize(--pixels);
+    button->setFont(font);
     button->setFontColor(QColor(m_theme.buttonText));
 }
 
@@ -93,10 +99,9 @@ void ThemeLook::dressText(QWidget* w) const {
     const QString name = w->objectName();
     if (isBox(w)) {
         w->setFont(themed(w->font(), m_theme.boxFont, w->font().pixelSize(), false));
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::Base, QColor(m_theme.boxColour));
-        pal.setColor(QPalette::Text, QColor(m_theme.boxText));
-        w->setPalette(pal);
+        if (!w->setProperty("Color", QColor(m_theme.boxColour)) ||
+            !w->setProperty("FontColor", QColor(m_theme.boxText)))
+            qFatal("%s has no box colours", qPrintable(name));
         return;
     }
     auto* label = qobject_cast<TLabel*>(w);

@@ -32,8 +32,9 @@ struct BuiltWindow {
         Designs::applyWindowLook(design, parent.get());
         const QList<QWidget*> all = Designs::buildControls(design, parent.get());
         for (const char* name : written) {
-            auto found = std::find_if(all.begin(), all.end(),
-                                      [&](const QWidget* w) { return w->objectName() == QLatin1String(name); });
+            auto found = std::find_if(all.begin(), all.end(), [&](const QWidget* w) {
+                return w->objectName() == QLatin1String(name);
+            });
             if (found == all.end()) qFatal("%s is not in the design of %s", name, design.name);
             controls.append(*found);
         }

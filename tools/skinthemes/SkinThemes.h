@@ -269,7 +269,7 @@ inline const std::array<Theme, 2>& themes() {
          .feltLight = qRgb(30, 34, 78),
          .feltDark = qRgb(8, 10, 30),
          .face = qRgb(120, 132, 220),
-         .faceAccent = qRgb(250, 220, 120),
+         .faceAccent = qRgb(64, 150, 210),
          .plaque = qRgb(14, 14, 40),
          .buttonFont = "Liberation Sans",
          .buttonPixels = 17,
