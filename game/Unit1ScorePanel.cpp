@@ -15,7 +15,6 @@
 #include "widgets/JvLabel.h"
 #include "widgets/StringGrid.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 using ScorePanel::Mode;
@@ -34,7 +33,8 @@ Mode ListMode(const TForm1& form) {
 std::vector<ScorePanel::SlotList> StoredLists() {
     std::vector<ScorePanel::SlotList> lists;
     for (int p = 1; p <= GameRegistry::SlotCount; ++p) {
-        if (auto rows = ScorePanel::ReadStoredList(p)) lists.push_back({FormUser->PlayerSlots[p].Name, *rows});
+        if (auto rows = ScorePanel::ReadStoredList(p))
+            lists.push_back({FormUser->PlayerSlots[p].Name, *rows});
     }
     return lists;
 }
@@ -116,12 +116,9 @@ void TForm1::ListaDrawCell(QObject*, int ACol, int ARow, const QRect& Rect) {
         break;
     }
 
-    const QFont& font = Lista->font();
-    const QFontMetrics metrics(font);
-    const int w = metrics.horizontalAdvance(text);
-    p.setFont(font);
+    p.setFont(Lista->font());
     p.setPen(Qt::black); // the grid's font colour
-    p.drawText(Rect.left() + Rect.width() / 2 - (w - 1) / 2, Rect.top() + metrics.ascent(), text);
+    DrawCellText(p, Rect, text);
     p.end();
     picture.setBitmap(bitmap);
 }

@@ -3,8 +3,6 @@
 #include "UnitSettings.h"
 
 #include "BallTiles.h"
-#include "FileError.h"
-#include "Fonts.h"
 #include "Forms.h"
 #include "GameFolders.h"
 #include "Paths.h"
@@ -17,7 +15,6 @@
 #include "widgets/Image.h"
 #include "widgets/JvImageComboBox.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 
@@ -63,25 +60,10 @@ void TFrmSet::BallsListChange(QObject*) {
 
 void TFrmSet::WczytajSkorke(QWidget* window) {
     if (!QFileInfo(SkinsFolder).isDir()) return;
-    const bool mainWindow = window->objectName() == u"Form1";
-    // The game keeps only the font of the skin in use.
-    if (mainWindow && !CurrentSkinFolder.isEmpty()) {
-        const QString old = CurrentSkinFolder + Skin::kFontFile;
-        if (QFileInfo::exists(old)) Fonts::RemoveFontFile(old);
-    }
-    CurrentSkinFolder = SkinsFolder + SkinList->Text() + u'/';
-    const QString file = CurrentSkinFolder + Skin::kFileName;
-    if (!QFileInfo::exists(file)) return;
-    if (mainWindow) {
-        const QString font = CurrentSkinFolder + Skin::kFontFile;
-        if (QFileInfo::exists(font)) Fonts::AddFontFile(font);
-    }
-
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(file, in.errorString()));
-    const QStringList lines = Skin::decodeLines(in.readAll());
-    in.close();
+    // Only the main window's pass swaps the skin's private font.
+    const std::optional<QStringList> lines =
+        Skin::openSkin(SkinsFolder, SkinList->Text(), CurrentSkinFolder, window->objectName() == u"Form1");
+    if (!lines) return;
 
     Skin::Reader reader(Skin::Reader::Game, CurrentSkinFolder);
     reader.findControl = [window](const QString& name) { return Skin::findByName(window, name); };
@@ -100,7 +82,7 @@ void TFrmSet::WczytajSkorke(QWidget* window) {
         else
             board->setHeight(value);
     };
-    reader.read(lines);
+    reader.read(*lines);
 }
 
 void TFrmSet::SkinListChange(QObject*) {

@@ -1,6 +1,11 @@
 #include "SkinFormat.h"
 
 #include "AnsiCodec.h"
+#include "FileError.h"
+#include "Fonts.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QStringDecoder>
 
@@ -106,6 +111,33 @@ int pointsFromPixels(int pixels) {
 
 int pixelsFromPoints(int points) {
     return (points * 96 + 36) / 72;
+}
+
+} // namespace Skin
+
+namespace Skin {
+
+QStringList readLines(const QString& path) {
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, in.errorString()));
+    return decodeLines(in.readAll());
+}
+
+std::optional<QStringList> openSkin(const QString& skinsFolder, const QString& name, QString& currentFolder,
+                                    bool swapFont) {
+    if (swapFont && !currentFolder.isEmpty()) {
+        const QString old = currentFolder + kFontFile;
+        if (QFileInfo::exists(old)) Fonts::RemoveFontFile(old);
+    }
+    currentFolder = skinsFolder + name + u'/';
+    const QString file = currentFolder + kFileName;
+    if (!QFileInfo::exists(file)) return std::nullopt;
+    if (swapFont) {
+        const QString font = currentFolder + kFontFile;
+        if (QFileInfo::exists(font)) Fonts::AddFontFile(font);
+    }
+    return readLines(file);
 }
 
 } // namespace Skin

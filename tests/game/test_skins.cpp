@@ -130,6 +130,14 @@ private slots:
         QCOMPARE(Form1->Board->pos(), QPoint(32, 42));
     }
 
+    /// A frame no screen can hold, or none at all, is laid out without a crash.
+    void impossibleBoardFrame() {
+        QVERIFY(Choose("[Board]\r\nWidth=2000000000\r\nHeight=2000000000\r\n").isEmpty());
+        QTest::qWait(50);
+        QVERIFY(Choose("[Board]\r\nWidth=-5\r\nHeight=0\r\n").isEmpty());
+        QTest::qWait(50);
+    }
+
     void sectionsFindTheirWindowsControls() {
         TImage* score = Form1->ImageScore;
         const QImage scorePicture = score->picture().image();

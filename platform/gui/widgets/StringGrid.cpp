@@ -1,5 +1,8 @@
 #include "StringGrid.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+
 TStringGrid::TStringGrid(QWidget* parent, const QString& name, int columns, int rows)
     : TControl(parent, name), m_columns(columns), m_rows(rows), m_cells(columns * rows),
       m_colWidths(columns, 64) {}
@@ -34,4 +37,10 @@ void TStringGrid::paintCells() {
     for (int r = 0; r < m_rows; ++r)
         for (int c = 0; c < m_columns; ++c)
             OnDrawCell(this, c, r, CellRect(c, r));
+}
+
+void DrawCellText(QPainter& painter, const QRect& cell, const QString& text) {
+    const QFontMetrics metrics(painter.font());
+    const int w = metrics.horizontalAdvance(text);
+    painter.drawText(cell.left() + cell.width() / 2 - (w - 1) / 2, cell.top() + metrics.ascent(), text);
 }

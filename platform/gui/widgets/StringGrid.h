@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QPainter;
+
 /// A grid of texts with one selected row. It draws nothing on screen itself: its owner
 /// paints the cells through OnDrawCell, wherever it wants them to show.
 class TStringGrid : public TControl {
@@ -44,3 +46,7 @@ private:
     QVector<QString> m_cells;
     QVector<int> m_colWidths;
 };
+
+/// Draws a cell's text the way the score lists do: centred across the cell, at its top, in
+/// the painter's font and pen, over what the cell already shows.
+void DrawCellText(QPainter& painter, const QRect& cell, const QString& text);

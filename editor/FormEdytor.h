@@ -1,0 +1,119 @@
+#pragma once
+
+#include "widgets/Form.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+
+class MouseHook;
+class QComboBox;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class TComboBoxEx;
+class TEdit;
+class TImage;
+class TJvBevel;
+class TLabel;
+class TListBox;
+class TMemo;
+class TPanel;
+class TStaticText;
+class TStringGrid;
+
+/// The skin editor's one window: the skin list, property grid, control list and save area
+/// in a column at the right, and the work area with full-size mock-ups of the game's three
+/// big windows and the message texts, hidden until a skin is chosen.
+class TFormEdytor : public TForm {
+    Q_OBJECT
+public:
+    TFormEdytor();
+    ~TFormEdytor() override;
+
+    void FormCreate() override;
+
+    /// A skin was chosen in ListSkin, by the mouse or the keyboard.
+    void ListSkinClick(QObject* Sender);
+    /// Lists the controls of one mock-up panel in ComboComp and lets them be selected and dragged.
+    void ListSkinClick2(QWidget* Panel);
+    /// Reads the chosen skin.
+    virtual void WczytajSkorke();
+    void ButtonSaveClick(QObject* Sender);
+
+    void CompMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void CompMouseMove(QObject* Sender, Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y);
+    void CompMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    /// Shows the control in the property grid.
+    void ShowInInspector(QObject* Control);
+    /// The control the property grid shows; none before the first selection.
+    QObject* InspectedControl() const { return m_inspected; }
+
+    /// Snaps the board frame to whole cells and rebuilds the preview under it.
+    void BoardResize(QObject* Sender);
+    /// Draws the sample score list into ImageScore.
+    void PokazListe();
+    void ListaDrawCell(QObject* Sender, int ACol, int ARow, const QRect& Rect);
+
+    /// The folder of the skins, ending in '/'.
+    QString SkinsFolder;
+    /// The folder of the skin loaded last, ending in '/'; empty before the first load.
+    QString CurrentSkinFolder;
+
+    /// A press on a mock-up control started a drag that no event has ended yet.
+    bool Dragging = false;
+    int DragOriginX = 0;
+    int DragOriginY = 0;
+
+    // The right column.
+    QSplitter* Splitter1 = nullptr;
+    TPanel* Panel1 = nullptr;
+    QSplitter* JvxSplitter1 = nullptr;
+    QSplitter* JvxSplitter2 = nullptr;
+    TStaticText* StaticText1 = nullptr;
+    TListBox* ListSkin = nullptr;
+    /// Where the property grid goes; a plain widget in the middle area's layout until then.
+    QWidget* JInsp = nullptr;
+    QComboBox* ComboComp = nullptr;
+    TLabel* Label2 = nullptr;
+    TEdit* EDEditAutor = nullptr;
+    TLabel* Label1 = nullptr;
+    TEdit* EDSkinSelect = nullptr;
+    QPushButton* ButtonSave = nullptr;
+
+    // The work area.
+    TPanel* EDPanel = nullptr;
+    QScrollArea* JvScrollBox1 = nullptr;
+    TPanel* PanelMain = nullptr;
+    TPanel* PanelUser = nullptr;
+    TPanel* PanelSetting = nullptr;
+    TPanel* Panel5 = nullptr;
+    TLabel* Label3 = nullptr;
+    TMemo* MemoKom = nullptr;
+
+    // Mock-up controls the editor itself works with.
+    TImage* ImageBgn = nullptr;
+    TImage* ImageQuad = nullptr;
+    TImage* ImageScore = nullptr;
+    TJvBevel* Board = nullptr;
+    TImage* ImageBoard = nullptr;
+    TStringGrid* Lista = nullptr;
+    TComboBoxEx* ECountry = nullptr;
+
+private:
+    void CreateRightColumn(QSplitter* splitter);
+    void CreateWorkArea(QWidget* holder);
+    void CreateMessagesPanel();
+    void CreateMockups();
+    void BuildMainMockup();
+    void FillSampleList();
+    void BuildBoardPreview();
+
+    MouseHook* m_compMouse = nullptr;
+    QPointer<QObject> m_inspected;
+    /// What the score grid's cells are drawn on.
+    QImage m_gridCanvas;
+    bool m_inBoardResize = false;
+};
+
+extern TFormEdytor* FormEdytor;

@@ -1,0 +1,40 @@
+// Selecting a mock-up control with a press and moving it by dragging with the left button.
+
+#include "FormEdytor.h"
+
+#include "JvBevel.h"
+#include "widgets/Label.h"
+
+#include <QComboBox>
+
+void TFormEdytor::CompMouseDown(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    ShowInInspector(Sender);
+    ComboComp->setCurrentIndex(ComboComp->findText(Sender->objectName()));
+    DragOriginX = X;
+    DragOriginY = Y;
+    Dragging = true;
+}
+
+void TFormEdytor::CompMouseMove(QObject* Sender, Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X,
+                                int Y) {
+    // Only the left button alone drags; anything else ends the drag until the next press.
+    constexpr Qt::KeyboardModifiers keys = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (!Dragging || Buttons != Qt::LeftButton || (Shift & keys)) {
+        Dragging = false;
+        return;
+    }
+    auto* control = qobject_cast<QWidget*>(Sender);
+    if (!control) return;
+    // The control follows the pointer, so the pointer keeps its place on it.
+    control->move(control->x() + X - DragOriginX, control->y() + Y - DragOriginY);
+    if (qobject_cast<TLabel*>(control) || control == Board) control->repaint();
+}
+
+void TFormEdytor::CompMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    Dragging = false;
+}
+
+void TFormEdytor::ShowInInspector(QObject* Control) {
+    // The property grid shows it once it is in place; until then the choice is kept.
+    m_inspected = Control;
+}

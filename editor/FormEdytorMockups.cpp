@@ -1,0 +1,98 @@
+// The mock-ups of the game's three big windows, built from the game's own design tables.
+// A mock-up holds the controls that skins carry, under the game's names and classes;
+// the game's other controls (its drawing surface, the hidden board editor, the move log,
+// the board's coordinate labels...) are not built, so a skin written here names only what
+// both programs know.
+
+#include "FormEdytor.h"
+
+#include "DesignFactory.h"
+#include "EditorLog.h"
+#include "JvBevel.h"
+#include "widgets/ComboBoxEx.h"
+#include "widgets/Image.h"
+#include "widgets/Panel.h"
+#include "widgets/StringGrid.h"
+
+#include <QSet>
+
+#include <vector>
+
+namespace {
+
+/// The controls a mock-up takes from each design, beside the board frame, which the
+/// editor builds itself.
+const QSet<QString> kMainWindowControls = {
+    "ImageBgn",   "BtnClose",      "BtnFullscreen", "BtnHide",    "BtnHide2",      "BtnLevel1",
+    "BtnLevel2",  "BtnLevel3",     "BtnListALL",    "BtnListOne", "BtnListOnline", "BtnRestart",
+    "BtnSetting", "BtnUserChange", "Punkty",        "ImageStart", "ImageQuad",     "ImageScore",
+    "LOnline",    "BtnBack",       "BtnNext",       "LRuchVal",   "Lista",
+};
+const QSet<QString> kPlayerWindowControls = {
+    "ImageUBgn", "BtnUser1",   "UserPhoto",  "BtnUSetting", "BtnUser5",  "BtnUser4",  "BtnUser3",  "BtnUser2",
+    "BtnUPlay",  "BtnULevel3", "BtnULevel2", "BtnULevel1",  "BtnUClose", "EUserYear", "EUserName", "ECountry",
+};
+const QSet<QString> kSettingsWindowControls = {
+    "ImageSBgn",       "SkinScreenShot",  "BtnSSound",    "BtnSSave",          "BtnSInfo",
+    "BtnSHide",        "BtnSGrafikError", "BtnSClose",    "BtnSClearScoreALL", "BtnSClearScore7",
+    "BtnSClearScore5", "BtnSClearScore3", "BtnSendScore", "SkinList",          "BallsList",
+};
+const char* const kBoardFrame = "Board";
+
+/// Builds the rows of `design` named in `keep` onto `panel`, in the design's order.
+void buildMockup(const Designs::WindowDesign& design, const QSet<QString>& keep, TPanel* panel) {
+    std::vector<Designs::ControlDesign> rows;
+    for (const Designs::ControlDesign& row : design.controls)
+        if (keep.contains(QString::fromLatin1(row.name))) rows.push_back(row);
+    if (rows.size() != size_t(keep.size()))
+        qCWarning(lcEditor) << "The design of" << design.name << "lacks controls of its mock-up";
+    Designs::WindowDesign mockup = design;
+    mockup.controls = rows;
+    Designs::applyWindowLook(mockup, panel);
+    Designs::buildControls(mockup, panel);
+}
+
+const Designs::ControlDesign* rowNamed(const Designs::WindowDesign& design, const char* name) {
+    for (const Designs::ControlDesign& row : design.controls)
+        if (qstrcmp(row.name, name) == 0) return &row;
+    return nullptr;
+}
+
+} // namespace
+
+void TFormEdytor::CreateMockups() {
+    buildMockup(Designs::playerWindow(), kPlayerWindowControls, PanelUser);
+    buildMockup(Designs::settingsWindow(), kSettingsWindowControls, PanelSetting);
+    BuildMainMockup();
+    ECountry = Designs::control<TComboBoxEx>(PanelUser, "ECountry");
+}
+
+void TFormEdytor::BuildMainMockup() {
+    const Designs::WindowDesign& design = Designs::mainWindow();
+    buildMockup(design, kMainWindowControls, PanelMain);
+    ImageBgn = Designs::control<TImage>(PanelMain, "ImageBgn");
+    ImageQuad = Designs::control<TImage>(PanelMain, "ImageQuad");
+    ImageScore = Designs::control<TImage>(PanelMain, "ImageScore");
+    Lista = Designs::control<TStringGrid>(PanelMain, "Lista");
+
+    // The board frame is the editor's own bevel, which reports its moves, at the design's
+    // place and in its place in the stacking order; the preview picture lies just under it.
+    const Designs::ControlDesign* frame = rowNamed(design, kBoardFrame);
+    if (!frame) qFatal("The main window's design has no board frame");
+    Board = new TJvBevel(PanelMain, QString::fromLatin1(kBoardFrame));
+    ImageBoard = new TImage(PanelMain, QStringLiteral("ImageBoard"));
+    Board->setGeometry(frame->bounds);
+    ImageBoard->setGeometry(frame->bounds);
+    for (auto row = frame + 1; row != design.controls.data() + design.controls.size(); ++row) {
+        if (QWidget* above = PanelMain->findChild<QWidget*>(QString::fromLatin1(row->name))) {
+            Board->stackUnder(above);
+            break;
+        }
+    }
+    ImageBoard->stackUnder(Board);
+    Board->OnResize = [this](QObject* s) { BoardResize(s); };
+
+    // The score picture shows the sample list drawn by the grid lying at its place.
+    Lista->setGeometry(ImageScore->geometry());
+    Lista->setEnabled(false);
+}
