@@ -1,5 +1,6 @@
 #include "UnitSettings.h"
 
+#include "Design.h"
 #include "Dialogs.h"
 #include "Fonts.h"
 #include "Forms.h"
@@ -30,17 +31,9 @@ TFrmSet::~TFrmSet() {
 }
 
 void TFrmSet::FormCreate() {
-    GameMessages[1] = QStringLiteral("Gratulacje!");
-    GameMessages[2] = QStringLiteral("Czas");
-    GameMessages[3] = QStringLiteral("Liczba osób Online: ");
-    GameMessages[9] = QStringLiteral("Błąd podczas wysyłania wyniku - spróbuj ponownie później");
-    GameMessages[10] = QStringLiteral("Błąd");
-    GameMessages[11] = QStringLiteral("Wyniki Wysłane - Chcesz zobaczyć Top Liste?");
-    GameMessages[12] = QStringLiteral("Info");
-    GameMessages[13] =
-        QStringLiteral("Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze");
-    GameMessages[14] = QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wszystkie wyniki w grze!!!");
-    GameMessages[15] = QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ");
+    const QStringList texts = Designs::defaultMessages();
+    for (int entry = 1; entry <= texts.size(); ++entry)
+        GameMessages[entry] = texts[entry - 1];
     FillLists();
 }
 

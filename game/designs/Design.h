@@ -6,6 +6,8 @@
 #include <QRgb>
 #include <QSize>
 
+#include <QStringList>
+
 #include <span>
 
 /// A window's design as plain data: one row per control, in the design's order, which is
@@ -117,5 +119,9 @@ const WindowDesign& mainWindow();
 const WindowDesign& playerWindow();
 const WindowDesign& settingsWindow();
 const WindowDesign& aboutBox();
+
+/// The default texts of the game's messages, entries 1 to 20 in that order; a skin may
+/// replace them, and the editor writes entries 1 to 15 of them.
+QStringList defaultMessages();
 
 } // namespace Designs

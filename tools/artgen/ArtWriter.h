@@ -24,6 +24,8 @@ public:
     /// Any bytes made elsewhere (the sounds).
     void raw(const QString& relPath, const QByteArray& bytes);
 
+    /// Marks the run as failed, for a check made outside the writer.
+    void fail() { m_ok = false; }
     bool ok() const { return m_ok; }
     int changedCount() const { return m_changed; }
     const QStringList& written() const { return m_written; }

@@ -50,24 +50,6 @@ QColor faceColour(QColor c, State s) {
 
 // Icons, drawn around (0, 0) at about 16 pixels across unless scaled.
 
-QPainterPath fullScreenIcon() {
-    QPainterPath path;
-    for (const int sx : {-1, 1})
-        for (const int sy : {-1, 1}) {
-            path.moveTo(sx * 7.0, sy * 2.5);
-            path.lineTo(sx * 7.0, sy * 7.0);
-            path.lineTo(sx * 2.5, sy * 7.0);
-        }
-    return path;
-}
-
-QPainterPath minimiseIcon() {
-    QPainterPath path;
-    path.moveTo(-6, 5);
-    path.lineTo(6, 5);
-    return path;
-}
-
 QPainterPath restartIcon() {
     // A circular arrow: most of a circle, anticlockwise, its head pointing into the gap.
     QPainterPath path;
@@ -135,6 +117,24 @@ QPainterPath ButtonArt::pill(const QRectF& r) {
 QPainterPath ButtonArt::disc(QPointF c, double r) {
     QPainterPath path;
     path.addEllipse(c, r, r);
+    return path;
+}
+
+QPainterPath ButtonArt::fullScreenIcon() {
+    QPainterPath path;
+    for (const int sx : {-1, 1})
+        for (const int sy : {-1, 1}) {
+            path.moveTo(sx * 7.0, sy * 2.5);
+            path.lineTo(sx * 7.0, sy * 7.0);
+            path.lineTo(sx * 2.5, sy * 7.0);
+        }
+    return path;
+}
+
+QPainterPath ButtonArt::minimiseIcon() {
+    QPainterPath path;
+    path.moveTo(-6, 5);
+    path.lineTo(6, 5);
     return path;
 }
 

@@ -40,6 +40,10 @@ public:
     static QPainterPath crossIcon();
     /// A globe around (0, 0), 13 pixels across.
     static QPainterPath globeIcon();
+    /// Four corner brackets, 14 pixels across.
+    static QPainterPath fullScreenIcon();
+    /// A bar near the bottom, 12 pixels wide.
+    static QPainterPath minimiseIcon();
     /// The main window's faces, by the button's name.
     static void draw(QPainter& p, const QString& name, QSizeF size, State state);
     /// A glossy face: drop shadow, lit gradient, gloss, bevel and outline; pressed faces sink and

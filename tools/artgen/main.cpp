@@ -7,6 +7,7 @@
 #include "ContactSheet.h"
 #include "PlayerArt.h"
 #include "SettingsArt.h"
+#include "SkinArt.h"
 #include "SoundArt.h"
 
 #include <QCommandLineParser>
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument("resources", "The resources folder to write into.");
     QCommandLineOption only(
         "only",
-        "Make only these families: balls, board, backgrounds, buttons, player, settings, about, sounds.",
+        "Make only these families: balls, board, backgrounds, buttons, player, settings, about, sounds, "
+        "skins.",
         "families");
     QCommandLineOption sheets("sheets", "Also render preview contact sheets into this folder.", "folder");
     parser.addOption(only);
@@ -38,8 +40,8 @@ int main(int argc, char** argv) {
     const QString resources = parser.positionalArguments().constFirst();
     const QStringList families = parser.isSet(only)
                                      ? parser.value(only).split(',', Qt::SkipEmptyParts)
-                                     : QStringList{"balls",  "board",    "backgrounds", "buttons",
-                                                   "player", "settings", "about",       "sounds"};
+                                     : QStringList{"balls",    "board", "backgrounds", "buttons", "player",
+                                                   "settings", "about", "sounds",      "skins"};
     ArtWriter out(resources);
     // Balls first: other pictures are checked against the built-in strip.
     if (families.contains("balls")) BallArt::make(out);
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
     if (families.contains("settings")) SettingsArt::make(out);
     if (families.contains("about")) AboutArt::make(out);
     if (families.contains("sounds")) SoundArt::make(out);
+    if (families.contains("skins")) SkinArt::make(out);
     std::printf("%lld files, %d changed\n", static_cast<long long>(out.written().size()), out.changedCount());
 
     if (parser.isSet(sheets) && !ContactSheet::make(resources, parser.value(sheets))) return 1;

@@ -1,0 +1,120 @@
+#include "ThemeLook.h"
+
+#include "PngImage.h"
+#include "QVPngButton.h"
+#include "widgets/Image.h"
+#include "widgets/Label.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+const char* captionOf(const SkinThemes::Theme& theme, const QString& name) {
+    for (const SkinThemes::Caption& c : theme.captions)
+        if (name == QLatin1String(c.name)) return c.text;
+    return nullptr;
+}
+
+QFont themed(QFont font, const char* family, int pixels, bool bold) {
+    font.setFamily(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    // The skin carries bold alone; italic would come back plain.
+    font.setItalic(false);
+    return font;
+}
+
+bool isBox(const QWidget* w) {
+    const QByteArray cls = w->metaObject()->className();
+    return cls == "TEdit" || cls == "TJvComboBox" || cls == "TJvImageComboBox";
+}
+
+} // namespace
+
+ThemeLook::ThemeLook(const SkinThemes::Theme& theme, const QDir& pictures)
+    : m_theme(theme), m_pictures(pictures) {}
+
+void ThemeLook::apply(const QList<QWidget*>& controls, std::span<const SkinThemes::Placed> placed) const {
+    for (QWidget* w : controls) {
+        const QRect bounds = SkinThemes::boundsOf(placed, w->objectName().toLatin1().constData());
+        if (!bounds.isEmpty()) w->setGeometry(bounds);
+        if (qobject_cast<TQVPngButton*>(w))
+            dressButton(w);
+        else if (qobject_cast<TImage*>(w))
+            dressImage(w);
+        else
+            dressText(w);
+    }
+}
+
+void ThemeLook::dressButton(QWidget* w) const {
+    auto* button = static_cast<TQVPngButton*>(w);
+    const QString name = button->objectName();
+    const struct {
+        const char* suffix;
+        void (TQVPngButton::*set)(const PngImage*);
+    } glyphs[] = {
+        {"_GlyphUp.png", &TQVPngButton::setGlyphUp},
+        {"_GlyphDown.png", &TQVPngButton::setGlyphDown},
+        {"_GlyphOver.png", &TQVPngButton::setGlyphOver},
+        {"_GlyphDisable.png", &TQVPngButton::setGlyphDisable},
+    };
+    // A picture the theme has no file for stays empty, as a skin's reader leaves it.
+    for (const auto& g : glyphs) {
+        PngImage picture;
+        const QString file = m_pictures.filePath(name + QLatin1String(g.suffix));
+        if (QFileInfo::exists(file) && !picture.loadFromFile(file))
+            qFatal("Cannot read %s", qPrintable(file));
+        (button->*g.set)(picture.isEmpty() ? nullptr : &picture);
+    }
+    if (const char* caption = captionOf(m_theme, name)) button->setCaption(QString::fromUtf8(caption));
+    // The pictures carry no words: every button draws its caption on its picture, and shows
+    // the window around its face.
+    button->setTextPosition(TQVPngButton::tpOnGlyph);
+    button->setTransparent(true);
+    button->setBorder(false);
+    // The caption keeps to one line across the face.
+    int pixels = std::min(m_theme.buttonPixels, button->height() * 3 / 5);
+    QFont font = themed(button->font(), m_theme.buttonFont, pixels, true);
+    while (pixels > 9 && QFontMetrics(font).horizontalAdvance(button->Caption()) > button->width() - 16)
+        font.setPixelSize(--pixels);
+    button->setFont(font);
+    button->setFontColor(QColor(m_theme.buttonText));
+}
+
+void ThemeLook::dressImage(QWidget* w) const {
+    auto* image = static_cast<TImage*>(w);
+    const QString file = m_pictures.filePath(image->objectName() + QLatin1String(".png"));
+    if (!QFileInfo::exists(file)) return;
+    if (!image->picture().loadFromFile(file)) qFatal("Cannot read %s", qPrintable(file));
+    // The board cell is drawn at its own size: the control takes it.
+    if (image->objectName() == QLatin1String("ImageQuad")) image->resize(image->picture().image().size());
+}
+
+void ThemeLook::dressText(QWidget* w) const {
+    const QString name = w->objectName();
+    if (isBox(w)) {
+        w->setFont(themed(w->font(), m_theme.boxFont, w->font().pixelSize(), false));
+        if (!w->setProperty("Color", QColor(m_theme.boxColour)) ||
+            !w->setProperty("FontColor", QColor(m_theme.boxText)))
+            qFatal("%s has no box colours", qPrintable(name));
+        return;
+    }
+    auto* label = qobject_cast<TLabel*>(w);
+    if (!label) return;
+    const int pixels = label->font().pixelSize();
+    if (name == QLatin1String("Punkty")) {
+        label->setFont(themed(label->font(), m_theme.buttonFont, pixels, true));
+        label->setFontColor(QColor(m_theme.scoreText));
+    } else if (name == QLatin1String("LRuchVal")) {
+        label->setFont(themed(label->font(), m_theme.buttonFont, pixels, true));
+        label->setFontColor(QColor(m_theme.counterText));
+    } else {
+        label->setFont(themed(label->font(), m_theme.boxFont, pixels, false));
+        label->setFontColor(QColor(m_theme.labelText));
+    }
+}

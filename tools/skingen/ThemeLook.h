@@ -1,0 +1,27 @@
+#pragma once
+
+#include "SkinThemes.h"
+
+#include <QDir>
+#include <QList>
+
+class QWidget;
+
+/// Dresses a window's controls, built from the designs, in a theme: the pictures the art
+/// generator drew for it, its bounds, type, colours and captions.
+class ThemeLook {
+public:
+    /// `pictures` holds the theme's pictures, named as a skin names them.
+    ThemeLook(const SkinThemes::Theme& theme, const QDir& pictures);
+
+    /// `placed` is the theme's list for the window the controls belong to.
+    void apply(const QList<QWidget*>& controls, std::span<const SkinThemes::Placed> placed) const;
+
+private:
+    void dressButton(QWidget* button) const;
+    void dressImage(QWidget* image) const;
+    void dressText(QWidget* control) const;
+
+    const SkinThemes::Theme& m_theme;
+    QDir m_pictures;
+};

@@ -1,0 +1,97 @@
+#include "Design.h"
+#include "DesignFactory.h"
+#include "SkinSections.h"
+#include "SkinThemes.h"
+#include "SkinWriter.h"
+#include "ThemeLook.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace {
+
+/// The skin of the game's own look: the designs as they are.
+const char kOwnSkin[] = "Drubbo";
+
+/// One window's controls built from its design on a plain parent.
+struct BuiltWindow {
+    std::unique_ptr<QWidget> parent;
+    QList<QWidget*> controls;
+
+    template <std::size_t N>
+    BuiltWindow(const Designs::WindowDesign& design, const std::array<const char*, N>& written)
+        : parent(std::make_unique<QWidget>()) {
+        parent->setObjectName(QLatin1String(design.name));
+        Designs::applyWindowLook(design, parent.get());
+        const QList<QWidget*> all = Designs::buildControls(design, parent.get());
+        for (const char* name : written) {
+            auto found = std::find_if(all.begin(), all.end(), [&](const QWidget* w) {
+                return w->objectName() == QLatin1String(name);
+            });
+            if (found == all.end()) qFatal("%s is not in the design of %s", name, design.name);
+            controls.append(*found);
+        }
+    }
+};
+
+void writeSkin(const QString& folder, const SkinThemes::Theme* theme, const QDir& pictures) {
+    if (!QDir().mkpath(folder)) qFatal("Cannot create %s", qPrintable(folder));
+    BuiltWindow main(Designs::mainWindow(), SkinSections::kMain);
+    BuiltWindow player(Designs::playerWindow(), SkinSections::kPlayer);
+    BuiltWindow settings(Designs::settingsWindow(), SkinSections::kSettings);
+
+    QStringList messages = Designs::defaultMessages();
+    QRect board = Designs::control<QWidget>(main.parent.get(), "Board")->geometry();
+    if (theme) {
+        const ThemeLook look(*theme, pictures);
+        look.apply(main.controls, theme->main);
+        look.apply(player.controls, theme->player);
+        look.apply(settings.controls, theme->settings);
+        for (const SkinThemes::Message& m : theme->messages)
+            messages[m.entry - 1] = QString::fromUtf8(m.text);
+        board = SkinThemes::boardFrame(*theme);
+    }
+
+    Skin::Writer writer(folder);
+    writer.addHeader(QStringLiteral("Drubbo"), board);
+    for (const BuiltWindow* w : {&main, &player, &settings})
+        writer.addControls(Skin::writingOrder(w->controls));
+    writer.addMessages(messages);
+    writer.finish();
+}
+
+} // namespace
+
+/// DrubboSkinGen <themed pictures folder> <skins folder>
+/// Writes the skins shipped with the game: the game's own look from the window designs, and
+/// each themed skin from the designs dressed in its theme.
+int main(int argc, char** argv) {
+    // The controls are only built to be written, never shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: DrubboSkinGen <themed pictures folder> <skins folder>\n");
+        return 2;
+    }
+    const QDir pictures(args[1]);
+    const QDir skins(args[2]);
+    try {
+        writeSkin(skins.filePath(QLatin1String(kOwnSkin)) + QLatin1Char('/'), nullptr, pictures);
+        for (const SkinThemes::Theme& theme : SkinThemes::themes()) {
+            const QString name = QLatin1String(theme.name);
+            writeSkin(skins.filePath(name) + QLatin1Char('/'), &theme, QDir(pictures.filePath(name)));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "DrubboSkinGen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
