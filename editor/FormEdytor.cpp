@@ -2,6 +2,7 @@
 
 #include "FormEdytor.h"
 
+#include "Design.h"
 #include "MouseHook.h"
 #include "widgets/Edit.h"
 #include "widgets/Inspector.h"
@@ -26,25 +27,6 @@ const QString kCaption = QStringLiteral("Drubbo - Skin Creator 1.0");
 constexpr int kColumnWidth = 200;
 constexpr int kSkinListHeight = 152;
 constexpr int kSaveAreaHeight = 121;
-
-/// The game's default message texts, entry n on line n.
-const char* const kDefaultMessages[] = {
-    "Gratulacje!",
-    "Czas",
-    "Liczba osób Online: ",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "Błąd podczas wysyłania wyniku - spróbuj ponownie później",
-    "Błąd",
-    "Wyniki Wysłane - Chcesz zobaczyć Top Liste?",
-    "Info",
-    "Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze",
-    "Naciśnij >OK< jeżeli chcesz skasować wszystkie wyniki w grze!!!",
-    "Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ",
-};
 
 QFont pixelFont(const char* family, int pixels, bool bold = false) {
     QFont f(QString::fromLatin1(family));
@@ -216,12 +198,6 @@ void TFormEdytor::CreateMessagesPanel() {
     MemoKom->setGeometry(8, 40, 828, 297);
     MemoKom->setFont(pixelFont("Tahoma", 16));
     MemoKom->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QStringList lines;
-    for (const char* text : kDefaultMessages)
-        lines << QString::fromUtf8(text);
-    MemoKom->setPlainText(lines.join(QLatin1Char('\n')));
-}
-
-void TFormEdytor::ButtonSaveClick(QObject*) {
-    // The skin writer is hooked in here.
+    // The editor keeps the fifteen entries a skin carries.
+    MemoKom->setPlainText(Designs::defaultMessages().mid(0, 15).join(QLatin1Char('\n')));
 }

@@ -6,6 +6,7 @@
 #include "FileError.h"
 #include "JvBevel.h"
 #include "SkinFormat.h"
+#include "SkinSections.h"
 #include "SkinWriter.h"
 #include "widgets/Edit.h"
 #include "widgets/Memo.h"
@@ -13,6 +14,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <span>
 
 namespace {
 
@@ -25,10 +28,14 @@ bool isFolderName(const QString& name) {
     return true;
 }
 
-QList<QWidget*> controlsOf(const QWidget* panel) {
+/// A mock-up's controls, those that get a section first, in the order skins list them.
+QList<QWidget*> controlsOf(const QWidget* panel, std::span<const char* const> order) {
     QList<QWidget*> controls;
+    for (const char* name : order)
+        if (auto* w = panel->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            controls << w;
     for (QObject* child : panel->children())
-        if (auto* w = qobject_cast<QWidget*>(child)) controls << w;
+        if (auto* w = qobject_cast<QWidget*>(child); w && !controls.contains(w)) controls << w;
     return controls;
 }
 
@@ -51,8 +58,9 @@ void TFormEdytor::ButtonSaveClick(QObject*) {
 
     Skin::Writer writer(folder);
     writer.addHeader(EDEditAutor->text(), Board->geometry());
-    for (const QWidget* panel : {PanelMain, PanelUser, PanelSetting})
-        writer.addControls(Skin::writingOrder(controlsOf(panel)));
+    writer.addControls(Skin::writingOrder(controlsOf(PanelMain, SkinSections::kMain)));
+    writer.addControls(Skin::writingOrder(controlsOf(PanelUser, SkinSections::kPlayer)));
+    writer.addControls(Skin::writingOrder(controlsOf(PanelSetting, SkinSections::kSettings)));
     writer.addMessages(MemoKom->Lines());
     writer.finish();
     Dialogs::MessageBox(this, quoted + QStringLiteral(" Saved."), caption, Dialogs::OkOnly, Dialogs::NoIcon);

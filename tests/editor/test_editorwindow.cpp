@@ -1,6 +1,7 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "EditorTest.h"
 #include "FileError.h"
 #include "FormEdytor.h"
 #include "GuardedTestMain.h"
@@ -45,40 +46,8 @@ QImage positionCoded(QSize size) {
 }
 } // namespace
 
-class TestEditorWindow : public QObject {
+class TestEditorWindow : public EditorTest {
     Q_OBJECT
-private:
-    QTemporaryDir m_programFolder;
-
-    /// Starts the window over a program folder holding the files given (paths relative to it).
-    template <typename Form = TFormEdytor> Form* start(const QStringList& files = {"Skins/Alpha/skin.all"}) {
-        QDir(m_programFolder.path()).removeRecursively();
-        QDir().mkpath(m_programFolder.path());
-        for (const QString& file : files) {
-            const QString path = m_programFolder.filePath(file);
-            QDir().mkpath(QFileInfo(path).path());
-            QFile f(path);
-            f.open(QIODevice::WriteOnly);
-        }
-        Paths::setProgramFolderForTests(m_programFolder.path());
-        Form* form = nullptr;
-        CreateForm(form);
-        FormEdytor = form;
-        form->show();
-        [&] { QVERIFY(QTest::qWaitForWindowExposed(form)); }();
-        return form;
-    }
-
-    void chooseSkin(int row) {
-        QListWidget* list = FormEdytor->ListSkin;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-    }
-
-    template <typename T = QWidget> T* mockup(const char* name) {
-        return FormEdytor->findChild<T*>(QLatin1String(name));
-    }
-
 private slots:
     void cleanup() {
         delete FormEdytor;

@@ -1,0 +1,302 @@
+// Presses go through the window, which hands them to the control under the pointer.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "EditorTest.h"
+#include "FormEdytor.h"
+#include "GuardedTestMain.h"
+#include "JvBevel.h"
+#include "QVPngButton.h"
+#include "RecordingDialogs.h"
+#include "SkinFormat.h"
+#include "widgets/Edit.h"
+#include "widgets/Image.h"
+#include "widgets/Inspector.h"
+#include "widgets/JvLabel.h"
+#include "widgets/Memo.h"
+#include "widgets/Panel.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QStringList kMainSections = {
+    "ImageBgn",   "BtnClose",      "BtnFullscreen", "BtnHide",    "BtnHide2",      "BtnLevel1",
+    "BtnLevel2",  "BtnLevel3",     "BtnListALL",    "BtnListOne", "BtnListOnline", "BtnRestart",
+    "BtnSetting", "BtnUserChange", "Punkty",        "ImageStart", "ImageQuad",     "ImageScore",
+    "LOnline",    "BtnBack",       "BtnNext",       "LRuchVal"};
+const QStringList kPlayerSections = {"ImageUBgn",  "BtnUser1",   "UserPhoto", "BtnUSetting", "BtnUser5",
+                                     "BtnUser4",   "BtnUser3",   "BtnUser2",  "BtnUPlay",    "BtnULevel3",
+                                     "BtnULevel2", "BtnULevel1", "BtnUClose", "EUserYear",   "EUserName"};
+const QStringList kSettingsSections = {
+    "ImageSBgn",       "SkinScreenShot",  "BtnSSound",    "BtnSSave",          "BtnSInfo",
+    "BtnSHide",        "BtnSGrafikError", "BtnSClose",    "BtnSClearScoreALL", "BtnSClearScore7",
+    "BtnSClearScore5", "BtnSClearScore3", "BtnSendScore", "SkinList",          "BallsList"};
+
+/// Every file under a folder with its bytes.
+QMap<QString, QByteArray> filesUnder(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        files.insert(path, f.readAll());
+    }
+    return files;
+}
+
+} // namespace
+
+/// Saving the mock-ups as a skin, reading a skin into them, and the property grid.
+class TestEditorSkins : public EditorTest {
+    Q_OBJECT
+
+    QString skinFile(const QString& name) { return m_programFolder.filePath("Skins/" + name + "/skin.all"); }
+
+    QStringList savedLines(const QString& name) {
+        QFile f(skinFile(name));
+        return f.open(QIODevice::ReadOnly) ? Skin::decodeLines(f.readAll()) : QStringList();
+    }
+
+    /// Types the name into the name box and presses Save; returns the messages shown.
+    QStringList save(const QString& name, int answer = Dialogs::Yes) {
+        RecordingDialogs dialogs;
+        dialogs.answer = answer;
+        FormEdytor->EDSkinSelect->setText(name);
+        QTest::mouseClick(FormEdytor->ButtonSave, Qt::LeftButton);
+        return dialogs.messages;
+    }
+
+    QTreeWidget* grid() { return FormEdytor->JInsp->findChild<QTreeWidget*>(); }
+
+    /// Presses the edit button of a row of the property grid.
+    void pressRowButton(const QString& name) {
+        const auto found = grid()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive, 0);
+        QVERIFY2(!found.isEmpty(), qPrintable(name));
+        grid()->scrollToItem(found.first());
+        const QRect rect = grid()->visualItemRect(found.first());
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                          QPoint(grid()->columnViewportPosition(1) + 10, rect.center().y()));
+        QWidget* editor = grid()->itemWidget(found.first(), 1);
+        QToolButton* dots = editor ? editor->findChild<QToolButton*>() : nullptr;
+        QVERIFY(dots);
+        QTest::mouseClick(dots, Qt::LeftButton);
+    }
+
+    /// Picks a name in the control list with the keyboard, as the author does.
+    void pickControl(const QString& name) {
+        QComboBox* combo = FormEdytor->ComboComp;
+        combo->setFocus();
+        const int at = combo->findText(name);
+        QVERIFY(at > 0);
+        combo->setCurrentIndex(at - 1);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), name);
+    }
+
+private slots:
+    void cleanup() {
+        delete FormEdytor;
+        Paths::setProgramFolderForTests({});
+    }
+
+    /// Before any skin: the design's look, with no skins folder until the first save makes it.
+    void savingTheDesignLook() {
+        start({});
+        QCOMPARE(FormEdytor->ListSkin->count(), 0);
+        FormEdytor->EDEditAutor->setText(QStringLiteral("Ala"));
+        QCOMPARE(save("Mine"), QStringList{"Skin \"Mine\" Saved."});
+        const QStringList lines = savedLines("Mine");
+        QCOMPARE(lines.mid(0, 3), (QStringList{"Version=1", "Autor=Ala", "[Board]"}));
+        const QRect board = FormEdytor->Board->geometry();
+        QCOMPARE(lines.mid(3, 4),
+                 (QStringList{"Left=" + QString::number(board.x()), "Top=" + QString::number(board.y()),
+                              "Width=" + QString::number(board.width()),
+                              "Height=" + QString::number(board.height())}));
+
+        QStringList sections;
+        for (const QString& line : lines)
+            if (line.startsWith('[') && line != "[Board]" && line != "[Messages]")
+                sections << line.mid(1, line.size() - 2);
+        // Main window, player window, settings window; each window's boxes last.
+        QCOMPARE(sections, kMainSections + kPlayerSections + kSettingsSections);
+
+        QCOMPARE(lines.mid(lines.indexOf("[Messages]") + 1, 2), (QStringList{"1=Gratulacje!", "2=Czas"}));
+        QVERIFY(lines.contains("GlyphUp=BtnRestart_GlyphUp.png"));
+        QVERIFY(QFile::exists(m_programFolder.filePath("Skins/Mine/BtnRestart_GlyphUp.png")));
+        QVERIFY(QFile::exists(m_programFolder.filePath("Skins/Mine/ImageBgn.png")));
+    }
+
+    void memoLinesBecomeEntriesOneToFifteen_data() {
+        QTest::addColumn<int>("memoLines");
+        QTest::newRow("17 lines") << 17;
+        QTest::newRow("12 lines") << 12;
+    }
+    void memoLinesBecomeEntriesOneToFifteen() {
+        QFETCH(int, memoLines);
+        start({});
+        QStringList memo;
+        for (int n = 1; n <= memoLines; ++n)
+            memo << QStringLiteral("text %1").arg(n);
+        FormEdytor->MemoKom->setPlainText(memo.join('\n'));
+        save("M");
+        const QStringList lines = savedLines("M");
+        const QStringList entries = lines.mid(lines.indexOf("[Messages]") + 1);
+        QCOMPARE(entries.size(), 15);
+        for (int n = 1; n <= 15; ++n)
+            QCOMPARE(entries[n - 1],
+                     QStringLiteral("%1=%2").arg(n).arg(n <= memoLines ? memo[n - 1] : QString()));
+    }
+
+    void overwriteOnlyWhenAnsweredYes() {
+        start({});
+        save("Old");
+        const QMap<QString, QByteArray> before = filesUnder(m_programFolder.filePath("Skins"));
+        mockup("BtnRestart")->move(1, 2);
+        QCOMPARE(save("Old", Dialogs::No), QStringList{"Skin \"Old\" allready exists, Overwrite?"});
+        QCOMPARE(filesUnder(m_programFolder.filePath("Skins")), before);
+
+        QCOMPARE(save("Old", Dialogs::Yes),
+                 (QStringList{"Skin \"Old\" allready exists, Overwrite?", "Skin \"Old\" Saved."}));
+        QVERIFY(savedLines("Old").join('\n').contains("[BtnRestart]\nLeft=1\nTop=2\n"));
+    }
+
+    void aFolderWithoutTheDescriptionAsksNothing() {
+        writeFile("Skins/Half/readme.txt", "x");
+        start({}, true);
+        QCOMPARE(save("Half"), QStringList{"Skin \"Half\" Saved."});
+        QVERIFY(QFile::exists(skinFile("Half")));
+    }
+
+    void namesThatAreNoFolderOfTheSkinsFolder_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"", ".", "..", "a/../x", "/tmp/abs", "a\\b", "tab\there"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void namesThatAreNoFolderOfTheSkinsFolder() {
+        QFETCH(QString, name);
+        start({});
+        QCOMPARE(save(name), QStringList{"Cannot create Directory " + name});
+        QVERIFY(!QFileInfo::exists(m_programFolder.filePath("Skins")));
+        QVERIFY(!QFileInfo::exists(m_programFolder.filePath("skin.all")));
+    }
+
+    /// A second skin changes only what it names.
+    void loadingAThenB() {
+        writeFile("Skins/A/skin.all",
+                  "Version=1\r\nAutor=Ola\r\n[Punkty]\r\nFontColor=255\r\n[BtnRestart]\r\n"
+                  "Left=33\r\nGlyphUp=up.png\r\n[Messages]\r\n2=Zegar\r\n16=none\r\n");
+        QImage up(4, 4, QImage::Format_ARGB32);
+        up.fill(Qt::green);
+        up.save(m_programFolder.filePath("Skins/A/up.png"));
+        writeFile("Skins/B/skin.all", "Version=1\r\n\r\n\r\n\r\n\r\nAutor=Late\r\n[BtnRestart]\r\nTop=44\r\n["
+                                      "Board]\r\nWidth=500\r\nHeight=10\r\n");
+        start({}, true);
+        chooseSkin("A");
+        auto* button = mockup<TQVPngButton>("BtnRestart");
+        QCOMPARE(FormEdytor->EDEditAutor->text(), QStringLiteral("Ola"));
+        QCOMPARE(button->x(), 33);
+        QVERIFY(!button->GlyphUp()->isEmpty());
+        QVERIFY(button->GlyphDown()->isEmpty());
+        QCOMPARE(FormEdytor->MemoKom->Lines().size(), 15);
+        QCOMPARE(FormEdytor->MemoKom->Lines()[1], QStringLiteral("Zegar"));
+
+        chooseSkin("B");
+        QCOMPARE(FormEdytor->EDEditAutor->text(), QStringLiteral("Ola")); // "Autor=" on line 6 is not taken
+        QCOMPARE(button->pos(), QPoint(33, 44));
+        QVERIFY(button->GlyphUp()->isEmpty()); // the section names every picture the button keeps
+        QCOMPARE(mockup<TJvLabel>("Punkty")->FontColor(), QColor(Qt::red));
+        QCOMPARE(FormEdytor->MemoKom->Lines()[1], QStringLiteral("Zegar"));
+        QCOMPARE(FormEdytor->Board->size(), QSize(484, 328)); // the height follows the width
+        QCOMPARE(mockup("ImageBoard")->geometry(), FormEdytor->Board->geometry());
+    }
+
+    void aBadNumberStopsTheFirstLoad() {
+        writeFile("Skins/Bad/skin.all",
+                  "[BtnRestart]\r\nTop=7\r\nLeft=1x\r\nWidth=3\r\n[ECountry]\r\nLeft=9\r\n");
+        start({}, true);
+        RecordingDialogs dialogs;
+        chooseSkin("Bad");
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains("'1x'"), qPrintable(dialogs.messages[0]));
+        QCOMPARE(mockup("BtnRestart")->y(), 7);
+        QVERIFY(mockup("BtnRestart")->width() != 3);
+        QVERIFY(FormEdytor->EDPanel->isHidden());
+    }
+
+    void theCountryBoxIsNotSkinned() {
+        writeFile("Skins/C/skin.all", "[ECountry]\r\nLeft=9\r\nColor=255\r\n");
+        start({}, true);
+        const QPoint at = mockup("ECountry")->pos();
+        chooseSkin("C");
+        QCOMPARE(mockup("ECountry")->pos(), at);
+    }
+
+    void gridShowsTheFilteredProperties() {
+        start();
+        chooseSkin(0);
+        QTest::mouseClick(mockup("BtnRestart"), Qt::LeftButton, {}, QPoint(5, 5));
+        const QStringList rows = FormEdytor->JInsp->rowNames();
+        for (const char* shown :
+             {"Caption", "Hint", "TextPosition", "GlyphUp", "GlyphState", "Visible", "Left", "Font"})
+            QVERIFY2(rows.contains(shown), shown);
+        for (const char* hidden : {"ButtonStyle", "Down", "ShowHint", "Margin", "ModalResult"})
+            QVERIFY2(!rows.contains(hidden), hidden);
+        QVERIFY(FormEdytor->JInsp->row("GlyphOver")->flags.testFlag(TJvInspector::iifEditFixed));
+
+        // A cancelled dialog changes nothing.
+        auto* button = mockup<TQVPngButton>("BtnRestart");
+        const QImage over = button->GlyphOver()->image();
+        RecordingDialogs dialogs; // answers no file
+        pressRowButton("GlyphOver");
+        QCOMPARE(button->GlyphOver()->image(), over);
+
+        // Picking a control by name shows it.
+        pickControl("ImageStart");
+        QCOMPARE(FormEdytor->InspectedControl(), mockup("ImageStart"));
+    }
+
+    void newPicturesAndTheBoardPreview() {
+        start();
+        chooseSkin(0);
+        auto* preview = mockup<TImage>("ImageBoard");
+        const QImage before = preview->picture().image();
+        QImage red(1024, 768, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QString file = m_programFolder.filePath("red.png");
+        red.save(file);
+        RecordingDialogs dialogs;
+        dialogs.picture = file;
+
+        // A new picture that is not part of the board leaves the preview as it was.
+        pickControl("ImageStart");
+        pressRowButton("Picture");
+        QCOMPARE(mockup<TImage>("ImageStart")->picture().image().pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(preview->picture().image(), before);
+
+        // A new background rebuilds it from the new picture.
+        QTest::mouseClick(mockup("ImageBgn"), Qt::LeftButton, {}, QPoint(100, 30));
+        pressRowButton("Picture");
+        QCOMPARE(preview->picture().image().pixelColor(1, 1), QColor(Qt::red));
+    }
+
+    /// What the editor saves, it reads back as it was.
+    void savedAndReadBack() {
+        start({});
+        mockup("BtnRestart")->move(101, 102);
+        mockup<TQVPngButton>("BtnRestart")->setCaption(QStringLiteral("Od nowa\ngra"));
+        save("Round");
+        delete FormEdytor;
+        start({}, true);
+        chooseSkin("Round");
+        QCOMPARE(mockup("BtnRestart")->pos(), QPoint(101, 102));
+        QCOMPARE(mockup<TQVPngButton>("BtnRestart")->Caption(), QStringLiteral("Od nowa\ngra"));
+    }
+};
+
+DRUBBO_GUARDED_TEST_MAIN(TestEditorSkins)
+#include "test_editorskins.moc"
