@@ -284,6 +284,29 @@ private slots:
         QCOMPARE(preview->picture().image().pixelColor(1, 1), QColor(Qt::red));
     }
 
+    /// A width typed into the grid snaps the frame, and the preview follows.
+    void typingTheBoardWidth() {
+        start();
+        chooseSkin(0);
+        pickControl("Board");
+        const auto found = grid()->findItems("Width", Qt::MatchExactly | Qt::MatchRecursive, 0);
+        QVERIFY(!found.isEmpty());
+        grid()->scrollToItem(found.first());
+        const QRect rect = grid()->visualItemRect(found.first());
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {},
+                          QPoint(grid()->columnViewportPosition(1) + 10, rect.center().y()));
+        QWidget* editor = grid()->itemWidget(found.first(), 1);
+        QVERIFY(editor && editor->focusProxy());
+        QWidget* field = editor->focusProxy();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, "500");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(FormEdytor->Board->size(), QSize(484, 328));
+        QCOMPARE(mockup("ImageBoard")->geometry(), FormEdytor->Board->geometry());
+        QCOMPARE(FormEdytor->JInsp->row("Height")->displayedValue, QStringLiteral("328"));
+    }
+
     /// What the editor saves, it reads back as it was.
     void savedAndReadBack() {
         start({});
