@@ -92,7 +92,9 @@ void TFormEdytor::BuildMainMockup() {
     ImageBoard->stackUnder(Board);
     Board->OnResize = [this](QObject* s) { BoardResize(s); };
 
-    // The score picture shows the sample list drawn by the grid lying at its place.
+    // The score picture shows the sample list drawn by the grid lying at its place; in the
+    // editor both are 190 by 231, ten rows of 22 with room below.
+    ImageScore->resize(190, 231);
     Lista->setGeometry(ImageScore->geometry());
     Lista->setEnabled(false);
 }
