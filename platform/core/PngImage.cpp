@@ -1,7 +1,7 @@
 #include "PngImage.h"
 
-#include "WholeFile.h"
 #include "ColorKey.h"
+#include "WholeFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -146,8 +146,10 @@ void PngImage::setTransparentColor(std::optional<QRgb> color) {
 }
 
 const QImage& PngImage::drawable() const {
-    if (m_drawable.isNull() && !m_image.isNull())
-        m_drawable = m_transparent ? colorKeyed(m_image, *m_transparent) : premultiplied(m_image);
+    // Without a key the pixels are drawn as they are: QPainter premultiplies them on the way
+    // to the same result, and a premultiplied copy would double a 3 MB window picture.
+    if (!m_transparent) return m_image;
+    if (m_drawable.isNull() && !m_image.isNull()) m_drawable = colorKeyed(m_image, *m_transparent);
     return m_drawable;
 }
 

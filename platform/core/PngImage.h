@@ -63,8 +63,8 @@ public:
     /// Pixels of exactly this colour (alpha ignored) are left out when drawing.
     void setTransparentColor(std::optional<QRgb> color);
 
-    /// The picture ready to be drawn: premultiplied ARGB with the transparent colour keyed out.
-    /// Cached until the picture changes.
+    /// The picture ready to be drawn: its own pixels, or with a transparent colour, premultiplied
+    /// ARGB with that colour keyed out (cached until the picture changes).
     const QImage& drawable() const;
 
     /// Called after every change of pixels or transparency.
