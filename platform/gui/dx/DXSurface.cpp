@@ -16,9 +16,10 @@ void TDirectDrawSurface::loadFromImage(const QImage& image) {
         Clear();
         return;
     }
-    // RGB32 first: alpha becomes 0xff, so the premultiplied copy is opaque.
-    m_image =
-        image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // RGB32 first: alpha becomes 0xff, so the premultiplied pixels are opaque. The second step
+    // is done in place: opaque RGB32 already has the bytes of premultiplied ARGB.
+    m_image = image.convertToFormat(QImage::Format_RGB32);
+    m_image.convertTo(QImage::Format_ARGB32_Premultiplied);
     m_keyed = QImage();
 }
 
