@@ -65,7 +65,10 @@ private slots:
         PngImage png(3, 3, PngImage::RGB);
         QVERIFY(!png.loadFromData(Encode(QImage(5, 5, QImage::Format_RGB32), "BMP")));
         QVERIFY(!png.loadFromData(QByteArray("\x89PNG\r\n\x1a\n", 8)));
+        QVERIFY(!png.loadFromFile(":/no/such/picture.png"));
+        QVERIFY(!png.loadFromFile(":/"));
         QCOMPARE(png.size(), QSize(3, 3));
+        QCOMPARE(png.image().size(), QSize(3, 3));
     }
 
     void transparentColourIsLeftOutWhenDrawn() {
