@@ -65,7 +65,7 @@ void TForm1::DXDrawInitialize(QObject*) {
     DXDraw->setGeometry(Board->geometry());
     DXDraw->setSurfaceWidth(Board->Width());
     DXDraw->setSurfaceHeight(Board->Height());
-    BoardBackground->loadFromImage(under);
+    BoardBackground->loadFromImage(std::move(under));
     BuildBallSprites();
     m_lastFrame.Forget();
 }
