@@ -48,20 +48,24 @@ void TForm1::CreateSurface() {
 
 void TForm1::DXDrawInitialize(QObject*) {
     // The part of the window picture under the board, at the picture's own size.
+    // Only the board's rectangle is painted: black under the picture control, the picture
+    // over it, and nothing (transparent) where the board reaches past the control.
     const QImage& picture = ImageBgn->picture().image();
-    QImage whole(ImageBgn->size(), QImage::Format_ARGB32_Premultiplied);
-    whole.fill(Qt::black);
+    const QRect board(Board->Left(), Board->Top() - ImageBgn->Top(), Board->Width(), Board->Height());
+    QImage under(board.size(), QImage::Format_ARGB32_Premultiplied);
+    under.fill(Qt::transparent);
     {
-        QPainter p(&whole);
+        QPainter p(&under);
+        p.translate(-board.topLeft());
+        p.setClipRect(QRect(QPoint(0, 0), ImageBgn->size()));
+        p.fillRect(QRect(QPoint(0, 0), ImageBgn->size()), Qt::black);
         p.drawImage(0, 0, picture);
     }
-    const QImage under =
-        whole.copy(Board->Left(), Board->Top() - ImageBgn->Top(), Board->Width(), Board->Height());
 
     DXDraw->setGeometry(Board->geometry());
     DXDraw->setSurfaceWidth(Board->Width());
     DXDraw->setSurfaceHeight(Board->Height());
-    BoardBackground->loadFromImage(under);
+    BoardBackground->loadFromImage(std::move(under));
     BuildBallSprites();
     m_lastFrame.Forget();
 }

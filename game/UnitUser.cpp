@@ -34,14 +34,8 @@ void TFormUser::ShowLevel(int level) {
 }
 
 void TFormUser::BuildCountries() {
-    for (int row = 0; row < CountryCount; ++row) {
-        // Each flag on a fresh white field, so Nepal's see-through corners show white.
-        QPixmap flag(18, 12);
-        flag.fill(Qt::white);
-        QPainter(&flag).drawImage(0, 0, CountryFlagImage(row));
-        ImageFlag.append(flag);
-        ECountry->addItem(QIcon(flag), CountryName(row));
-    }
+    for (int row = 0; row < CountryCount; ++row)
+        ECountry->addItem(FlagIcon(row), CountryName(row));
     ECountry->setItemIndex(DefaultCountryRow());
 }
 

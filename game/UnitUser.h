@@ -1,9 +1,9 @@
 #pragma once
 
+#include "CountryFlags.h"
 #include "widgets/Form.h"
 
 #include <QList>
-#include <QPixmap>
 #include <QString>
 #include <array>
 
@@ -50,7 +50,7 @@ public:
     TQVPngButton* BtnUSetting = nullptr;
     TQVPngButton* BtnUClose = nullptr;
     /// The flags of the country rows, in table order.
-    QList<QPixmap> ImageFlag;
+    FlagList ImageFlag;
 
     void ShowLevel(int level);
 

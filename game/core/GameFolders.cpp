@@ -27,8 +27,11 @@ QStringList SkinNames(const QString& skinsFolder) {
 QStringList BallSetFiles(const QString& ballsFolder) {
     const QDir dir(ballsFolder);
     if (!dir.exists()) return {};
-    QStringList names =
-        dir.entryList({QStringLiteral("*.png")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    // Matched by hand: a name filter would compile a regular expression, and with it the
+    // expression compiler's memory, for this one list.
+    QStringList names;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted))
+        if (name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) names << name;
     sortByUpperCase(names);
     return names;
 }

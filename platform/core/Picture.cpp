@@ -30,15 +30,15 @@ QImage Picture::image() const {
 bool Picture::loadFromFile(const QString& path) {
     const Format fmt = formatForFileName(path);
     if (fmt == Format::None) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
     if (fmt == Format::Png) {
         PngImage png;
-        if (!png.loadFromData(bytes)) return false;
+        if (!png.loadFromFile(path)) return false;
         setPng(png);
         return true;
     }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
     const char* qtFormat = fmt == Format::Bitmap ? "BMP" : fmt == Format::Jpeg ? "JPEG" : "GIF";
     QImage img;
     if (!img.loadFromData(bytes, qtFormat) || img.isNull()) return false;

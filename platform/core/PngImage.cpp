@@ -1,16 +1,21 @@
 #include "PngImage.h"
 
-#include "WholeFile.h"
 #include "ColorKey.h"
+#include "WholeFile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLoggingCategory>
+#include <QResource>
+#include <QtEndian>
 
 namespace {
 const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+Q_LOGGING_CATEGORY(lcPictures, "drubbo.pictures")
 
 QImage::Format formatFor(PngImage::ColorType type) {
     switch (type) {
@@ -44,6 +49,22 @@ QImage withExactPalette(const QImage& image) {
     out.setColorTable(table);
     return out;
 }
+/// PNG bytes as pixels: RGB32, or ARGB32 when the picture has alpha (a palette picture with
+/// a tRNS chunk decodes with alpha and keeps it). Null when they do not decode.
+QImage decode(const QByteArray& data, bool alphaChannel) {
+    QImage img;
+    if (!img.loadFromData(data, "PNG") || img.isNull()) return {};
+    return img.convertToFormat(img.hasAlphaChannel() || alphaChannel ? QImage::Format_ARGB32
+                                                                     : QImage::Format_RGB32);
+}
+
+/// The bytes of a compiled-in file without copying them when they are stored uncompressed.
+QByteArray resourceBytes(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid() || !resource.data()) return {}; // missing, or a folder
+    if (resource.compressionAlgorithm() != QResource::NoCompression) return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+}
 } // namespace
 
 PngImage::PngImage(int width, int height, ColorType type) : m_colorType(type) {
@@ -68,6 +89,7 @@ std::optional<PngImage::ColorType> PngImage::colorTypeOfPng(const QByteArray& da
 }
 
 void PngImage::setImage(const QImage& image, std::optional<ColorType> type) {
+    m_pending.clear();
     const ColorType t = type.value_or(image.hasAlphaChannel() ? RGBAlpha : RGB);
     m_colorType = t;
     m_image = image.isNull() ? QImage() : image.convertToFormat(formatFor(t));
@@ -81,7 +103,7 @@ const uchar* PngImage::alphaRow(int y) const {
     if (!hasAlphaChannel()) {
         memset(out, 255, static_cast<size_t>(width()));
     } else {
-        const auto* line = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(image().constScanLine(y));
         for (int x = 0; x < width(); ++x)
             out[x] = static_cast<uchar>(qAlpha(line[x]));
     }
@@ -89,6 +111,21 @@ const uchar* PngImage::alphaRow(int y) const {
 }
 
 bool PngImage::loadFromFile(const QString& path) {
+    if (path.startsWith(QLatin1String(":/"))) {
+        const QByteArray bytes = resourceBytes(path);
+        const auto type = colorTypeOfPng(bytes);
+        if (!type) return false;
+        // IHDR: width and height, big-endian, after the signature, length and chunk name.
+        const auto* header = reinterpret_cast<const uchar*>(bytes.constData()) + 16;
+        const QSize size(qFromBigEndian<qint32>(header), qFromBigEndian<qint32>(header + 4));
+        if (size.isEmpty()) return false;
+        m_image = QImage();
+        m_colorType = *type;
+        m_pending = bytes;
+        m_pendingSize = size;
+        changed();
+        return true;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     return loadFromData(file.readAll());
@@ -97,22 +134,27 @@ bool PngImage::loadFromFile(const QString& path) {
 bool PngImage::loadFromData(const QByteArray& data) {
     const auto type = colorTypeOfPng(data);
     if (!type) return false;
-    QImage img;
-    if (!img.loadFromData(data, "PNG") || img.isNull()) return false;
-    // A palette picture with a tRNS chunk decodes with alpha; keep its pixels as they are.
+    QImage img = decode(data, *type == GrayscaleAlpha || *type == RGBAlpha);
+    if (img.isNull()) return false;
+    m_pending.clear();
     m_colorType = *type;
-    m_image = img.convertToFormat(img.hasAlphaChannel() || hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                             : QImage::Format_RGB32);
+    m_image = std::move(img);
     changed();
     return true;
+}
+
+void PngImage::decodePending() const {
+    m_image = decode(m_pending, hasAlphaChannel());
+    if (m_image.isNull()) qCWarning(lcPictures) << "a compiled-in picture does not decode";
+    m_pending.clear();
 }
 
 QByteArray PngImage::toPngData() const {
     if (isEmpty()) return {};
     QImage out;
     // A palette picture is written with its palette, which also carries a tRNS chunk's transparency.
-    if (m_colorType == Palette) out = withExactPalette(m_image);
-    if (out.isNull()) out = m_image;
+    if (m_colorType == Palette) out = withExactPalette(image());
+    if (out.isNull()) out = image();
     if (out.format() == QImage::Format_RGB32)
         out = out.convertToFormat(QImage::Format_RGB888); // colour type 2
     QByteArray bytes;
@@ -129,6 +171,8 @@ bool PngImage::saveToFile(const QString& path) const {
 
 void PngImage::assign(const PngImage& other) {
     m_image = other.m_image;
+    m_pending = other.m_pending;
+    m_pendingSize = other.m_pendingSize;
     m_colorType = other.m_colorType;
     m_transparent = other.m_transparent;
     changed();
@@ -136,6 +180,7 @@ void PngImage::assign(const PngImage& other) {
 
 void PngImage::clear() {
     m_image = QImage();
+    m_pending.clear();
     m_transparent.reset();
     changed();
 }
@@ -146,8 +191,10 @@ void PngImage::setTransparentColor(std::optional<QRgb> color) {
 }
 
 const QImage& PngImage::drawable() const {
-    if (m_drawable.isNull() && !m_image.isNull())
-        m_drawable = m_transparent ? colorKeyed(m_image, *m_transparent) : premultiplied(m_image);
+    // Without a key the pixels are drawn as they are: QPainter premultiplies them on the way
+    // to the same result, and a premultiplied copy would double a 3 MB window picture.
+    if (!m_transparent) return image();
+    if (m_drawable.isNull() && !isEmpty()) m_drawable = colorKeyed(image(), *m_transparent);
     return m_drawable;
 }
 

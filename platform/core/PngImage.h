@@ -28,15 +28,18 @@ public:
     /// A blank picture of the given size and colour type (filled with black, or transparent with alpha).
     PngImage(int width, int height, ColorType type);
 
-    bool isEmpty() const { return m_image.isNull(); }
-    int width() const { return m_image.width(); }
-    int height() const { return m_image.height(); }
-    QSize size() const { return m_image.size(); }
+    bool isEmpty() const { return m_image.isNull() && m_pending.isEmpty(); }
+    int width() const { return size().width(); }
+    int height() const { return size().height(); }
+    QSize size() const { return m_pending.isEmpty() ? m_image.size() : m_pendingSize; }
     ColorType colorType() const { return m_colorType; }
     bool hasAlphaChannel() const { return m_colorType == GrayscaleAlpha || m_colorType == RGBAlpha; }
 
     /// The pixels. RGB pictures are Format_RGB32, pictures with alpha Format_ARGB32.
-    const QImage& image() const { return m_image; }
+    const QImage& image() const {
+        if (!m_pending.isEmpty()) decodePending();
+        return m_image;
+    }
     /// Replaces the pixels; the colour type follows the image's alpha unless given.
     void setImage(const QImage& image, std::optional<ColorType> type = std::nullopt);
 
@@ -45,6 +48,8 @@ public:
     const uchar* alphaRow(int y) const;
 
     /// Reads a PNG file or bytes; false (picture unchanged) when they are not a readable PNG.
+    /// A picture compiled into the program (a ":/" path) is decoded when its pixels are
+    /// first asked for, so pictures of windows not shown yet cost no memory.
     bool loadFromFile(const QString& path);
     bool loadFromData(const QByteArray& data);
     /// Writes the picture as PNG, keeping its colour type where Qt can: a palette picture keeps
@@ -63,8 +68,8 @@ public:
     /// Pixels of exactly this colour (alpha ignored) are left out when drawing.
     void setTransparentColor(std::optional<QRgb> color);
 
-    /// The picture ready to be drawn: premultiplied ARGB with the transparent colour keyed out.
-    /// Cached until the picture changes.
+    /// The picture ready to be drawn: its own pixels, or with a transparent colour, premultiplied
+    /// ARGB with that colour keyed out (cached until the picture changes).
     const QImage& drawable() const;
 
     /// Called after every change of pixels or transparency.
@@ -75,8 +80,12 @@ public:
 
 private:
     void changed();
+    void decodePending() const;
 
-    QImage m_image;
+    mutable QImage m_image;
+    /// PNG bytes of a compiled-in picture not decoded yet, and their size.
+    mutable QByteArray m_pending;
+    QSize m_pendingSize;
     ColorType m_colorType = RGBAlpha;
     std::optional<QRgb> m_transparent;
     mutable QImage m_drawable;

@@ -7,6 +7,7 @@
 #include "widgets/Label.h"
 #include "widgets/SpeedButton.h"
 
+#include <QFile>
 #include <QSet>
 #include <QtTest>
 
@@ -199,18 +200,37 @@ private slots:
 
     void picturesAreTheNamedOnes_data() { addWindowRows(); }
 
-    /// The pictures the rows name come with the designs, and no others.
+    /// The pictures the rows name come with the designs, and no others; each, decoded when
+    /// first drawn, is the picture its file holds.
     void picturesAreTheNamedOnes() {
         QFETCH(QString, window);
         const BuiltWindow built(designNamed(window));
+        const auto sameAsFile = [](const PngImage& png, const QString& path) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            PngImage read;
+            QVERIFY2(read.loadFromData(file.readAll()), qPrintable(path));
+            QCOMPARE(png.size(), read.size());
+            QCOMPARE(png.colorType(), read.colorType());
+            QCOMPARE(png.image(), read.image());
+        };
         for (const ControlDesign& row : built.design.controls) {
             if (auto* b = qobject_cast<TQVPngButton*>(built[row.name])) {
-                QCOMPARE(!b->GlyphUp()->isEmpty(), bool(row.glyphs & GlyphUp));
-                QCOMPARE(!b->GlyphDown()->isEmpty(), bool(row.glyphs & GlyphDown));
-                QCOMPARE(!b->GlyphOver()->isEmpty(), bool(row.glyphs & GlyphOver));
-                QCOMPARE(!b->GlyphDisable()->isEmpty(), bool(row.glyphs & GlyphDisable));
+                const struct {
+                    Glyph glyph;
+                    PngImage* png;
+                    const char* suffix;
+                } glyphs[] = {{GlyphUp, b->GlyphUp(), "_GlyphUp.png"},
+                              {GlyphDown, b->GlyphDown(), "_GlyphDown.png"},
+                              {GlyphOver, b->GlyphOver(), "_GlyphOver.png"},
+                              {GlyphDisable, b->GlyphDisable(), "_GlyphDisable.png"}};
+                for (const auto& g : glyphs) {
+                    QCOMPARE(!g.png->isEmpty(), bool(row.glyphs & g.glyph));
+                    if (row.glyphs & g.glyph) sameAsFile(*g.png, QLatin1String(row.picture) + g.suffix);
+                }
             } else if (auto* i = qobject_cast<TImage*>(built[row.name])) {
                 QCOMPARE(!i->picture().isEmpty(), row.picture != nullptr);
+                if (i->picture().isPng()) sameAsFile(i->picture().png(), QLatin1String(row.picture));
             }
         }
     }

@@ -10,6 +10,8 @@
 #include "UnitUser.h"
 #include "dx/DXDraw.h"
 #include "dx/DXTimer.h"
+#include "widgets/Bevel.h"
+#include "widgets/Image.h"
 
 #include <QScopeGuard>
 #include <QTimer>
@@ -126,6 +128,34 @@ private slots:
         QCOMPARE(timerFrames, 0);
         QVERIFY(Frame::IsStill(S()));
         QCOMPARE(Shown(), DrawnFrame());
+    }
+
+    /// An empty board shows the window picture beneath it, at the picture's own size, opaque:
+    /// black where the picture is clear.
+    void emptyBoardShowsTheWindowPictureBeneath() {
+        const auto kinds = Kinds();
+        const auto restore = qScopeGuard([&] {
+            for (int k = 1; k <= kCellCount; ++k)
+                S().BoardBalls[k].Kind = kinds[k - 1];
+        });
+        for (int k = 1; k <= kCellCount; ++k)
+            S().BoardBalls[k].Kind = 0;
+        S().FloatingMessage.Life = 0;
+
+        const QImage& picture = Form1->ImageBgn->picture().image();
+        const QPoint origin(Form1->Board->Left(), Form1->Board->Top() - Form1->ImageBgn->Top());
+        const QImage frame = DrawnFrame();
+        for (int y = 0; y < frame.height(); y += 7)
+            for (int x = 0; x < frame.width(); x += 7) {
+                const QRgb under = picture.pixel(origin + QPoint(x, y));
+                const QRgb expected = qPremultiply(under) | 0xff000000u;
+                if (frame.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 instead of %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(frame.pixel(x, y), 0, 16)
+                                         .arg(expected, 0, 16)));
+            }
     }
 
     /// A click on the undo or redo button while the balls of a move vanish or fall does

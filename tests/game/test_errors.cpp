@@ -71,6 +71,8 @@ private slots:
         RecordingDialogs dialogs;
         StartAfresh();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        // The game runs (its surface started from a timer) before it is closed.
+        QTRY_VERIFY(Form1->DXTimer->Enabled());
         // The player selected at start-up stores the slot names: that refusal is shown too.
         QVERIFY(!dialogs.messages.isEmpty());
         dialogs.messages.clear();

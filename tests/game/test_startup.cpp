@@ -1,3 +1,4 @@
+#include "Countries.h"
 #include "FirstStart.h"
 #include "Forms.h"
 #include "Registry.h"
@@ -96,6 +97,18 @@ private slots:
         QVERIFY(!box->itemIcon(178).isNull());
         QCOMPARE(FormUser->ImageFlag.size(), 246);
         QCOMPARE(FormUser->ImageFlag[178].size(), QSize(18, 12));
+        // Each flag lies on white, so Nepal's clear corner shows white; the box's icons draw
+        // as plain icons of these flags, in every mode and at any size.
+        const int nepal = CountryFlagIndex(QStringLiteral("np"));
+        QCOMPARE(FormUser->ImageFlag[nepal].toImage().pixel(17, 0), qRgb(255, 255, 255));
+        for (const int row : {0, 178, nepal, 245}) {
+            const QIcon plain(FormUser->ImageFlag[row]);
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected})
+                for (const QSize size : {box->iconSize(), QSize(18, 12), QSize(40, 40)})
+                    QCOMPARE(box->itemIcon(row).pixmap(size, mode).toImage(),
+                             plain.pixmap(size, mode).toImage());
+            QCOMPARE(box->itemIcon(row).actualSize(QSize(40, 40)), QSize(18, 12));
+        }
         // Nothing stored yet: the system language's letters choose.
         QCOMPARE(box->Text(), QStringLiteral("Japan"));
     }

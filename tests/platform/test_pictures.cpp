@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,7 +65,10 @@ private slots:
         PngImage png(3, 3, PngImage::RGB);
         QVERIFY(!png.loadFromData(Encode(QImage(5, 5, QImage::Format_RGB32), "BMP")));
         QVERIFY(!png.loadFromData(QByteArray("\x89PNG\r\n\x1a\n", 8)));
+        QVERIFY(!png.loadFromFile(":/no/such/picture.png"));
+        QVERIFY(!png.loadFromFile(":/"));
         QCOMPARE(png.size(), QSize(3, 3));
+        QCOMPARE(png.image().size(), QSize(3, 3));
     }
 
     void transparentColourIsLeftOutWhenDrawn() {
@@ -79,6 +83,42 @@ private slots:
         QCOMPARE(changes, 1);
         QCOMPARE(qAlpha(png.drawable().pixel(0, 0)), 0);
         QCOMPARE(png.drawable().pixel(1, 0), qRgb(200, 0, 0));
+    }
+
+    /// A picture without a transparent colour is drawn from its own pixels, not a copy, and
+    /// draws exactly as its premultiplied copy would: translucent, on either kind of
+    /// window buffer, at its size and stretched.
+    void pictureIsDrawnFromItsOwnPixels_data() {
+        QTest::addColumn<QImage::Format>("target");
+        QTest::addColumn<bool>("stretched");
+        QTest::newRow("argb") << QImage::Format_ARGB32_Premultiplied << false;
+        QTest::newRow("argb stretched") << QImage::Format_ARGB32_Premultiplied << true;
+        QTest::newRow("rgb") << QImage::Format_RGB32 << false;
+        QTest::newRow("rgb stretched") << QImage::Format_RGB32 << true;
+    }
+
+    void pictureIsDrawnFromItsOwnPixels() {
+        QFETCH(QImage::Format, target);
+        QFETCH(bool, stretched);
+        QImage img(16, 8, QImage::Format_ARGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, qRgba(x * 16, 255 - y * 30, (x * y) % 256, (x * 17 + y * 31) % 256));
+        PngImage png;
+        png.setImage(img);
+        QCOMPARE(png.drawable().constBits(), png.image().constBits());
+
+        const auto draw = [&](const QImage& picture) {
+            QImage out(40, 20, target);
+            out.fill(QColor(30, 90, 200));
+            QPainter p(&out);
+            if (stretched)
+                p.drawImage(QRect(1, 2, 37, 15), picture);
+            else
+                p.drawImage(3, 5, picture);
+            return out;
+        };
+        QCOMPARE(draw(png.drawable()), draw(img.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
     }
 
     /// Both writers: the picture class saving a PNG, and the PNG itself.

@@ -11,14 +11,16 @@ TDirectDrawSurface::~TDirectDrawSurface() {
     if (m_owner) m_owner->detachSurface(this);
 }
 
-void TDirectDrawSurface::loadFromImage(const QImage& image) {
+void TDirectDrawSurface::loadFromImage(QImage image) {
     if (image.isNull()) {
         Clear();
         return;
     }
-    // RGB32 first: alpha becomes 0xff, so the premultiplied copy is opaque.
-    m_image =
-        image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // RGB32 first: alpha becomes 0xff, so the premultiplied pixels are opaque. Both steps
+    // convert in place when the caller handed its only copy over.
+    image.convertTo(QImage::Format_RGB32);
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    m_image = std::move(image);
     m_keyed = QImage();
 }
 

@@ -19,8 +19,9 @@ public:
     TDirectDrawSurface(const TDirectDrawSurface&) = delete;
     TDirectDrawSurface& operator=(const TDirectDrawSurface&) = delete;
 
-    /// Takes a copy of the picture's pixels (alpha dropped).
-    void loadFromImage(const QImage& image);
+    /// Takes a copy of the picture's pixels (alpha dropped); an image moved in is converted
+    /// in place instead of copied.
+    void loadFromImage(QImage image);
     void Clear();
     bool isEmpty() const { return m_image.isNull(); }
 
