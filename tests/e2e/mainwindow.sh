@@ -16,18 +16,8 @@ fail() {
     exit 1
 }
 
-# ImageMagick by its own path: a convert elsewhere on PATH may be a stand-in.
-convert_tool=/usr/bin/convert
-[ -x "$convert_tool" ] || convert_tool="$(command -v magick || true)"
-missing=()
-for tool in Xvfb xdotool import; do command -v "$tool" >/dev/null || missing+=("$tool"); done
-[ -n "$convert_tool" ] || missing+=(convert)
-if [ ${#missing[@]} -gt 0 ]; then
-    # On CI the tools are part of the setup, so their absence is a failure there.
-    [ -n "${CI:-}" ] && fail "missing ${missing[*]} (tools/setup/install-deps installs them)"
-    echo "SKIP: missing ${missing[*]}"
-    exit 77
-fi
+. "$(dirname "$0")/display.sh"
+need_tools
 
 work="$(mktemp -d)"
 xvfb_pid=""
@@ -40,24 +30,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Polls a command until it succeeds, every 0.1 s for at most $1 seconds.
-poll() {
-    local seconds="$1"
-    shift
-    local tries=$((seconds * 10))
-    while ! "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
-# --- A display of our own: Xvfb picks a free number and tells it on a file descriptor. ----------
-Xvfb -displayfd 9 -screen 0 1280x1024x24 -br -nolisten tcp 9>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display_ready() { [ -s "$work/display" ]; }
-poll 20 display_ready || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_display
 
 # --- The game, with a fresh home whose data folder keeps its files out of the build. -------------
 export HOME="$work/home"
