@@ -1,27 +1,10 @@
 #pragma once
 
-#include "BoxLook.h"
+#include "CustomComboBox.h"
 
-#include <QComboBox>
-
-/// A drop-down list (no typing) whose items carry small pictures.
-class TComboBoxEx : public QComboBox, public BoxLook<TComboBoxEx> {
+/// A drop-down list whose items carry small pictures (the country box).
+class TComboBoxEx : public TCustomComboBox {
     Q_OBJECT
-    Q_PROPERTY(int Left READ Left WRITE setLeft)
-    Q_PROPERTY(int Top READ Top WRITE setTop)
-    Q_PROPERTY(int Width READ Width WRITE setWidth)
-    Q_PROPERTY(int Height READ Height WRITE setHeight)
-    Q_PROPERTY(QString Text READ Text)
-    Q_PROPERTY(QString Hint READ toolTip WRITE setToolTip)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
-    Q_PROPERTY(QFont Font READ font WRITE setFont)
-    Q_PROPERTY(QColor Color READ Color WRITE setColor)
-    Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor)
 public:
-    TComboBoxEx(QWidget* parent, const QString& name);
-    /// The caption of the selected item.
-    QString Text() const { return currentText(); }
-    int ItemIndex() const { return currentIndex(); }
-    void setItemIndex(int index) { setCurrentIndex(index); }
+    using TCustomComboBox::TCustomComboBox;
 };

@@ -1,31 +1,12 @@
 #pragma once
 
-#include "BoxLook.h"
+#include "CustomComboBox.h"
 
-#include <QComboBox>
-
-/// What the two list boxes of the settings window share: the selected item by index and
-/// text, and the look that skins set by name.
-class TJvCustomComboBox : public QComboBox, public BoxLook<TJvCustomComboBox> {
+/// What the two list boxes of the settings window share.
+class TJvCustomComboBox : public TCustomComboBox {
     Q_OBJECT
-    Q_PROPERTY(int Left READ Left WRITE setLeft)
-    Q_PROPERTY(int Top READ Top WRITE setTop)
-    Q_PROPERTY(int Width READ Width WRITE setWidth)
-    Q_PROPERTY(int Height READ Height WRITE setHeight)
-    Q_PROPERTY(QString Text READ Text)
-    Q_PROPERTY(QString Hint READ toolTip WRITE setToolTip)
-    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
-    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
-    Q_PROPERTY(QFont Font READ font WRITE setFont)
-    Q_PROPERTY(QColor Color READ Color WRITE setColor)
-    Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor)
-    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE setItemIndex)
 public:
-    TJvCustomComboBox(QWidget* parent, const QString& name);
-    /// The text of the selected item.
-    QString Text() const { return currentText(); }
-    int ItemIndex() const { return currentIndex(); }
-    void setItemIndex(int index) { setCurrentIndex(index); }
+    using TCustomComboBox::TCustomComboBox;
 };
 
 /// A pick-from-list box of texts (the skin list): no typing.

@@ -1,0 +1,6 @@
+#include "CustomComboBox.h"
+
+TCustomComboBox::TCustomComboBox(QWidget* parent, const QString& name) : QComboBox(parent) {
+    setObjectName(name);
+    setEditable(false);
+}

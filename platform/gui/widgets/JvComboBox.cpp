@@ -1,6 +1,0 @@
-#include "JvComboBox.h"
-
-TJvCustomComboBox::TJvCustomComboBox(QWidget* parent, const QString& name) : QComboBox(parent) {
-    setObjectName(name);
-    setEditable(false);
-}
