@@ -195,7 +195,7 @@ play() {
 begin "first start"
 start Drubbo
 poll 30 shown '^Wybierz Gracza' || fail "no player window \"Wybierz Gracza\" at the first start"
-[ -n "$(window_of '^Vexa BRUNTEL')" ] || fail "no main window behind the player window"
+poll 10 shown '^Vexa BRUNTEL' || fail "no main window behind the player window"
 place_of '^Wybierz Gracza'
 play
 place_of '^Vexa BRUNTEL'
