@@ -108,10 +108,15 @@ void SkinArt::writeButtons(ArtWriter& out, const Theme& theme, Window window) {
         QList<std::pair<State, const char*>> states = {{State::Up, "Up"}, {State::Down, "Down"}};
         if (hasOver(c.name)) states.append({State::Over, "Over"});
         if (hasDisabled(c.name)) states.append({State::Disabled, "Disable"});
+        // The player window's level buttons draw their picture 7 pixels in from the left edge
+        // (the design's margin, which skins do not carry): a picture as wide as the button would
+        // lose its right end.
+        QSize size = c.bounds.size();
+        if (startsWith(c.name, "BtnULevel")) size.rwidth() -= 7;
         for (const auto& [state, suffix] : states)
             out.png(folder + QLatin1String(c.name) + QLatin1String("_Glyph") + QLatin1String(suffix) +
                         QLatin1String(".png"),
-                    picture(theme, c.name, c.bounds.size(), state), ArtWriter::PngType::RGBAlpha);
+                    picture(theme, c.name, size, state), ArtWriter::PngType::RGBAlpha);
     }
 }
 
