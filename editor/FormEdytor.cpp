@@ -5,7 +5,7 @@
 #include "Design.h"
 #include "MouseHook.h"
 #include "widgets/Edit.h"
-#include "widgets/Inspector.h"
+#include "widgets/PropertyGrid.h"
 #include "widgets/Label.h"
 #include "widgets/ListBox.h"
 #include "widgets/Memo.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "widgets/Form.h"
-#include "widgets/Inspector.h"
+#include "widgets/PropertyGrid.h"
 
 #include <QImage>
 #include <QPointer>

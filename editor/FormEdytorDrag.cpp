@@ -3,7 +3,7 @@
 #include "FormEdytor.h"
 
 #include "JvBevel.h"
-#include "widgets/Inspector.h"
+#include "widgets/PropertyGrid.h"
 #include "widgets/Label.h"
 
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "SkinFormat.h"
 #include "widgets/Edit.h"
 #include "widgets/Image.h"
-#include "widgets/Inspector.h"
+#include "widgets/PropertyGrid.h"
 #include "widgets/JvLabel.h"
 #include "widgets/Memo.h"
 #include "widgets/Panel.h"

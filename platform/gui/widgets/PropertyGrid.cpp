@@ -1,8 +1,8 @@
-#include "Inspector.h"
+#include "PropertyGrid.h"
 
 #include "Dialogs.h"
-#include "InspectorEditor.h"
-#include "InspectorValues.h"
+#include "PropertyGridEditor.h"
+#include "PropertyGridValues.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

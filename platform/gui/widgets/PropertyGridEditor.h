@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InspectorValues.h"
+#include "PropertyGridValues.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "InspectorValues.h"
+#include "PropertyGridValues.h"
 
 #include <QColor>
 #include <QFont>

@@ -2,7 +2,7 @@
 #include "QVPngButton.h"
 #include "RecordingDialogs.h"
 #include "widgets/Image.h"
-#include "widgets/Inspector.h"
+#include "widgets/PropertyGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -342,4 +342,4 @@ void TestInspector::clearEmptiesAndRefreshRereads() {
 }
 
 QTEST_MAIN(TestInspector)
-#include "test_inspector.moc"
+#include "test_propertygrid.moc"

@@ -1,4 +1,4 @@
-#include "InspectorEditor.h"
+#include "PropertyGridEditor.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
