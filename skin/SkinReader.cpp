@@ -128,67 +128,17 @@ void applyButtonKey(TQVPngButton* b, const QString& folder, const QString& key, 
         applyFontKey(b, key, value, true);
 }
 
-} // namespace
-
-Reader::Reader(Program program, QString folder) : m_program(program), m_folder(std::move(folder)) {}
-
-void Reader::read(const QStringList& lines) {
-    const int count = int(lines.size());
-    if (m_program == Editor && setAuthor) {
-        for (int i = 0; i < std::min(count, 5); ++i)
-            if (lines[i].startsWith(QLatin1String("Autor="))) setAuthor(lines[i].mid(6, kMaxValue));
-    }
-
-    int i = 0;
-    while (i < count && !lines[i].startsWith(u'['))
-        ++i;
-    while (i < count) {
-        const QString header = lines[i++];
-        QObject* control = nullptr;
-        QString name;
-        const bool messages = header == u"[Messages]";
-        const bool board = header == u"[Board]";
-        if (!messages && !board) {
-            const qsizetype close = header.indexOf(u']');
-            name = close < 0 ? QString() : header.mid(1, close - 1);
-            if (!name.isEmpty() && findControl) control = findControl(name);
-            if (control && kindOf(control, name, m_program) == Kind::None) control = nullptr;
-            if (auto* b = qobject_cast<TQVPngButton*>(control)) {
-                // A button's section names every picture it keeps.
-                b->setGlyphUp(nullptr);
-                b->setGlyphDown(nullptr);
-                b->setGlyphDisable(nullptr);
-                b->setGlyphOver(nullptr);
-            }
-        }
-        for (; i < count && !lines[i].startsWith(u'['); ++i) {
-            if (!messages && !board && !control) continue;
-            const KeyValue kv = ParseSkinLine(lines, i);
-            if (messages) {
-                const int entry = StrToInt(kv.key);
-                if (setMessage) setMessage(entry, kv.value);
-            } else if (board) {
-                if (isBound(kv.key) && setBoard) setBoard(kv.key, StrToInt(kv.value));
-            } else {
-                applyKey(control, name, kv.key, kv.value);
-            }
-        }
-    }
-}
-
-void Reader::applyKey(QObject* control, const QString& name, const QString& key, const QString& value) {
-    auto* w = qobject_cast<QWidget*>(control);
-    if (!w) return;
-    const Kind kind = kindOf(control, name, m_program);
+void applyKey(Reader::Program program, const QString& folder, QWidget* w, Kind kind, const QString& name,
+              const QString& key, const QString& value) {
     if (isBound(key)) {
         setBound(w, key, StrToInt(value));
         return;
     }
     if (kind == Kind::Bevel) return;
-    const bool editor = m_program == Editor;
+    const bool editor = program == Reader::Editor;
 
     if (key == u"Hint") {
-        if (kind != Kind::Edit || editor) setHint(control, value);
+        if (kind != Kind::Edit || editor) setHint(w, value);
         return;
     }
     if (key == u"Visible") {
@@ -198,15 +148,15 @@ void Reader::applyKey(QObject* control, const QString& name, const QString& key,
     switch (kind) {
     case Kind::Image:
         if (key == u"Image" &&
-            !(m_program == Game && name.compare(u"ImageScore", Qt::CaseInsensitive) == 0)) {
+            !(program == Reader::Game && name.compare(u"ImageScore", Qt::CaseInsensitive) == 0)) {
             // A picture that cannot be read leaves the old one; that is no error.
             Picture loaded;
-            if (loaded.loadFromFile(filePath(m_folder, value)))
+            if (loaded.loadFromFile(filePath(folder, value)))
                 static_cast<TImage*>(w)->picture().assign(loaded);
         }
         break;
     case Kind::Button:
-        applyButtonKey(static_cast<TQVPngButton*>(w), m_folder, key, value);
+        applyButtonKey(static_cast<TQVPngButton*>(w), folder, key, value);
         break;
     case Kind::Label:
         applyFontKey(w, key, value, editor);
@@ -224,6 +174,56 @@ void Reader::applyKey(QObject* control, const QString& name, const QString& key,
     case Kind::Bevel:
     case Kind::None:
         break;
+    }
+}
+
+} // namespace
+
+Reader::Reader(Program program, QString folder) : m_program(program), m_folder(std::move(folder)) {}
+
+void Reader::read(const QStringList& lines) {
+    const int count = int(lines.size());
+    if (m_program == Editor && setAuthor) {
+        for (int i = 0; i < std::min(count, 5); ++i)
+            if (lines[i].startsWith(QLatin1String("Autor="))) setAuthor(lines[i].mid(6, kMaxValue));
+    }
+
+    int i = 0;
+    while (i < count && !lines[i].startsWith(u'['))
+        ++i;
+    while (i < count) {
+        const QString header = lines[i++];
+        QWidget* control = nullptr;
+        Kind kind = Kind::None;
+        QString name;
+        const bool messages = header == u"[Messages]";
+        const bool board = header == u"[Board]";
+        if (!messages && !board) {
+            const qsizetype close = header.indexOf(u']');
+            name = close < 0 ? QString() : header.mid(1, close - 1);
+            if (!name.isEmpty() && findControl) control = qobject_cast<QWidget*>(findControl(name));
+            if (control) kind = kindOf(control, name, m_program);
+            if (kind == Kind::None) control = nullptr;
+            if (auto* b = qobject_cast<TQVPngButton*>(control)) {
+                // A button's section names every picture it keeps.
+                b->setGlyphUp(nullptr);
+                b->setGlyphDown(nullptr);
+                b->setGlyphDisable(nullptr);
+                b->setGlyphOver(nullptr);
+            }
+        }
+        for (; i < count && !lines[i].startsWith(u'['); ++i) {
+            if (!messages && !board && !control) continue;
+            const KeyValue kv = ParseSkinLine(lines, i);
+            if (messages) {
+                const int entry = StrToInt(kv.key);
+                if (setMessage) setMessage(entry, kv.value);
+            } else if (board) {
+                if (isBound(kv.key) && setBoard) setBoard(kv.key, StrToInt(kv.value));
+            } else {
+                applyKey(m_program, m_folder, control, kind, name, kv.key, kv.value);
+            }
+        }
     }
 }
 

@@ -40,8 +40,6 @@ public:
     void read(const QStringList& lines);
 
 private:
-    void applyKey(QObject* control, const QString& name, const QString& key, const QString& value);
-
     Program m_program;
     QString m_folder;
 };
