@@ -20,17 +20,6 @@
 
 namespace {
 
-/// The entries of the skins folder that hold "skin.all", in the order the file system gives
-/// them: its sub-folders, and "." (or "..") when the folder itself (or its parent) holds one.
-QStringList skinNames(const QString& skinsFolder) {
-    const QDir dir(skinsFolder);
-    if (!dir.exists()) return {};
-    QStringList names;
-    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Unsorted))
-        if (QFileInfo::exists(skinsFolder + name + QStringLiteral("/skin.all"))) names << name;
-    return names;
-}
-
 /// What the work area does with a control of a mock-up, by its class.
 struct Registration {
     const char* className;
@@ -62,7 +51,7 @@ void addSorted(QComboBox* list, const QString& name) {
 void TFormEdytor::FormCreate() {
     SkinsFolder = Paths::programFolder() + QStringLiteral("Skins/");
     ListSkin->clear();
-    ListSkin->addItems(skinNames(SkinsFolder));
+    ListSkin->addItems(Paths::entriesHolding(SkinsFolder, Skin::kFileName));
     FillSampleList();
 }
 

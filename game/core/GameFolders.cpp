@@ -1,5 +1,7 @@
 #include "GameFolders.h"
 
+#include "Paths.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,12 +16,7 @@ void sortByUpperCase(QStringList& names) {
 } // namespace
 
 QStringList SkinNames(const QString& skinsFolder) {
-    const QDir dir(skinsFolder);
-    if (!dir.exists()) return {};
-    // Every entry, the current and parent folder among them, as a search for "*.*" gives them.
-    QStringList names;
-    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Unsorted))
-        if (QFileInfo::exists(dir.filePath(name + QStringLiteral("/skin.all")))) names << name;
+    QStringList names = Paths::entriesHolding(skinsFolder, QStringLiteral("skin.all"));
     sortByUpperCase(names);
     return names;
 }

@@ -1,6 +1,7 @@
 #include "Paths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -28,6 +29,16 @@ QString localAppDataFolder() {
 QString dataFolder() {
     const QString own = localAppDataFolder() + QStringLiteral("Drubbo/");
     return QFileInfo(own).isDir() ? own : programFolder();
+}
+
+QStringList entriesHolding(const QString& folder, const QString& fileName) {
+    const QDir dir(folder);
+    if (!dir.exists()) return {};
+    // Every entry, the current and parent folder among them, as a search for "*.*" gives them.
+    QStringList names;
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Unsorted))
+        if (QFileInfo::exists(dir.filePath(name + u'/' + fileName))) names << name;
+    return names;
 }
 
 void setProgramFolderForTests(const QString& folder) {
