@@ -16,7 +16,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -90,7 +89,6 @@ void TFormEdytor::ListSkinClick2(QWidget* Panel) {
 }
 
 void TFormEdytor::WczytajSkorke() {
-    if (!QFileInfo(SkinsFolder).isDir()) return;
     const std::optional<QStringList> lines =
         Skin::openSkin(SkinsFolder, EDSkinSelect->text(), CurrentSkinFolder, true);
     if (!lines) return;

@@ -15,7 +15,6 @@
 #include "widgets/Image.h"
 #include "widgets/JvImageComboBox.h"
 
-#include <QFileInfo>
 #include <QPixmap>
 
 namespace {
@@ -59,7 +58,6 @@ void TFrmSet::BallsListChange(QObject*) {
 }
 
 void TFrmSet::WczytajSkorke(QWidget* window) {
-    if (!QFileInfo(SkinsFolder).isDir()) return;
     // Only the main window's pass swaps the skin's private font.
     const std::optional<QStringList> lines =
         Skin::openSkin(SkinsFolder, SkinList->Text(), CurrentSkinFolder, window->objectName() == u"Form1");

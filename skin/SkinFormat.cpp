@@ -126,6 +126,8 @@ QStringList readLines(const QString& path) {
 
 std::optional<QStringList> openSkin(const QString& skinsFolder, const QString& name, QString& currentFolder,
                                     bool swapFont) {
+    // Without a skins folder nothing changes, not even the font in use.
+    if (!QFileInfo(skinsFolder).isDir()) return std::nullopt;
     if (swapFont && !currentFolder.isEmpty()) {
         const QString old = currentFolder + kFontFile;
         if (QFileInfo::exists(old)) Fonts::RemoveFontFile(old);

@@ -59,10 +59,11 @@ namespace Skin {
 /// The lines of a description file; raises EFileError when it cannot be read.
 QStringList readLines(const QString& path);
 
-/// The first steps of reading the skin `name` from `skinsFolder`, as both programs take them:
-/// with `swapFont`, the private font of the skin read before (in `currentFolder`) is removed;
-/// `currentFolder` then names the new skin's folder. When that folder holds a description
-/// file, its font is added (with `swapFont`) and its lines are returned; otherwise none.
+/// The first steps of reading the skin `name` from `skinsFolder`, as both programs take them.
+/// When the skins folder is missing nothing happens. Otherwise, with `swapFont`, the private font of the skin
+/// read before (in `currentFolder`) is removed; `currentFolder` then names the new skin's folder. When that
+/// folder holds a description file, its font is added (with `swapFont`) and its lines are returned; otherwise
+/// none.
 std::optional<QStringList> openSkin(const QString& skinsFolder, const QString& name, QString& currentFolder,
                                     bool swapFont);
 
