@@ -50,22 +50,28 @@ void TForm1::DXDrawInitialize(QObject*) {
     // The part of the window picture under the board, at the picture's own size.
     // Only the board's rectangle is painted: black under the picture control, the picture
     // over it, and nothing (transparent) where the board reaches past the control.
+    // Where the picture covers the board opaquely that is the picture itself, shared
+    // rather than copied (1.6 MB at the shipped size).
     const QImage& picture = ImageBgn->picture().image();
     const QRect board(Board->Left(), Board->Top() - ImageBgn->Top(), Board->Width(), Board->Height());
-    QImage under(board.size(), QImage::Format_ARGB32_Premultiplied);
-    under.fill(Qt::transparent);
-    {
-        QPainter p(&under);
-        p.translate(-board.topLeft());
-        p.setClipRect(QRect(QPoint(0, 0), ImageBgn->size()));
-        p.fillRect(QRect(QPoint(0, 0), ImageBgn->size()), Qt::black);
-        p.drawImage(0, 0, picture);
+    const bool pictureCoversBoard =
+        QRect(QPoint(0, 0), ImageBgn->size()).contains(board) && BoardBackground->sharePart(picture, board);
+    if (!pictureCoversBoard) {
+        QImage under(board.size(), QImage::Format_ARGB32_Premultiplied);
+        under.fill(Qt::transparent);
+        {
+            QPainter p(&under);
+            p.translate(-board.topLeft());
+            p.setClipRect(QRect(QPoint(0, 0), ImageBgn->size()));
+            p.fillRect(QRect(QPoint(0, 0), ImageBgn->size()), Qt::black);
+            p.drawImage(0, 0, picture);
+        }
+        BoardBackground->loadFromImage(std::move(under));
     }
 
     DXDraw->setGeometry(Board->geometry());
     DXDraw->setSurfaceWidth(Board->Width());
     DXDraw->setSurfaceHeight(Board->Height());
-    BoardBackground->loadFromImage(std::move(under));
     BuildBallSprites();
     m_lastFrame.Forget();
 }

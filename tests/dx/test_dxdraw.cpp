@@ -146,6 +146,57 @@ private slots:
         QCOMPARE(shown.pixel(17, 3), qRgb(0, 0, 255));
     }
 
+    void sharedPartReadsAsACopy_data() {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<QRect>("part");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("RGB32, alpha ignored") << QImage::Format_RGB32 << QRect(0, 0, 16, 12) << true;
+        QTest::newRow("ARGB32") << QImage::Format_ARGB32 << QRect(3, 2, 10, 6) << true;
+        QTest::newRow("premultiplied") << QImage::Format_ARGB32_Premultiplied << QRect(2, 2, 14, 10) << true;
+        QTest::newRow("a transparent pixel") << QImage::Format_ARGB32 << QRect(0, 0, 8, 6) << false;
+        QTest::newRow("past the picture") << QImage::Format_RGB32 << QRect(10, 2, 8, 4) << false;
+        QTest::newRow("another depth") << QImage::Format_RGB888 << QRect(3, 2, 10, 6) << false;
+    }
+
+    /// A part shared with its picture draws exactly as a copy of it would; a part that a copy
+    /// would change is refused and leaves the surface as it was.
+    void sharedPartReadsAsACopy() {
+        QFETCH(QImage::Format, format);
+        QFETCH(QRect, part);
+        QFETCH(bool, shared);
+        QImage picture(16, 12, QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 15, y * 20, 200));
+        picture.setPixel(1, 1, qRgba(0, 0, 0, 0));
+        picture = picture.convertToFormat(format);
+
+        TDirectDrawSurface copied;
+        copied.loadFromImage(picture.copy(part));
+        TDirectDrawSurface surface;
+        surface.loadFromImage(Filled({2, 2}, Qt::red));
+        QCOMPARE(surface.sharePart(picture, part), shared);
+        if (!shared) {
+            QCOMPARE(surface.Image(), Filled({2, 2}, Qt::red).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            return;
+        }
+        QCOMPARE(surface.Image().format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(surface.Image(), copied.Image());
+        QCOMPARE(surface.Image().constBits(), picture.constScanLine(part.top()) + part.left() * 4);
+
+        // The picture changed or dropped by its owner afterwards leaves the part as it was.
+        const QImage before = copied.Image();
+        picture.fill(Qt::black);
+        picture = QImage();
+        QCOMPARE(surface.Image(), before);
+
+        TDXDraw draw;
+        draw.resize(part.size());
+        draw.Initialize();
+        draw.Draw(0, 0, surface, surface.Image().rect(), true);
+        QCOMPARE(draw.Surface(), before);
+    }
+
     /// A buffer that no frame reached yet asks for one when painted, from the main loop only,
     /// and shows it; a new buffer asks again.
     void paintedWithoutAFrameAsksForOne() {

@@ -11,6 +11,7 @@
 #include "Unit1.h"
 #include "UnitSettings.h"
 #include "UnitUser.h"
+#include "dx/DXDraw.h"
 #include "widgets/Bevel.h"
 #include "widgets/ComboBoxEx.h"
 #include "widgets/Edit.h"
@@ -214,6 +215,34 @@ private slots:
         QVERIFY(b->GlyphOver()->isEmpty());
         QCOMPARE(b->Caption(), QStringLiteral("x"));
         QVERIFY(b->x() != 99);
+    }
+
+    void boardBackgroundIsThePictureUnderIt_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<QRgb>("expected");
+        QTest::newRow("opaque: the picture") << QSize(1024, 768) << 255 << qRgb(40, 160, 80);
+        QTest::newRow("translucent: over black") << QSize(1024, 768) << 102 << qRgb(16, 64, 32);
+        QTest::newRow("past the picture: black") << QSize(8, 8) << 255 << qRgb(0, 0, 0);
+    }
+
+    /// The board's background reads the same whether it shares the window picture's pixels or
+    /// is made over black from them.
+    void boardBackgroundIsThePictureUnderIt() {
+        QFETCH(QSize, size);
+        QFETCH(int, alpha);
+        QFETCH(QRgb, expected);
+        QImage picture(size, QImage::Format_ARGB32);
+        picture.fill(QColor(40, 160, 80, alpha));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        QVERIFY(Choose("[ImageBgn]\r\nImage=bg.png\r\n", {{"bg.png", png}}).isEmpty());
+        Form1->DXDraw->Initialize(); // the window shows the new picture from its next showing
+        Form1->DXTimerTimer(nullptr, 0);
+        // The board's first cell starts past its corner, so the corner is background.
+        QCOMPARE(Form1->DXDraw->Surface().pixel(0, 0), expected);
     }
 
     void playerNamesComeBackAfterTheSkin() {

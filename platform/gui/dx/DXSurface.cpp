@@ -21,11 +21,35 @@ void TDirectDrawSurface::loadFromImage(QImage image) {
     image.convertTo(QImage::Format_RGB32);
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     m_image = std::move(image);
+    m_shared = QImage();
     m_keyed = QImage();
+}
+
+bool TDirectDrawSurface::sharePart(const QImage& picture, const QRect& part) {
+    const QImage::Format format = picture.format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (part.isEmpty() || !picture.rect().contains(part)) return false;
+    // Opaque pixels read the same in all three formats, so a premultiplied view over them is exact.
+    if (format != QImage::Format_RGB32) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y)) + part.left();
+            for (int x = 0; x < part.width(); ++x)
+                if (qAlpha(line[x]) != 255) return false;
+        }
+    }
+    m_shared = picture;
+    const uchar* corner = m_shared.constScanLine(part.top()) + part.left() * 4;
+    m_image = QImage(corner, part.width(), part.height(), m_shared.bytesPerLine(),
+                     QImage::Format_ARGB32_Premultiplied);
+    m_keyed = QImage();
+    return true;
 }
 
 void TDirectDrawSurface::Clear() {
     m_image = QImage();
+    m_shared = QImage();
     m_keyed = QImage();
 }
 

@@ -22,6 +22,11 @@ public:
     /// Takes a copy of the picture's pixels (alpha dropped); an image moved in is converted
     /// in place instead of copied.
     void loadFromImage(QImage image);
+    /// Shows one rectangle of a picture without copying it, when the picture is opaque over
+    /// that rectangle (its pixels are then already what loadFromImage would make of them).
+    /// False, and the surface unchanged, when the rectangle reaches past the picture or
+    /// holds a pixel that is not fully opaque.
+    bool sharePart(const QImage& picture, const QRect& part);
     void Clear();
     bool isEmpty() const { return m_image.isNull(); }
 
@@ -43,6 +48,8 @@ private:
     friend class TDXDraw;
     TDXDraw* m_owner;
     QImage m_image;
+    /// The picture m_image looks into, kept alive while shared.
+    QImage m_shared;
     std::optional<QRgb> m_transparentColor;
     mutable QImage m_keyed;
 };
