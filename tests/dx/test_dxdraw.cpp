@@ -74,6 +74,22 @@ private slots:
         QVERIFY(!draw.CanDraw());
     }
 
+    /// Setting a surface size that the buffer already has still gives a fresh buffer.
+    void newSizeOfTheSameExtentClearsTheBuffer() {
+        TDXDraw draw;
+        draw.resize(30, 20);
+        draw.setColor(Qt::blue);
+        draw.Initialize();
+        draw.Surface().fill(Qt::red);
+        draw.setSurfaceWidth(30); // was the widget's width: the same extent
+        QCOMPARE(draw.Surface().size(), QSize(30, 20));
+        QCOMPARE(draw.Surface().pixel(29, 19), qRgb(0, 0, 255));
+        draw.Surface().fill(Qt::red);
+        draw.setSurfaceHeight(25);
+        QCOMPARE(draw.Surface().size(), QSize(30, 25));
+        QCOMPARE(draw.Surface().pixel(29, 24), qRgb(0, 0, 255));
+    }
+
     void initializesWhenItsWindowIsFirstShown_data() {
         QTest::addColumn<bool>("addedLater");
         QTest::addColumn<bool>("initializedBefore");

@@ -66,11 +66,15 @@ void TDXDraw::setColor(const QColor& color) {
 void TDXDraw::makeBuffer() {
     endPaint();
     m_hasFrame = false;
-    const int w = SurfaceWidth();
-    const int h = SurfaceHeight();
-    m_buffer = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
+    const QSize size(std::max(SurfaceWidth(), 1), std::max(SurfaceHeight(), 1));
+    // A buffer of the right size is only cleared: setting width and height one after the
+    // other would otherwise make and drop a whole buffer on the way.
+    if (m_buffer.size() != size) {
+        m_buffer = QImage(); // the old one goes before the new one is made
+        m_buffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    }
     if (m_buffer.isNull()) {
-        qCWarning(lcDx) << "cannot make a back buffer of" << w << "x" << h;
+        qCWarning(lcDx) << "cannot make a back buffer of" << size;
         return;
     }
     m_buffer.fill(m_color);
