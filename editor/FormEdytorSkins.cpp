@@ -104,16 +104,7 @@ void TFormEdytor::WczytajSkorke() {
         MemoKom->setPlainText(memo.join(u'\n'));
     };
     // Each change of the frame snaps it at once, so a height that does not fit the width is replaced.
-    reader.setBoard = [this](const QString& key, int value) {
-        if (key == u"Left")
-            Board->move(value, Board->y());
-        else if (key == u"Top")
-            Board->move(Board->x(), value);
-        else if (key == u"Width")
-            Board->resize(value, Board->height());
-        else
-            Board->resize(Board->width(), value);
-    };
+    reader.setBoard = [this](const QString& key, int value) { Skin::setBound(Board, key, value); };
     reader.read(*lines);
     try {
         BoardResize(Board);

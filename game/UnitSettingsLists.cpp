@@ -68,18 +68,8 @@ void TFrmSet::WczytajSkorke(QWidget* window) {
     reader.setMessage = [](int entry, const QString& text) {
         if (entry >= 1 && entry < int(GameMessages.size())) GameMessages[entry] = text;
     };
-    reader.setBoard = [](const QString& key, int value) {
-        // Every pass sets the main window's frame; it is fitted to whole cells after all three.
-        TBevel* board = Form1->Board;
-        if (key == u"Left")
-            board->setLeft(value);
-        else if (key == u"Top")
-            board->setTop(value);
-        else if (key == u"Width")
-            board->setWidth(value);
-        else
-            board->setHeight(value);
-    };
+    // Every pass sets the main window's frame; it is fitted to whole cells after all three.
+    reader.setBoard = [](const QString& key, int value) { Skin::setBound(Form1->Board, key, value); };
     reader.read(*lines);
 }
 

@@ -54,17 +54,6 @@ bool isBound(const QString& key) {
     return key == u"Left" || key == u"Top" || key == u"Width" || key == u"Height";
 }
 
-void setBound(QWidget* w, const QString& key, int value) {
-    if (key == u"Left")
-        w->move(value, w->y());
-    else if (key == u"Top")
-        w->move(w->x(), value);
-    else if (key == u"Width")
-        w->resize(value, w->height());
-    else
-        w->resize(w->width(), value);
-}
-
 /// The font keys; false when `key` is none of those `kind` takes.
 bool applyFontKey(QWidget* w, const QString& key, const QString& value, bool takesStyle) {
     if (key == u"FontName") {
@@ -225,6 +214,17 @@ void Reader::read(const QStringList& lines) {
             }
         }
     }
+}
+
+void setBound(QWidget* w, const QString& key, int value) {
+    if (key == u"Left")
+        w->move(value, w->y());
+    else if (key == u"Top")
+        w->move(w->x(), value);
+    else if (key == u"Width")
+        w->resize(value, w->height());
+    else
+        w->resize(w->width(), value);
 }
 
 QObject* findByName(const QObject* root, const QString& name) {

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+
 /// Applies a skin's description to the controls of a window, by the reading rules both
 /// programs share. The game reads once per window; the editor once over its mock-ups.
 namespace Skin {
@@ -43,6 +45,10 @@ private:
     Program m_program;
     QString m_folder;
 };
+
+/// Sets one bound of a control or of the board frame by its key: "Left", "Top", "Width"
+/// or anything else for "Height".
+void setBound(QWidget* w, const QString& key, int value);
 
 /// The first object under `root` (itself excluded) named `name`, ASCII letter case aside.
 QObject* findByName(const QObject* root, const QString& name);
