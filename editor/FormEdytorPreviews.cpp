@@ -21,8 +21,6 @@ constexpr int kCellOrigin = 4;
 
 /// The sample list's background, which the score picture leaves out.
 const QColor kGridColour(0x00, 0x80, 0x80);
-constexpr int kColumnWidths[] = {24, 96, 51, 20};
-constexpr int kRowHeight = 22;
 
 QImage pixelsOf(const Picture& picture) {
     return picture.isPng() ? picture.png().drawable() : picture.image();
@@ -71,9 +69,6 @@ void TFormEdytor::BuildBoardPreview() {
 }
 
 void TFormEdytor::FillSampleList() {
-    for (int c = 0; c < Lista->ColCount(); ++c)
-        Lista->setColWidths(c, kColumnWidths[c]);
-    Lista->setDefaultRowHeight(kRowHeight);
     for (int r = 1; r <= Lista->RowCount(); ++r) {
         Lista->setCell(0, r - 1, QString::number(r));
         Lista->setCell(1, r - 1, QStringLiteral("System"));

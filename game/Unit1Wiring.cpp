@@ -71,10 +71,6 @@ void TForm1::CreateDesign() {
     ERow = control<TJvSpinEdit>(this, "ERow");
     DXDraw = control<TDXDraw>(this, "DXDraw");
     Lista = control<TStringGrid>(this, "Lista");
-    const int listWidths[] = {24, 96, 51, 20}; // rank, date or name, points, colours or flag
-    for (int c = 0; c < 4; ++c)
-        Lista->setColWidths(c, listWidths[c]);
-    Lista->setDefaultRowHeight(22);
 
     BtnEdit = control<TQVPngButton>(this, "BtnEdit");
     PanelEdit = control<TPanel>(this, "PanelEdit");

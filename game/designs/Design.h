@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <span>
 
 /// A window's design as plain data: one row per control, in the design's order, which is
@@ -88,9 +89,12 @@ struct ControlDesign {
     int value = 0;
     int min = 0;
     int max = 0;
-    /// A grid's size in cells.
+    /// A grid's size in cells, its column widths (as many as it has columns, at most four)
+    /// and its row height; a zero width or height keeps the grid's default.
     int columns = 0;
     int rows = 0;
+    std::array<int, 4> columnWidths = {};
+    int rowHeight = 0;
     /// An edit box's longest text; zero for no limit.
     int maxLength = 0;
     /// How far an image button's picture stands in from its edge; -1 for the class's place.

@@ -26,6 +26,8 @@
 #include <QHash>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace Designs {
 namespace {
 
@@ -125,7 +127,11 @@ QWidget* makeComboBox(QWidget* parent, const ControlDesign& row) {
 }
 
 QWidget* makeGrid(QWidget* parent, const ControlDesign& row) {
-    return new TStringGrid(parent, text(row.name), row.columns, row.rows);
+    auto* grid = new TStringGrid(parent, text(row.name), row.columns, row.rows);
+    for (int c = 0; c < std::min(row.columns, int(row.columnWidths.size())); ++c)
+        if (row.columnWidths[c] > 0) grid->setColWidths(c, row.columnWidths[c]);
+    if (row.rowHeight > 0) grid->setDefaultRowHeight(row.rowHeight);
+    return grid;
 }
 
 template <typename T> QWidget* makePlain(QWidget* parent, const ControlDesign& row) {

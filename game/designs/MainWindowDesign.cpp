@@ -274,7 +274,9 @@ constexpr ControlDesign kControls[] = {
      .font = kListButton,
      .flags = Hidden,
      .columns = 4,
-     .rows = 10},
+     .rows = 10,
+     .columnWidths = {24, 96, 51, 20}, // rank, date or name, points, colours or flag
+     .rowHeight = 22},
 
     // The hidden board editor.
     {.name = "BtnEdit",

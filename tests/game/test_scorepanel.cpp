@@ -249,6 +249,13 @@ private slots:
     }
 
     void panelOnTheWindow() {
+        // The grid's cells as the panel draws them: rank, name, points, colours; 22 pixels a row.
+        QList<int> widths;
+        for (int c = 0; c < 4; ++c)
+            widths << Form1->Lista->ColWidths(c);
+        QCOMPARE(widths, QList<int>({24, 96, 51, 20}));
+        QCOMPARE(Form1->Lista->DefaultRowHeight(), 22);
+
         // One, through a move's refresh: the own list, its mark and NewRecord.
         SetOwnList(Own({500, 450, 400}));
         Form1->State().Score = 460;
