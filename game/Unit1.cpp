@@ -104,7 +104,7 @@ void TForm1::FormClose() {
         }
     }
     if (FrmSet->GrafikErrorRead()) Write(reg, GrafikError(), FrmSet->GrafikError());
-    Write(reg, ECountry(), FormUser->ECountry->Text());
+    if (FormUser->CountryRead) Write(reg, ECountry(), FormUser->ECountry->Text());
     reg.CloseKey();
     for (PngImage& tile : BallTiles)
         tile.clear();

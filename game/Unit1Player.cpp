@@ -120,7 +120,7 @@ void TForm1::ShowGuestList() {
 
 void TForm1::ZapiszUsera() {
     using namespace GameRegistry;
-    if (CurrentPlayer == 5) return;
+    if (CurrentPlayer == 5 || !FormUser || !FormUser->PlayerLoaded) return;
     Registry reg;
     reg.OpenKey(MainKey(), true);
     Write(reg, LastUser(), CurrentPlayer);
@@ -131,5 +131,7 @@ void TForm1::ZapiszUsera() {
     Write(reg, UserSkin(), FrmSet->SkinList ? FrmSet->SkinList->ItemIndex() : -1);
     if (isEnabled()) Write(reg, GameRegistry::Punkty(), State().Score);
     reg.CloseKey();
+    // Without the players' folder the game goes on unsaved; the player was told so once.
+    if (FormUser && !FormUser->UsersFolderReady()) return;
     BtnSaveClick(nullptr);
 }

@@ -56,6 +56,7 @@ void TFormUser::FormCreate() {
     } else {
         FrmSet->RestoreGrafikError(false);
     }
+    CountryRead = true;
     GetUserName();
 
     int last = 1;
@@ -101,6 +102,7 @@ void TFormUser::BtnUserChange(QObject* sender) {
     // A record the previous player's game qualified for was kept with that player's saved
     // game; the new game below must not enter it under this slot.
     Form1->State().NewRecord = false;
+    PlayerLoaded = false;
     CurrentPlayer = slot;
     if (slot <= NamedSlotCount) {
         Form1->WczytajUsera(slot);
@@ -108,6 +110,7 @@ void TFormUser::BtnUserChange(QObject* sender) {
         Form1->ShowGuestList();
         Form1->Restart();
     }
+    PlayerLoaded = true;
     for (int n = 1; n <= SlotCount; ++n)
         BtnUser[n]->setDown(BtnUser[n]->Tag() == slot);
     Form1->Kursor_Na_Wynik();
@@ -133,6 +136,7 @@ void TFormUser::ShowSlotPhoto(int slot) {
         return;
     }
     UserPhoto->picture().assign(ImagePhoto->picture());
+    if (!UsersFolderReady()) return;
     if (ImagePhoto->picture().saveToFile(path)) return;
     // The selection goes on with the default photo shown; the player hears of it once.
     qCWarning(lcPlayers) << "Cannot write the photo" << path;
@@ -140,6 +144,19 @@ void TFormUser::ShowSlotPhoto(int slot) {
     m_photoFailureTold = true;
     Dialogs::ShowMessage(
         QStringLiteral("Nie można zapisać pliku \"%1\".").arg(QDir::toNativeSeparators(path)));
+}
+
+bool TFormUser::UsersFolderReady() {
+    const QString folder = DataFolder + QStringLiteral("Users");
+    if (QFileInfo(folder).isDir()) return true;
+    qCWarning(lcPlayers) << "The players' folder is missing:" << folder;
+    if (!m_usersFolderTold) {
+        m_usersFolderTold = true;
+        Dialogs::ShowMessage(QStringLiteral("Brak folderu \"%1\".\nZdjęcia graczy i zapisane gry nie będą "
+                                            "przechowywane.")
+                                 .arg(QDir::toNativeSeparators(folder)));
+    }
+    return false;
 }
 
 void TFormUser::EUserNameChange(QObject*) {
@@ -173,7 +190,11 @@ void TFormUser::BtnLevelClick(QObject* sender) {
 void TFormUser::BtnUPlayClick(QObject*) {
     Form1->BtnListOne->setCaption(CurrentPlayerName);
     Form1->BtnListClick(Form1->BtnListOne);
-    if (CurrentPlayer <= GameRegistry::NamedSlotCount) Form1->WczytajUsera(CurrentPlayer);
+    if (CurrentPlayer <= GameRegistry::NamedSlotCount) {
+        PlayerLoaded = false;
+        Form1->WczytajUsera(CurrentPlayer);
+        PlayerLoaded = true;
+    }
     close();
     Form1->PokazListe();
 }

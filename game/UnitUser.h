@@ -59,6 +59,11 @@ public:
     /// The slots' names and years were read from the registry; until then closing the
     /// game writes none of them, so stored players are never blanked.
     bool SlotsRead = false;
+    /// The stored country was read, or found not to apply; until then closing does not write it.
+    bool CountryRead = false;
+    /// The selected player was loaded whole. Until then nothing of a player is saved, so a
+    /// failed start-up or selection never writes over a stored player or saved game.
+    bool PlayerLoaded = false;
     /// The score of the finished game that is being recorded; 0 when none waits.
     qint32 ScoreToSave = 0;
     /// `Zapisz_Wynik`: enters ScoreToSave into the current player's list, stores the whole list
@@ -84,6 +89,9 @@ public:
     void ImageUBgnMouseMove(QObject* sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
                             int y);
     void UserImageChangeClick(QObject* sender);
+    /// Whether the players' folder (photos and saved games) is there. When it is not, the
+    /// player is told once per run, and photos and saved games are not kept.
+    bool UsersFolderReady();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -102,6 +110,8 @@ private:
 
     /// A photo that could not be written was told once; later ones only go to the log.
     bool m_photoFailureTold = false;
+    /// The missing players' folder was told once.
+    bool m_usersFolderTold = false;
 };
 
 /// The photo file of a slot in the data folder.

@@ -4,7 +4,7 @@
 
 namespace {
 
-QString StoredOrDefault(const QString& name) {
+QString StoredOrDefault(const QString& name, const QString& fallback) {
     Registry reg;
     if (reg.OpenKeyReadOnly(GameRegistry::MainKey()) && reg.ValueExists(name)) {
         try {
@@ -13,15 +13,16 @@ QString StoredOrDefault(const QString& name) {
             // Stored as a number: not an address, so the default serves.
         }
     }
-    return QStringLiteral("http://127.0.0.1:8080");
+    return fallback;
 }
 
 } // namespace
 
 QString ScoreServerAddress() {
-    return StoredOrDefault(QStringLiteral("ScoreServerAddress"));
+    return StoredOrDefault(QStringLiteral("ScoreServerAddress"), QStringLiteral("http://127.0.0.1:8080"));
 }
 
 QString MakerPageAddress() {
-    return StoredOrDefault(QStringLiteral("MakerPageAddress"));
+    // The maker's site is the score server's; its page for this game lies under "/drubbo".
+    return StoredOrDefault(QStringLiteral("MakerPageAddress"), ScoreServerAddress() + QStringLiteral("/drubbo"));
 }

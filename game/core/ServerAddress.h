@@ -7,5 +7,5 @@
 /// "http://127.0.0.1:8080".
 QString ScoreServerAddress();
 /// The maker's web page: the text value "MakerPageAddress" of the main key when it is there (never
-/// written), else "http://127.0.0.1:8080".
+/// written), else the score server's address followed by "/drubbo".
 QString MakerPageAddress();

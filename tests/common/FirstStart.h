@@ -9,14 +9,15 @@
 #include <QStandardPaths>
 
 /// Starts the game as on a computer where it never ran: no stored settings, no photos and no
-/// saved games, so every run of a test sees the same start.
-inline void StartGameAsFirstStart() {
+/// saved games, so every run of a test sees the same start. `withUsersFolder` false starts
+/// without the players' folder, as after it was deleted.
+inline void StartGameAsFirstStart(bool withUsersFolder = true) {
     QStandardPaths::setTestModeEnabled(true);
     // Each test program has a home of its own; its data folder holds an empty "Users" folder,
     // as installed. Test programs run side by side, so none uses the shared program folder.
     QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo");
     data.removeRecursively();
-    data.mkpath(QStringLiteral("Users"));
+    data.mkpath(withUsersFolder ? QStringLiteral("Users") : QStringLiteral("."));
     QFile::remove(RegistryStore::defaultFilePath());
     RegistryStore::instance().reload();
     StartGame();

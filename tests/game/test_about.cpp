@@ -77,9 +77,9 @@ private slots:
     void makerPageAddress_data() {
         QTest::addColumn<QByteArray>("values");
         QTest::addColumn<QString>("address");
-        QTest::newRow("nothing stored") << QByteArray() << "http://127.0.0.1:8080";
+        QTest::newRow("nothing stored") << QByteArray() << "http://127.0.0.1:8080/drubbo";
         QTest::newRow("server stored") << QByteArray("\"ScoreServerAddress\"=\"http://h.test\"\n")
-                                       << "http://127.0.0.1:8080"; // the page does not follow the server
+                                       << "http://h.test/drubbo";
         QTest::newRow("page stored") << QByteArray("\"ScoreServerAddress\"=\"http://h.test\"\n"
                                                    "\"MakerPageAddress\"=\"http://p.test/x\"\n")
                                      << "http://p.test/x";

@@ -51,7 +51,8 @@ private slots:
         QCOMPARE(BoardPicture(f.game.State, int(after.size()), int(after[0].size())), after);
         QCOMPARE(f.view.Waits, waits);
         QCOMPARE(f.game.State.AnimState, 0);
-        QCOMPARE(f.game.State.FloatingMessage.Text == QStringLiteral("GAME OVER"), gameOver);
+        // A board with a pair left keeps the message it had: none.
+        QCOMPARE(f.game.State.FloatingMessage.Text, gameOver ? QStringLiteral("GAME OVER") : QString());
         if (gameOver) {
             QCOMPARE(f.view.ShownGroups, 0);
             QCOMPARE(f.game.State.FloatingMessage.Life, 127);

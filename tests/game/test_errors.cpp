@@ -3,6 +3,8 @@
 
 #include "BallTiles.h"
 #include "Forms.h"
+#include "Paths.h"
+#include "GameRegistry.h"
 #include "GuardedTestMain.h"
 #include "QVPngButton.h"
 #include "RecordingDialogs.h"
@@ -12,25 +14,41 @@
 #include "TempRegistry.h"
 #include "Unit1.h"
 #include "UnitInfo.h"
+#include "UnitSettings.h"
+#include "widgets/JvImageComboBox.h"
 #include "dx/DXTimer.h"
 #include "widgets/Label.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 const QByteArray kHeader = "Windows Registry Editor Version 5.00\n\n";
 
-void StartAfresh() {
+QString UsersFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo/Users/";
+}
+
+/// Starts with a data folder of this test's own, holding the "Users" folder with `files`.
+void StartAfresh(const QMap<QString, QByteArray>& files = {}) {
     QStandardPaths::setTestModeEnabled(true);
-    // A data folder of this test's own, holding only an empty "Users" folder.
     QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo");
     data.removeRecursively();
     data.mkpath(QStringLiteral("Users"));
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        QFile file(UsersFolder() + it.key());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(it.value());
+    }
     RegistryStore::instance().reload();
     StartGame();
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void ClickClose() {
@@ -61,6 +79,32 @@ private slots:
         QTRY_VERIFY(Form1->DXTimer->Enabled());
     }
 
+    /// When the player window's creation fails, no player was loaded: closing writes no
+    /// player, no saved game and no country over what is stored.
+    void failedStartUpStepLeavesStoredPlayersAlone() {
+        TempRegistry registry;
+        QVERIFY(registry.Write(kHeader + "[HKEY_CURRENT_USER\\Software\\Drubbo]\n"
+                                         "\"GrafikError\"=dword:00000000\n"
+                                         "\"ECountry\"=dword:00000001\n"
+                                         "\"LastUser\"=dword:00000002\n"));
+        RecordingDialogs dialogs;
+        StartAfresh({{QStringLiteral("Save1.drb"), QByteArray("the first player's game")}});
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Invalid data type for 'ECountry'")});
+
+        ClickClose();
+        QVERIFY(!Form1->isVisible());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(FileBytes(UsersFolder() + "Save1.drb"), QByteArray("the first player's game"));
+        QVERIFY(!QFile::exists(UsersFolder() + "Save2.drb"));
+        Registry reg;
+        QVERIFY(!reg.OpenKey(GameRegistry::PlayerKey(1), false));
+        QVERIFY(!reg.OpenKey(GameRegistry::PlayerKey(2), false));
+        QVERIFY(reg.OpenKey(GameRegistry::MainKey(), false));
+        QCOMPARE(GameRegistry::Read(reg, GameRegistry::LastUser()), 2);
+        QCOMPARE(reg.ReadInteger(QStringLiteral("ECountry")), 1);
+    }
+
     void unwritableRegistryAtCloseIsShownAndTheWindowStillCloses() {
         QTemporaryDir dir;
         // A file where the registry's folder should be: nothing can be written there.
@@ -79,33 +123,45 @@ private slots:
 
         ClickClose();
 
-        // Saving the player comes first in the close handler, and its refusal ends it.
-        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Failed to set data for 'LastUser'")});
+        // No player was loaded (the selection's first write failed), so none is saved; the
+        // slot names come next in the close handler, and their refusal ends it.
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Failed to set data for 'User1Name'")});
         QVERIFY(!Form1->isVisible());
         QVERIFY(!Form1->DXTimer->Enabled()); // the steps before the failure stay done
         RegistryStore::instance().setFilePath(RegistryStore::defaultFilePath());
     }
 
+    /// A strip listed at start-up and broken since is chosen from the settings window's list.
     void unreadableBallSetIsShownAndChangesNothing() {
+        QTemporaryDir program;
+        Paths::setProgramFolderForTests(program.path() + "/");
+        auto restore = qScopeGuard([] { Paths::setProgramFolderForTests({}); });
+        QVERIFY(QDir().mkpath(program.filePath("Balls")));
+        const QString strip = program.filePath(QStringLiteral("Balls/Broken.png"));
+        QImage tiles(43 * 7, 43, QImage::Format_ARGB32);
+        tiles.fill(Qt::red);
+        QVERIFY(tiles.save(strip, "PNG"));
+
         TempRegistry registry;
         RecordingDialogs dialogs;
         StartAfresh();
         QTRY_VERIFY(Form1->DXTimer->Enabled());
         const QImage tileBefore = BallTiles[1].image();
-
-        QTemporaryDir dir;
-        const QString strip = dir.filePath(QStringLiteral("Broken.png"));
         QFile file(strip);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a picture at all");
         file.close();
-        // Raised from a timer, as a handler would raise it from the event loop.
-        QTimer::singleShot(0, Form1, [strip] { Form1->WybGrafChange(strip); });
 
-        QTRY_COMPARE(dialogs.messages, QStringList{QStringLiteral("Broken.png: nie jest obrazem PNG")});
+        FrmSet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FrmSet));
+        FrmSet->BallsList->setFocus();
+        QTest::keyClick(FrmSet->BallsList, Qt::Key_Down);
+
+        QCOMPARE(FrmSet->BallsList->Text(), QStringLiteral("Broken.png"));
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Broken.png: nie jest obrazem PNG")});
         QCOMPARE(BallTiles[1].image(), tileBefore);
         QVERIFY(Form1->DXTimer->Enabled());
-        QVERIFY(Form1->isVisible());
+        QVERIFY(FrmSet->isVisible());
     }
 
     void storedPlayersAndSettingsSurviveStartAndClose() {

@@ -26,6 +26,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -202,6 +203,41 @@ private slots:
         QCOMPARE(Form1->Engine().Moves.HistoryPos, 2);
         QVERIFY(again.Score < score);
         QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    /// Without the players' folder the game is played unsaved: the player hears of it once,
+    /// and changing players and closing still work.
+    void missingUsersFolderIsToldOnce() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        QVERIFY(registry.Write(kHeader + kMain));
+        StartGameAsFirstStart(false);
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QCOMPARE(CurrentPlayer, 1);
+        QVERIFY(!FormUser->UserPhoto->picture().image().isNull()); // the default photo shows
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].contains(QDir::toNativeSeparators(DataFolder + QStringLiteral("Users"))));
+
+        ClickOn(FormUser->BtnUPlay);
+        MoveOnPair(1);
+        QTRY_COMPARE(Form1->State().AnimState, 0);
+        ClickOn(Form1->BtnUserChange);
+        QVERIFY(FormUser->isVisible());
+        SelectSlot(2);
+        QCOMPARE(CurrentPlayer, 2);
+        QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Player2"));
+        ClickOn(FormUser->BtnUPlay);
+        ClickOn(Form1->BtnUserChange);
+        QVERIFY(FormUser->isVisible());
+        ClickOn(FormUser->BtnUPlay);
+        ClickOn(Form1->BtnClose);
+        QVERIFY(!Form1->isVisible());
+
+        QCOMPARE(dialogs.messages.size(), 1);
+        Registry reg;
+        QVERIFY(reg.OpenKey(GameRegistry::MainKey(), false));
+        QCOMPARE(GameRegistry::Read(reg, GameRegistry::LastUser()), 2);
+        QVERIFY(!QFileInfo::exists(DataFolder + QStringLiteral("Users")));
     }
 
     void guestKeepsNothing() {

@@ -126,6 +126,8 @@ ScoreServer::Reply ScoreServer::answer(const Request& request) {
         return m_uploadScripted ? m_uploadReply : uploadReply(request.body);
     if (request.method == "GET" && request.path == QLatin1String("/Score/toplistDrubbo.php"))
         return topListPage(request.query);
+    if (request.method == "GET" && request.path == QLatin1String("/drubbo"))
+        return {200, "<html><body><h1>Drubbo</h1><p>The game's page, served for a local try.</p></body></html>"};
     return {404, "not found"};
 }
 
