@@ -6,7 +6,6 @@
 #include "FileNotice.h"
 #include "Fonts.h"
 #include "Forms.h"
-#include "QVPngButton.h"
 #include "RegistryStore.h"
 #include "Unit1.h"
 #include "UnitInfo.h"
@@ -31,14 +30,10 @@ void StartGame() {
     ErrorHandler::guard([] { CreateForm(FrmSet); });
     ErrorHandler::guard([] { CreateForm(FormInfo); });
     ErrorHandler::guard([] { CreateForm(FormUser); });
-    if (FormUser) {
-        // The change of player opens the player window, now that it has its controls.
-        Form1->BtnUserChange->OnClick = [](QObject* s) { Form1->BtnUserChangeClick(s); };
-        // Shown in front of the main window, still hidden, as its design says.
-        if (Designs::playerWindow().visible) {
-            FormUser->centerOnScreen();
-            FormUser->show();
-        }
+    // Shown in front of the main window, still hidden, as its design says.
+    if (FormUser && Designs::playerWindow().visible) {
+        FormUser->centerOnScreen();
+        FormUser->show();
     }
 
     FormInfo->LVersion->setCaption(kVersion);

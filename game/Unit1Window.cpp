@@ -53,22 +53,8 @@ void TForm1::ImageBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::KeyboardM
     if (FrmSet) FrmSet->move(pos());
 }
 
-void TForm1::mousePressEvent(QMouseEvent* event) {
-    // A press that an enabled control let through is not one on the background.
-    const QPoint at = event->position().toPoint();
-    if (!WindowDrag::OnPicture(this, at)) {
-        event->ignore();
-        return;
-    }
-    ImageBgnMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
-}
-
-void TForm1::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    ImageBgnMouseMove(this, event->buttons(), event->modifiers(), at.x(), at.y());
-}
-
 void TForm1::BtnSettingClick(QObject*) {
+    if (!FrmSet) return;
     FrmSet->show();
     FrmSet->move(pos());
     FrmSet->raise();
@@ -76,6 +62,7 @@ void TForm1::BtnSettingClick(QObject*) {
 }
 
 void TForm1::BtnUserChangeClick(QObject*) {
+    if (!FormUser) return;
     // A failed save ends here, before the player window shows.
     ZapiszUsera();
     FormUser->show();

@@ -5,6 +5,7 @@
 
 #include "DesignFactory.h"
 #include "QVPngButton.h"
+#include "WindowDrag.h"
 #include "dx/DXDraw.h"
 #include "dx/DXTimer.h"
 #include "widgets/AnimatedImage.h"
@@ -96,6 +97,14 @@ void TForm1::Wire() {
     setMouseTracking(true);
     // The background picture is disabled: presses on it are the window's, which drags by it.
     ImageBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
+    WindowDrag::HandPictureMouse(
+        this,
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+            ImageBgnMouseDown(this, b, m, x, y);
+        },
+        [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) {
+            ImageBgnMouseMove(this, b, m, x, y);
+        });
 
     const auto clickSound = [this](TQVPngButton* b) {
         b->OnMouseDown = [this](QObject* s, Qt::MouseButton bt, Qt::KeyboardModifiers m, int x, int y) {
@@ -110,8 +119,9 @@ void TForm1::Wire() {
     BtnLevel1->OnClick = [this](QObject* s) { BtnLevel1Click(s); };
     BtnLevel2->OnClick = [this](QObject* s) { BtnLevel2Click(s); };
     BtnLevel3->OnClick = [this](QObject* s) { BtnLevel3Click(s); };
-    // BtnUserChange and BtnSetting open the player and settings windows; they are wired
-    // once those windows have their controls, so that no click leads to an empty window.
+    // The player and settings windows are made after this one; until they exist these do nothing.
+    BtnUserChange->OnClick = [this](QObject* s) { BtnUserChangeClick(s); };
+    BtnSetting->OnClick = [this](QObject* s) { BtnSettingClick(s); };
 
     for (TQVPngButton* b : {BtnListOnline, BtnListALL, BtnListOne})
         b->OnClick = [this](QObject* s) { BtnListClick(s); };

@@ -34,6 +34,14 @@ TFormInfo::TFormInfo() : TForm(QStringLiteral("FormInfo")) {
 
     setMouseTracking(true);
     ImageBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
+    WindowDrag::HandPictureMouse(
+        this,
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+            ImageBgnMouseDown(this, b, m, x, y);
+        },
+        [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) {
+            ImageBgnMouseMove(this, b, m, x, y);
+        });
     QVProMouseRegion1->OnClick = [this](QObject* s) { QVProMouseRegion1Click(s); };
     BtnClose->OnClick = [this](QObject* s) { BtnCloseClick(s); };
 }
@@ -65,20 +73,6 @@ void TFormInfo::ImageBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::Keyboa
                                   int y) {
     // Only this box moves: it neither leads nor follows the big windows.
     WindowDrag::Move(this, buttons, shift, x, y);
-}
-
-void TFormInfo::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    if (!WindowDrag::OnPicture(this, at)) {
-        event->ignore();
-        return;
-    }
-    ImageBgnMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
-}
-
-void TFormInfo::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    ImageBgnMouseMove(this, event->buttons(), event->modifiers(), at.x(), at.y());
 }
 
 void TFormInfo::QVProMouseRegion1Click(QObject*) {

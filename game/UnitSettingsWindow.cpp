@@ -35,20 +35,6 @@ void TFrmSet::ImageSBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::Keyboar
     if (Form1) Form1->move(pos());
 }
 
-void TFrmSet::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    if (!WindowDrag::OnPicture(this, at)) {
-        event->ignore();
-        return;
-    }
-    ImageSBgnMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
-}
-
-void TFrmSet::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    ImageSBgnMouseMove(this, event->buttons(), event->modifiers(), at.x(), at.y());
-}
-
 void TFrmSet::BtnSCloseClick(QObject*) {
     close();
 }

@@ -7,6 +7,7 @@
 #include "Forms.h"
 #include "QVPngButton.h"
 #include "Unit1.h"
+#include "WindowDrag.h"
 #include "widgets/Image.h"
 #include "widgets/JvImageComboBox.h"
 
@@ -40,6 +41,14 @@ void TFrmSet::Wire() {
     // Every move reaches the window, so a move without the left button ends a drag.
     setMouseTracking(true);
     ImageSBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
+    WindowDrag::HandPictureMouse(
+        this,
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+            ImageSBgnMouseDown(this, b, m, x, y);
+        },
+        [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) {
+            ImageSBgnMouseMove(this, b, m, x, y);
+        });
 
     // BtnSSound and BtnSGrafikError have no handler: their latched state is what is read.
     BtnSClose->OnClick = [this](QObject* s) { BtnSCloseClick(s); };
@@ -54,7 +63,4 @@ void TFrmSet::Wire() {
     // Only the user's choice is a change: selecting from code applies nothing by itself.
     connect(BallsList, &QComboBox::activated, this, [this] { BallsListChange(BallsList); });
     connect(SkinList, &QComboBox::activated, this, [this] { SkinListChange(SkinList); });
-
-    // The main window is made first; its settings button leads here once there is a window to show.
-    if (Form1) Form1->BtnSetting->OnClick = [](QObject* s) { Form1->BtnSettingClick(s); };
 }

@@ -54,6 +54,14 @@ void TFormUser::Wire() {
     setMouseTracking(true);
     // Presses on the background are the window's, which drags by it.
     ImageUBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
+    WindowDrag::HandPictureMouse(
+        this,
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+            ImageUBgnMouseDown(this, b, m, x, y);
+        },
+        [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) {
+            ImageUBgnMouseMove(this, b, m, x, y);
+        });
 
     for (int n = 1; n <= 5; ++n)
         BtnUser[n]->OnClick = [this](QObject* s) { BtnUserChange(s); };
@@ -89,18 +97,4 @@ void TFormUser::ImageUBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::Keybo
     if (!WindowDrag::Move(this, buttons, shift, x, y)) return;
     Form1->move(pos());
     FrmSet->move(pos());
-}
-
-void TFormUser::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    if (!WindowDrag::OnPicture(this, at)) {
-        event->ignore();
-        return;
-    }
-    ImageUBgnMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
-}
-
-void TFormUser::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    ImageUBgnMouseMove(this, event->buttons(), event->modifiers(), at.x(), at.y());
 }

@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+#include <functional>
+
 class QPoint;
 class QWidget;
 
@@ -16,5 +18,11 @@ void Press(Qt::MouseButton button, int x, int y);
 bool Move(QWidget* window, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
 /// Whether a press at `at` lies on the window's picture rather than on an enabled control.
 bool OnPicture(const QWidget* window, const QPoint& at);
+
+using PictureDown = std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)>;
+using PictureMove = std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y)>;
+/// The window's picture lets the mouse through: presses on it (not on an enabled control) and
+/// the window's moves go to the picture's handlers, in window coordinates.
+void HandPictureMouse(QWidget* window, PictureDown down, PictureMove move);
 
 } // namespace WindowDrag

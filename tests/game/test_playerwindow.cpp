@@ -24,6 +24,7 @@
 #include "widgets/JvImageComboBox.h"
 #include "widgets/StringGrid.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -238,6 +239,34 @@ private slots:
         QVERIFY(reg.OpenKey(GameRegistry::MainKey(), false));
         QCOMPARE(GameRegistry::Read(reg, GameRegistry::LastUser()), 2);
         QVERIFY(!QFileInfo::exists(DataFolder + QStringLiteral("Users")));
+    }
+
+    /// The player window leads the main and settings windows when dragged by its background.
+    void draggingMovesTheBigWindows() {
+        TempRegistry registry;
+        StartWith(registry, kMain);
+        FrmSet->show();
+        FormUser->move(0, 0);
+        const QPoint at(40, 300);
+        QTest::mousePress(FormUser, Qt::LeftButton, {}, at);
+        QVERIFY(MainWindowDragging);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(30, 20)),
+                         FormUser->mapToGlobal(QPointF(at + QPoint(30, 20))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(FormUser, &move);
+        QCOMPARE(FormUser->pos(), QPoint(30, 20));
+        QCOMPARE(Form1->pos(), QPoint(30, 20));
+        QCOMPARE(FrmSet->pos(), QPoint(30, 20));
+        QTest::mouseRelease(FormUser, Qt::LeftButton, {}, at + QPoint(30, 20));
+    }
+
+    void settingsButtonOpensTheSettingsWindow() {
+        TempRegistry registry;
+        StartWith(registry, kMain);
+        ClickOn(FormUser->BtnUSetting);
+        QVERIFY(FrmSet->isVisible());
+        QCOMPARE(FrmSet->pos(), Form1->pos());
+        QVERIFY(!FormUser->isVisible());
     }
 
     void guestKeepsNothing() {
