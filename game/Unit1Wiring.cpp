@@ -97,14 +97,7 @@ void TForm1::Wire() {
     setMouseTracking(true);
     // The background picture is disabled: presses on it are the window's, which drags by it.
     ImageBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
-    WindowDrag::HandPictureMouse(
-        this,
-        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-            ImageBgnMouseDown(this, b, m, x, y);
-        },
-        [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) {
-            ImageBgnMouseMove(this, b, m, x, y);
-        });
+    WindowDrag::HandPictureMouse(this, &TForm1::ImageBgnMouseDown, &TForm1::ImageBgnMouseMove);
 
     const auto clickSound = [this](TQVPngButton* b) {
         b->OnMouseDown = [this](QObject* s, Qt::MouseButton bt, Qt::KeyboardModifiers m, int x, int y) {

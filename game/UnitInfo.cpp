@@ -34,14 +34,7 @@ TFormInfo::TFormInfo() : TForm(QStringLiteral("FormInfo")) {
 
     setMouseTracking(true);
     ImageBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
-    WindowDrag::HandPictureMouse(
-        this,
-        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-            ImageBgnMouseDown(this, b, m, x, y);
-        },
-        [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) {
-            ImageBgnMouseMove(this, b, m, x, y);
-        });
+    WindowDrag::HandPictureMouse(this, &TFormInfo::ImageBgnMouseDown, &TFormInfo::ImageBgnMouseMove);
     QVProMouseRegion1->OnClick = [this](QObject* s) { QVProMouseRegion1Click(s); };
     BtnClose->OnClick = [this](QObject* s) { BtnCloseClick(s); };
 }

@@ -41,14 +41,7 @@ void TFrmSet::Wire() {
     // Every move reaches the window, so a move without the left button ends a drag.
     setMouseTracking(true);
     ImageSBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
-    WindowDrag::HandPictureMouse(
-        this,
-        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-            ImageSBgnMouseDown(this, b, m, x, y);
-        },
-        [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) {
-            ImageSBgnMouseMove(this, b, m, x, y);
-        });
+    WindowDrag::HandPictureMouse(this, &TFrmSet::ImageSBgnMouseDown, &TFrmSet::ImageSBgnMouseMove);
 
     // BtnSSound and BtnSGrafikError have no handler: their latched state is what is read.
     BtnSClose->OnClick = [this](QObject* s) { BtnSCloseClick(s); };

@@ -54,14 +54,7 @@ void TFormUser::Wire() {
     setMouseTracking(true);
     // Presses on the background are the window's, which drags by it.
     ImageUBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
-    WindowDrag::HandPictureMouse(
-        this,
-        [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-            ImageUBgnMouseDown(this, b, m, x, y);
-        },
-        [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) {
-            ImageUBgnMouseMove(this, b, m, x, y);
-        });
+    WindowDrag::HandPictureMouse(this, &TFormUser::ImageUBgnMouseDown, &TFormUser::ImageUBgnMouseMove);
 
     for (int n = 1; n <= 5; ++n)
         BtnUser[n]->OnClick = [this](QObject* s) { BtnUserChange(s); };

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QObject;
 class QPoint;
 class QWidget;
 
@@ -24,5 +25,19 @@ using PictureMove = std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, 
 /// The window's picture lets the mouse through: presses on it (not on an enabled control) and
 /// the window's moves go to the picture's handlers, in window coordinates.
 void HandPictureMouse(QWidget* window, PictureDown down, PictureMove move);
+/// The same, to the window's own picture handlers, which get the window as their sender.
+template <typename Form>
+void HandPictureMouse(Form* window,
+                      void (Form::*down)(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int),
+                      void (Form::*move)(QObject*, Qt::MouseButtons, Qt::KeyboardModifiers, int, int)) {
+    HandPictureMouse(
+        window,
+        [window, down](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+            (window->*down)(window, b, m, x, y);
+        },
+        [window, move](Qt::MouseButtons b, Qt::KeyboardModifiers m, int x, int y) {
+            (window->*move)(window, b, m, x, y);
+        });
+}
 
 } // namespace WindowDrag
