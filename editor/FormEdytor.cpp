@@ -3,6 +3,7 @@
 #include "FormEdytor.h"
 
 #include "Design.h"
+#include "DesignFactory.h"
 #include "MouseHook.h"
 #include "widgets/Edit.h"
 #include "widgets/PropertyGrid.h"
@@ -28,13 +29,6 @@ constexpr int kColumnWidth = 200;
 constexpr int kSkinListHeight = 152;
 constexpr int kSaveAreaHeight = 121;
 
-QFont pixelFont(const char* family, int pixels, bool bold = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 TLabel* caption(QWidget* parent, const char* name, const char* text) {
     auto* l = new TLabel(parent, QString::fromLatin1(name));
     l->setCaption(QString::fromLatin1(text));
@@ -49,7 +43,7 @@ TFormEdytor::TFormEdytor() : TForm(QStringLiteral("FormEdytor")) {
     setWindowTitle(kCaption);
     resize(1260, 786);
     setMinimumSize(600, 450);
-    setFont(pixelFont("MS Sans Serif", 11));
+    setFont(Designs::font({"MS Sans Serif", 11}));
 
     m_compMouse = new MouseHook(this);
     m_compMouse->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
@@ -97,7 +91,7 @@ void TFormEdytor::CreateRightColumn(QSplitter* splitter) {
     skinsLayout->setSpacing(0);
     StaticText1 = new TStaticText(skins, QStringLiteral("StaticText1"));
     StaticText1->setCaption(QStringLiteral(" Select Skin:"));
-    StaticText1->setFont(pixelFont("MS Sans Serif", 11, true));
+    StaticText1->setFont(Designs::font({"MS Sans Serif", 11, true}));
     StaticText1->setTransparent(false);
     QPalette grey = StaticText1->palette();
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -192,11 +186,11 @@ void TFormEdytor::CreateWorkArea(QWidget* holder) {
 void TFormEdytor::CreateMessagesPanel() {
     Label3 = new TLabel(Panel5, QStringLiteral("Label3"));
     Label3->setCaption(QStringLiteral("Messages:"));
-    Label3->setFont(pixelFont("Tahoma", 19));
+    Label3->setFont(Designs::font({"Tahoma", 19}));
     Label3->setGeometry(8, 8, 120, 24);
     MemoKom = new TMemo(Panel5, QStringLiteral("MemoKom"));
     MemoKom->setGeometry(8, 40, 828, 297);
-    MemoKom->setFont(pixelFont("Tahoma", 16));
+    MemoKom->setFont(Designs::font({"Tahoma", 16}));
     MemoKom->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The editor keeps the fifteen entries a skin carries.
     MemoKom->setPlainText(Designs::defaultMessages().mid(0, 15).join(QLatin1Char('\n')));

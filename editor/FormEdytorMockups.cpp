@@ -9,6 +9,7 @@
 #include "DesignFactory.h"
 #include "EditorLog.h"
 #include "JvBevel.h"
+#include "SkinSections.h"
 #include "widgets/ComboBoxEx.h"
 #include "widgets/Image.h"
 #include "widgets/Panel.h"
@@ -21,22 +22,21 @@
 namespace {
 
 /// The controls a mock-up takes from each design, beside the board frame, which the
-/// editor builds itself.
-const QSet<QString> kMainWindowControls = {
-    "ImageBgn",   "BtnClose",      "BtnFullscreen", "BtnHide",    "BtnHide2",      "BtnLevel1",
-    "BtnLevel2",  "BtnLevel3",     "BtnListALL",    "BtnListOne", "BtnListOnline", "BtnRestart",
-    "BtnSetting", "BtnUserChange", "Punkty",        "ImageStart", "ImageQuad",     "ImageScore",
-    "LOnline",    "BtnBack",       "BtnNext",       "LRuchVal",   "Lista",
-};
-const QSet<QString> kPlayerWindowControls = {
-    "ImageUBgn", "BtnUser1",   "UserPhoto",  "BtnUSetting", "BtnUser5",  "BtnUser4",  "BtnUser3",  "BtnUser2",
-    "BtnUPlay",  "BtnULevel3", "BtnULevel2", "BtnULevel1",  "BtnUClose", "EUserYear", "EUserName", "ECountry",
-};
-const QSet<QString> kSettingsWindowControls = {
-    "ImageSBgn",       "SkinScreenShot",  "BtnSSound",    "BtnSSave",          "BtnSInfo",
-    "BtnSHide",        "BtnSGrafikError", "BtnSClose",    "BtnSClearScoreALL", "BtnSClearScore7",
-    "BtnSClearScore5", "BtnSClearScore3", "BtnSendScore", "SkinList",          "BallsList",
-};
+/// editor builds itself: those the skins carry, and `shownOnly`, which it shows but never writes.
+template <size_t N>
+QSet<QString> mockupControls(const std::array<const char*, N>& skinned,
+                             std::initializer_list<const char*> shownOnly = {}) {
+    QSet<QString> names;
+    for (const char* name : skinned)
+        names.insert(QString::fromLatin1(name));
+    for (const char* name : shownOnly)
+        names.insert(QString::fromLatin1(name));
+    return names;
+}
+
+const QSet<QString> kMainWindowControls = mockupControls(SkinSections::kMain, {"Lista"});
+const QSet<QString> kPlayerWindowControls = mockupControls(SkinSections::kPlayer, {"ECountry"});
+const QSet<QString> kSettingsWindowControls = mockupControls(SkinSections::kSettings);
 const char* const kBoardFrame = "Board";
 
 /// Builds the rows of `design` named in `keep` onto `panel`, in the design's order.

@@ -55,6 +55,51 @@ constexpr ControlDesign kOddRows[] = {
 class TestDesigns : public QObject {
     Q_OBJECT
 private slots:
+    void picturesFitTheirControls_data() { addWindowRows(); }
+
+    /// The art is drawn to the designs' places: every picture of a shown control has the
+    /// control's size, and an opaque button picture carries the window picture under its place,
+    /// so a control moved in a table without new art shows as a failure here.
+    void picturesFitTheirControls() {
+        QFETCH(QString, window);
+        const WindowDesign& design = designNamed(window);
+        const QImage background(QString::fromLatin1(design.controls.front().picture));
+        QVERIFY(!background.isNull());
+        // Drawn smaller on purpose: the about box's close button centres its picture.
+        const QSet<QString> smaller = {QStringLiteral("FormInfo.BtnClose")};
+        int checked = 0;
+        for (const ControlDesign& row : design.controls) {
+            if (!row.picture || row.has(Hidden) || row.has(Stretch)) continue;
+            const QString name = window + u'.' + QLatin1String(row.name);
+            QStringList files;
+            if (!row.glyphs) files << QString::fromLatin1(row.picture);
+            for (const auto& [glyph, suffix] : {std::pair{GlyphUp, "_GlyphUp.png"},
+                                                {GlyphDown, "_GlyphDown.png"},
+                                                {GlyphOver, "_GlyphOver.png"},
+                                                {GlyphDisable, "_GlyphDisable.png"}})
+                if (row.glyphs & glyph) files << QString::fromLatin1(row.picture) + QLatin1String(suffix);
+            for (const QString& file : files) {
+                const QImage picture(file);
+                QVERIFY2(!picture.isNull(), qPrintable(file));
+                ++checked;
+                if (smaller.contains(name)) {
+                    QVERIFY2(picture.width() <= row.bounds.width() && picture.height() <= row.bounds.height(),
+                             qPrintable(file));
+                    continue;
+                }
+                // A button that draws its picture in from its left edge gets it that much narrower.
+                const QSize size = row.bounds.size() - QSize(qMax(row.margin, 0), 0);
+                QVERIFY2(picture.size() == size, qPrintable(file));
+                if (!row.glyphs || qAlpha(picture.pixel(0, 0)) != 255) continue;
+                const QRect r(QPoint(0, 0), picture.size());
+                for (const QPoint& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+                    QVERIFY2(picture.pixel(corner) == background.pixel(row.bounds.topLeft() + corner),
+                             qPrintable(file));
+            }
+        }
+        QVERIFY(checked > 0);
+    }
+
     void everyRowBuildsInOrder_data() { addWindowRows(); }
 
     /// Every row builds, under its own name and class, in the table's order.
