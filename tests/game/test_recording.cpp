@@ -3,6 +3,7 @@
 
 #include "Countries.h"
 #include "Forms.h"
+#include "Frame.h"
 #include "GameRegistry.h"
 #include "OnlineRecord.h"
 #include "OwnList.h"
@@ -19,6 +20,7 @@
 #include "dx/WaveCollectionItem.h"
 #include "widgets/ComboBoxEx.h"
 #include "widgets/Image.h"
+#include "dx/DXDraw.h"
 #include "widgets/StringGrid.h"
 
 #include <QStandardPaths>
@@ -229,13 +231,30 @@ private slots:
         QVERIFY(clap);
         const int claps = clap->effectCount();
 
+        FormUser->hide(); // the click goes to the board, not to the player window over it
+        QTRY_VERIFY(Form1->DXDraw->isVisible()); // shown from a timer after start-up
         ShowOwnList(*Form1->Lista, FiveGames());
-        Form1->State().Score = 750;
-        Form1->State().NewRecord = true;
+        // A move on a pair of the first colour, among two alternating colours, brings the
+        // score above 700.
+        GameState& s = Form1->State();
+        for (int r = 1; r <= kMaxRows; ++r)
+            for (int c = 1; c <= kMaxColumns; ++c)
+                s.Cell(c, r).Kind = c > s.BoardColumns ? 0 : (r == 12 && c <= 2) ? 1 : 2 + (c + r) % 2;
+        s.Score = 745;
+        s.NewRecord = false;
+        s.FloatingMessage.Life = 0;
+        const int cs = s.CellSize;
+        QTest::mouseClick(Form1->DXDraw, Qt::LeftButton, {},
+                          {Frame::CellX(1, cs) + cs / 2, Frame::CellY(12, cs) + cs / 2});
+        QTRY_VERIFY(s.AnimState == 0 && !Form1->TimerZnikaj->isActive());
+        const int32_t score = s.Score;
+        QVERIFY(score > 745);
+        QVERIFY(s.NewRecord); // the score panel found its place in the list
+
         QTest::mouseClick(Form1, Qt::LeftButton, {}, Form1->BtnRestart->geometry().center());
 
         QCOMPARE(clap->effectCount(), claps + 1);
-        const OwnRow entered{Today(), PointsText(750), QStringLiteral("7")};
+        const OwnRow entered{Today(), PointsText(score), QStringLiteral("7")};
         QCOMPARE(GridList()[2], entered);
         QCOMPARE(StoredList()[2], entered);
         QCOMPARE(PointsValue(StoredList()[9].Points), 50);

@@ -333,6 +333,28 @@ private slots:
         QTest::mouseRelease(FrmSet, Qt::LeftButton, {}, at + QPoint(30, 20));
     }
 
+    void bossKeyHidesTheGame_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("settings window") << "BtnSHide";
+        QTest::newRow("main window, big button") << "BtnHide2";
+        QTest::newRow("main window, small button") << "BtnHide";
+    }
+
+    /// Every "hide" button minimizes every shown window of the game at once.
+    void bossKeyHidesTheGame() {
+        QFETCH(QString, button);
+        FrmSet->show();
+        Form1->showNormal();
+        QWidget* control = FrmSet->findChild<QWidget*>(button);
+        if (!control) control = Form1->findChild<QWidget*>(button);
+        QVERIFY(control);
+        QTest::mouseClick(control->window(), Qt::LeftButton, {}, control->geometry().center());
+        QVERIFY(Form1->windowState() & Qt::WindowMinimized);
+        QVERIFY(FrmSet->windowState() & Qt::WindowMinimized);
+        Form1->showNormal();
+        FrmSet->showNormal();
+    }
+
     void rightPressStartsNoDrag() {
         FrmSet->show();
         QTest::mousePress(FrmSet, Qt::RightButton, {}, QPoint(500, 200));

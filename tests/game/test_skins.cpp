@@ -20,6 +20,7 @@
 #include "widgets/Label.h"
 
 #include <QDirIterator>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -259,13 +260,23 @@ private slots:
         QVERIFY(font.open(QIODevice::ReadOnly));
         QVERIFY(Choose("[Messages]\r\n", {{"MyFont.TTF", font.readAll()}}).isEmpty());
         const QString withFont = CurrentSkinFolder + QStringLiteral("MyFont.TTF");
-        // Still added: adding again gives the same id and registers nothing new.
-        QVERIFY(Fonts::AddFontFile(withFont) >= 0);
-        // The same skin chosen again keeps it added once.
-        ChooseIndex(m_next);
-        ChooseIndex(1 - m_next);
+        const int fontSkin = 1 - m_next;
+        // Registered with the font database; adding again gives the same id.
+        const int id = Fonts::AddFontFile(withFont);
+        QVERIFY(id >= 0);
+        QVERIFY(!QFontDatabase::applicationFontFamilies(id).isEmpty());
+        // The same skin chosen again, straight after itself and after the other one, keeps
+        // the one registration.
+        ChooseIndex(fontSkin);
+        QCOMPARE(Fonts::AddFontFile(withFont), id);
+        ChooseIndex(1 - fontSkin);
+        ChooseIndex(fontSkin);
+        QCOMPARE(Fonts::AddFontFile(withFont), id);
+        QVERIFY(!QFontDatabase::applicationFontFamilies(id).isEmpty());
+        // A skin without a font takes it out of the database.
         QVERIFY(Choose("[Messages]\r\n").isEmpty());
         QVERIFY(!Fonts::RemoveFontFile(withFont));
+        QVERIFY(QFontDatabase::applicationFontFamilies(id).isEmpty());
     }
 };
 
