@@ -15,11 +15,14 @@
 #include "PlayersLog.h"
 #include "QVPngButton.h"
 #include "Unit1.h"
+#include "WholeFile.h"
 #include "UnitSettings.h"
 #include "widgets/Edit.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPainter>
 
 TFormUser* FormUser = nullptr;
@@ -223,8 +226,16 @@ void TFormUser::UserImageChangeClick(QObject*) {
     // The file is named ".jpg": a JPEG is kept whole, anything else becomes one, so the next
     // selection can read it back.
     const QString path = UserPhotoPath(CurrentPlayer);
-    const bool written =
-        chosen.format() == Picture::Format::Jpeg ? chosen.saveToFile(path) : chosen.image().save(path, "JPG");
+    bool written = false;
+    if (chosen.format() == Picture::Format::Jpeg) {
+        written = chosen.saveToFile(path);
+    } else {
+        // Encoded whole before the old photo is replaced, so a failure leaves it as it was.
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        written = QImageWriter(&buffer, "JPEG").write(chosen.image()) && writeWholeFile(path, jpeg);
+    }
     if (!written) throw EFileError(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(path));
 }
 

@@ -151,7 +151,10 @@ bool RegistryStore::lockFile() {
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     auto lock = std::make_unique<QLockFile>(m_filePath + QStringLiteral(".lock"));
     if (!lock->tryLock(kLockWaitMs)) {
-        qCWarning(lcRegistry) << "the registry file" << m_filePath << "stays locked by another program";
+        if (lock->error() == QLockFile::LockFailedError)
+            qCWarning(lcRegistry) << "the registry file" << m_filePath << "stays locked by another program";
+        else
+            qCWarning(lcRegistry) << "cannot lock the registry file" << m_filePath << "(its folder cannot be written)";
         return false;
     }
     m_lock = std::move(lock);
