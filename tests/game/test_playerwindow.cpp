@@ -346,10 +346,13 @@ private slots:
         QVERIFY(QFile::exists(UserPhotoPath(slot)));
     }
 
-    void renameReachesTheRegistryAtTheNextSelection() {
+    /// A selection writes the slots, changes the player, loads it, rebuilds the list and only
+    /// then fills the edit boxes: a rename reaches the registry at the next selection and the
+    /// new player's texts never land in the old slot.
+    void selectionOrder() {
         TempRegistry registry;
         RecordingDialogs dialogs;
-        StartWith(registry, kMain);
+        StartWith(registry, kMain + PlayerSection(2) + StoredRows());
         FormUser->EUserName->selectAll();
         QTest::keyClicks(FormUser->EUserName, QStringLiteral("Ala"));
         FormUser->EUserYear->selectAll();
@@ -361,6 +364,13 @@ private slots:
         QCOMPARE(MainValue(GameRegistry::UserName(1)), QStringLiteral("Ala"));
         QCOMPARE(MainValue(GameRegistry::UserYear(1)), QStringLiteral("2001"));
         QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Player2"));
+        QCOMPARE(FormUser->PlayerSlots[1].Name, QStringLiteral("Ala"));
+        QCOMPARE(FormUser->PlayerSlots[2].Name, QStringLiteral("Player2"));
+        QCOMPARE(Form1->BtnListOne->Caption(), QStringLiteral("Player2"));
+        // The list shown is the loaded player's, with the place of the new game's 0 points.
+        QCOMPARE(OwnListFromGrid(*Form1->Lista)[0], StoredRow(0));
+        QCOMPARE(Form1->Lista->Row(), 9);
+        QVERIFY(QFile::exists(UserPhotoPath(2)));
 
         SelectSlot(1);
         QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Ala"));
@@ -437,23 +447,21 @@ private slots:
     }
 
     void storedSkinWithoutBallSetIsApplied() {
-        // Two skins beside the program, so the stored index has an item to select.
-        const QString skins = Paths::programFolder() + QStringLiteral("Skins/");
+        // Two skins in a program folder of this test's own, so the stored index has an item.
+        QTemporaryDir program;
+        Paths::setProgramFolderForTests(program.path() + u'/');
+        const auto restore = qScopeGuard([] { Paths::setProgramFolderForTests({}); });
         const QStringList names{QStringLiteral("PlayerTestA"), QStringLiteral("PlayerTestB")};
-        const bool hadSkins = QDir(skins).exists();
         for (const QString& name : names) {
-            QVERIFY(QDir().mkpath(skins + name));
-            QFile all(skins + name + QStringLiteral("/skin.all"));
+            QVERIFY(QDir().mkpath(program.filePath(QStringLiteral("Skins/") + name)));
+            QFile all(program.filePath(QStringLiteral("Skins/") + name + QStringLiteral("/skin.all")));
             QVERIFY(all.open(QIODevice::WriteOnly));
         }
-        const auto removeSkins = qScopeGuard([&] {
-            for (const QString& name : names)
-                QDir(skins + name).removeRecursively();
-            if (!hadSkins) QDir().rmdir(skins);
-        });
         TempRegistry registry;
         RecordingDialogs dialogs;
-        StartWith(registry, kMain + PlayerSection(2) + StoredRows() + "\"UserSkin\"=dword:00000001\n");
+        StartWith(registry, kMain + PlayerSection(2) + StoredRows() + "\"UserSkin\"=dword:00000001\n" +
+                                PlayerSection(3) + StoredRows() +
+                                "\"UserSkin\"=dword:00000009\n\"UserBalls\"=dword:00000009\n");
         QCOMPARE(FrmSet->SkinList->Text(), names[0]);
         const int balls = FrmSet->BallsList->ItemIndex();
         SelectSlot(2);
@@ -461,6 +469,12 @@ private slots:
         QCOMPARE(FrmSet->SkinList->Text(), names[1]);
         QCOMPARE(FrmSet->BallsList->ItemIndex(), balls);
         QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Player2"));
+
+        // Indexes the lists do not have are passed over: the choices stay as they were.
+        SelectSlot(3);
+        QCOMPARE(CurrentPlayer, 3);
+        QCOMPARE(FrmSet->SkinList->Text(), names[1]);
+        QCOMPARE(FrmSet->BallsList->ItemIndex(), balls);
         QVERIFY(dialogs.messages.isEmpty());
     }
 
@@ -481,6 +495,15 @@ private slots:
         SelectSlot(2);
         SelectSlot(1);
         QCOMPARE(FormUser->UserPhoto->picture().image().size(), chosen.size());
+
+        // A JPEG is kept whole, byte for byte.
+        dialogs.picture = dir.filePath(QStringLiteral("chosen.jpg"));
+        QVERIFY(chosen.save(dialogs.picture, "JPEG", 40));
+        ClickOn(FormUser->UserPhoto);
+        QFile original(dialogs.picture);
+        QFile stored(UserPhotoPath(1));
+        QVERIFY(original.open(QIODevice::ReadOnly) && stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), original.readAll());
         QVERIFY(dialogs.messages.isEmpty());
     }
 
@@ -499,7 +522,10 @@ private slots:
         FormUser->show();
         QVERIFY(QTest::qWaitForWindowExposed(FormUser));
         for (int level : {2, 0, 1}) {
+            QFile::remove(DataFolder + QStringLiteral("Users/Save1.drb"));
             ClickOn(player[level]);
+            // The player is saved with the new game.
+            QVERIFY(QFile::exists(DataFolder + QStringLiteral("Users/Save1.drb")));
             QCOMPARE(Form1->State().GameLevel, level);
             QCOMPARE(Form1->State().ColourCount, ColourCountOfLevel(level));
             QCOMPARE(Form1->State().Score, 0);
