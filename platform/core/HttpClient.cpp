@@ -101,6 +101,8 @@ HttpClient::Result HttpClient::run(QNetworkReply* reply) {
         result.error = reply->errorString();
     else if (result.status >= 400)
         result.error = QStringLiteral("status %1").arg(result.status);
+    else if (reply->error() != QNetworkReply::NoError) // too many redirects, say
+        result.error = reply->errorString();
     result.ok = result.error.isEmpty() && result.status > 0;
     if (!result.ok) qCInfo(lcHttp).noquote() << reply->url().toString() << result.error;
     reply->deleteLater();

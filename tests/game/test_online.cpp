@@ -268,6 +268,24 @@ private slots:
                  QByteArray("WWWScore7=a&WWWScore5=b&WWWScore3=c&mac=A1B2C3D4"));
     }
 
+    /// "Yes" to the question after a sent upload opens the top list.
+    void yesAfterAnUploadOpensTheTopList() {
+        StoreRecords({{7, QStringLiteral("a")}});
+        m_server.setUploadReply({200, "OK"});
+        QStringList opened;
+        Shell::setOpenUrlForTests([&](const QString& url) {
+            opened << url;
+            return true;
+        });
+        RecordingDialogs dialogs;
+        dialogs.answer = Dialogs::Yes;
+        ClickUpload();
+        Shell::setOpenUrlForTests(nullptr);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(opened[0].startsWith(m_server.baseAddress() + QStringLiteral("/Score/toplistDrubbo.php?")),
+                 qPrintable(opened[0]));
+    }
+
     void uploadWithoutRecordsSendsNothing() {
         StoreRecords({});
         RecordingDialogs dialogs;

@@ -43,6 +43,32 @@ private slots:
         QCOMPARE(r.body, QByteArray("body"));
     }
 
+    /// Five redirects are followed; a sixth is a failure, not the redirect's body.
+    void redirectsAreFollowedFiveTimes_data() {
+        QTest::addColumn<int>("redirects");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("five") << 5 << true;
+        QTest::newRow("six") << 6 << false;
+    }
+
+    void redirectsAreFollowedFiveTimes() {
+        QFETCH(int, redirects);
+        QFETCH(bool, ok);
+        // Each redirect leads to the list, which answers the next request.
+        const QByteArray target = List().toEncoded();
+        int served = 0;
+        connect(&m_server, &ScoreServer::requestArrived, this, [&] {
+            if (++served == redirects + 1) m_server.setListReply({200, "the list"});
+        });
+        m_server.setListReply({302, "moved", false, target});
+        HttpClient client;
+        const HttpClient::Result r = client.get(List());
+        disconnect(&m_server, &ScoreServer::requestArrived, this, nullptr);
+        QCOMPARE(r.ok, ok);
+        if (ok) QCOMPARE(r.body, QByteArray("the list"));
+        QCOMPARE(m_server.requests().size(), qMin(redirects, 5) + 1);
+    }
+
     void sendsTheHeadersAndTheForm() {
         HttpClient client;
         QVERIFY(

@@ -17,6 +17,8 @@ QByteArray reason(int status) {
         return "OK";
     case 400:
         return "Bad Request";
+    case 302:
+        return "Found";
     case 404:
         return "Not Found";
     case 413:
@@ -113,6 +115,7 @@ void ScoreServer::readFrom(QTcpSocket* socket) {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
     out += "Content-Type: text/plain; charset=windows-1250\r\n";
     out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (!reply.location.isEmpty()) out += "Location: " + reply.location + "\r\n";
     out += "Connection: close\r\n\r\n";
     out += reply.body;
     socket->write(out);

@@ -39,6 +39,8 @@ public:
         int status = 200;
         QByteArray body;
         bool silent = false;
+        /// Sent as the Location header when not empty (a redirect).
+        QByteArray location = {};
     };
     /// One player line of the online list.
     struct Entry {
