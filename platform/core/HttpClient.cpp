@@ -93,7 +93,8 @@ HttpClient::Result HttpClient::run(QNetworkReply* reply) {
 
     Result result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.body = reply->readAll();
+    // An aborted reply is closed: there is nothing to read.
+    if (reply->isOpen()) result.body = reply->readAll();
     result.aborted = aborted;
     if (timedOut)
         result.error = QStringLiteral("no reply within %1 ms").arg(g_timeoutMs);
