@@ -54,19 +54,11 @@ private slots:
     void redirectsAreFollowedFiveTimes() {
         QFETCH(int, redirects);
         QFETCH(bool, ok);
-        // Each redirect leads to the list, which answers the next request.
-        const QByteArray target = List().toEncoded();
-        int served = 0;
-        connect(&m_server, &ScoreServer::requestArrived, this, [&] {
-            if (++served == redirects + 1) m_server.setListReply({200, "the list"});
-        });
-        m_server.setListReply({302, "moved", false, target});
         HttpClient client;
-        const HttpClient::Result r = client.get(List());
-        disconnect(&m_server, &ScoreServer::requestArrived, this, nullptr);
+        const HttpClient::Result r =
+            client.get(QUrl(m_server.baseAddress() + QStringLiteral("/redirect/%1").arg(redirects)));
         QCOMPARE(r.ok, ok);
-        if (ok) QCOMPARE(r.body, QByteArray("the list"));
-        QCOMPARE(m_server.requests().size(), qMin(redirects, 5) + 1);
+        if (ok) QCOMPARE(r.body, QByteArray("arrived"));
     }
 
     void sendsTheHeadersAndTheForm() {

@@ -129,6 +129,12 @@ ScoreServer::Reply ScoreServer::answer(const Request& request) {
         return m_uploadScripted ? m_uploadReply : uploadReply(request.body);
     if (request.method == "GET" && request.path == QLatin1String("/Score/toplistDrubbo.php"))
         return topListPage(request.query);
+    // "/redirect/N" redirects N times before it answers, for the clients' redirect limit.
+    if (request.method == "GET" && request.path.startsWith(QLatin1String("/redirect/"))) {
+        const int hops = request.path.mid(10).toInt();
+        if (hops <= 0) return {200, "arrived"};
+        return {302, "moved", false, "/redirect/" + QByteArray::number(hops - 1)};
+    }
     if (request.method == "GET" && request.path == QLatin1String("/drubbo"))
         return {200, "<html><body><h1>Drubbo</h1><p>The game's page, served for a local try.</p></body></html>"};
     return {404, "not found"};
