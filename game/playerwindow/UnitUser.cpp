@@ -15,14 +15,11 @@
 #include "PlayersLog.h"
 #include "QVPngButton.h"
 #include "Unit1.h"
-#include "WholeFile.h"
 #include "UnitSettings.h"
 #include "widgets/Edit.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPainter>
 
 TFormUser* FormUser = nullptr;
@@ -105,15 +102,13 @@ void TFormUser::BtnUserChange(QObject* sender) {
     // A record the previous player's game qualified for was kept with that player's saved
     // game; the new game below must not enter it under this slot.
     Form1->State().NewRecord = false;
-    PlayerLoaded = false;
     CurrentPlayer = slot;
     if (slot <= NamedSlotCount) {
-        Form1->WczytajUsera(slot);
+        LoadCurrentPlayer();
     } else {
         Form1->ShowGuestList();
         Form1->Restart();
     }
-    PlayerLoaded = true;
     for (int n = 1; n <= SlotCount; ++n)
         BtnUser[n]->setDown(BtnUser[n]->Tag() == slot);
     Form1->Kursor_Na_Wynik();
@@ -147,6 +142,13 @@ void TFormUser::ShowSlotPhoto(int slot) {
     m_photoFailureTold = true;
     Dialogs::ShowMessage(
         QStringLiteral("Nie można zapisać pliku \"%1\".").arg(QDir::toNativeSeparators(path)));
+}
+
+void TFormUser::LoadCurrentPlayer() {
+    // A load that fails half-way leaves the player unsaved rather than saved over.
+    PlayerLoaded = false;
+    Form1->WczytajUsera(CurrentPlayer);
+    PlayerLoaded = true;
 }
 
 bool TFormUser::UsersFolderReady() {
@@ -193,11 +195,7 @@ void TFormUser::BtnLevelClick(QObject* sender) {
 void TFormUser::BtnUPlayClick(QObject*) {
     Form1->BtnListOne->setCaption(CurrentPlayerName);
     Form1->BtnListClick(Form1->BtnListOne);
-    if (CurrentPlayer <= GameRegistry::NamedSlotCount) {
-        PlayerLoaded = false;
-        Form1->WczytajUsera(CurrentPlayer);
-        PlayerLoaded = true;
-    }
+    if (CurrentPlayer <= GameRegistry::NamedSlotCount) LoadCurrentPlayer();
     close();
     Form1->PokazListe();
 }
@@ -226,16 +224,10 @@ void TFormUser::UserImageChangeClick(QObject*) {
     // The file is named ".jpg": a JPEG is kept whole, anything else becomes one, so the next
     // selection can read it back.
     const QString path = UserPhotoPath(CurrentPlayer);
-    bool written = false;
-    if (chosen.format() == Picture::Format::Jpeg) {
-        written = chosen.saveToFile(path);
-    } else {
-        // Encoded whole before the old photo is replaced, so a failure leaves it as it was.
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        written = QImageWriter(&buffer, "JPEG").write(chosen.image()) && writeWholeFile(path, jpeg);
-    }
+    Picture stored;
+    stored.assign(chosen);
+    if (chosen.format() != Picture::Format::Jpeg) stored.setJpeg(chosen.image());
+    const bool written = stored.saveToFile(path);
     if (!written) throw EFileError(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(path));
 }
 

@@ -101,6 +101,8 @@ private:
     void Wire();
     /// Fills the country box with its flags and selects the country of the system language.
     void BuildCountries();
+    /// Loads the named player `CurrentPlayer`, marking it loaded only once the load is whole.
+    void LoadCurrentPlayer();
     /// Shows the slot's photo file, or writes the default photo there and shows that.
     void ShowSlotPhoto(int slot);
     /// Stores the online record of the current colour count unless a higher one is stored.

@@ -85,8 +85,16 @@ void Picture::setPng(const PngImage& png) {
 }
 
 void Picture::setBitmap(const QImage& image) {
+    setOther(image, Format::Bitmap);
+}
+
+void Picture::setJpeg(const QImage& image) {
+    setOther(image, Format::Jpeg);
+}
+
+void Picture::setOther(const QImage& image, Format format) {
     m_png.clear();
-    m_format = image.isNull() ? Format::None : Format::Bitmap;
+    m_format = image.isNull() ? Format::None : format;
     m_other = image;
     m_bytes.clear();
     changed();

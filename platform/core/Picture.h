@@ -41,6 +41,8 @@ public:
     void setPng(const PngImage& png);
     /// Holds an image as a bitmap (what drawing on a picture's canvas produces).
     void setBitmap(const QImage& image);
+    /// Holds an image as a JPEG picture, encoded when it is saved.
+    void setJpeg(const QImage& image);
     void assign(const Picture& other);
     void clear();
 
@@ -51,6 +53,8 @@ public:
 
 private:
     void changed();
+    /// Holds pixels that are not a PNG graphic, without original bytes.
+    void setOther(const QImage& image, Format format);
 
     Format m_format = Format::None;
     PngImage m_png;
