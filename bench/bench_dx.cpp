@@ -1,9 +1,9 @@
 // The drawing surface's frame costs, and what an idle frame timer costs the processor.
-#include "Application.h"
-#include "dx/DXDraw.h"
-#include "dx/DXImageList.h"
-#include "dx/DXSurface.h"
-#include "dx/DXTimer.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/dx/DXDraw.h"
+#include "platform/gui/dx/DXImageList.h"
+#include "platform/gui/dx/DXSurface.h"
+#include "platform/gui/dx/DXTimer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,16 +1,16 @@
 // Timings of the rules: a move with its flood fill, the move test, a whole compaction,
 // and one frame of a full board drawn onto the drawing surface.
 
-#include "BallTiles.h"
-#include "BoardPainter.h"
-#include "BoardRules.h"
-#include "Frame.h"
-#include "Game.h"
-#include "QuietView.h"
-#include "Random.h"
-#include "dx/DXDraw.h"
-#include "dx/DXImageList.h"
-#include "dx/DXSurface.h"
+#include "game/BallTiles.h"
+#include "game/mainwindow/BoardPainter.h"
+#include "game/core/BoardRules.h"
+#include "game/core/Frame.h"
+#include "game/core/Game.h"
+#include "tests/rules/QuietView.h"
+#include "game/core/Random.h"
+#include "platform/gui/dx/DXDraw.h"
+#include "platform/gui/dx/DXImageList.h"
+#include "platform/gui/dx/DXSurface.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The window shape is cut every time a window is shown; it must stay well inside one frame (20 ms).
-#include "PngImage.h"
-#include "PngToFrm.h"
+#include "platform/core/PngImage.h"
+#include "controls/PngToFrm.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // Recording a top ten writes some 40 registry values in a row (ten rows of three values and the
 // online records); the whole burst, from the first write to the lock's release, must stay quick.
-#include "Registry.h"
-#include "RegistryStore.h"
+#include "platform/core/Registry.h"
+#include "platform/core/RegistryStore.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // Writing and reading a saved game with a full history (201 records), in memory and on disk.
-#include "SavedGame.h"
+#include "game/core/SavedGame.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,3 @@
-#include "ControlsLog.h"
+#include "controls/ControlsLog.h"
 
 Q_LOGGING_CATEGORY(lcControls, "drubbo.controls")

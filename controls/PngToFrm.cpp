@@ -1,8 +1,8 @@
-#include "PngToFrm.h"
+#include "controls/PngToFrm.h"
 
-#include "ControlsLog.h"
-#include "Picture.h"
-#include "PngImage.h"
+#include "controls/ControlsLog.h"
+#include "platform/core/Picture.h"
+#include "platform/core/PngImage.h"
 
 #include <QRect>
 #include <QWidget>

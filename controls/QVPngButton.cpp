@@ -1,4 +1,4 @@
-#include "QVPngButton.h"
+#include "controls/QVPngButton.h"
 
 #include <QMenu>
 

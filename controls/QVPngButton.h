@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ControlEvents.h"
-#include "PngImage.h"
-#include "widgets/Control.h"
+#include "platform/gui/ControlEvents.h"
+#include "platform/core/PngImage.h"
+#include "platform/gui/widgets/Control.h"
 
 #include <QColor>
 #include <QFont>

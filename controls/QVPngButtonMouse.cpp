@@ -1,5 +1,5 @@
-#include "ControlsLog.h"
-#include "QVPngButton.h"
+#include "controls/ControlsLog.h"
+#include "controls/QVPngButton.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -1,4 +1,4 @@
-#include "QVProMouseRegion.h"
+#include "controls/QVProMouseRegion.h"
 
 #include <QContextMenuEvent>
 #include <QEnterEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlEvents.h"
-#include "widgets/Control.h"
+#include "platform/gui/ControlEvents.h"
+#include "platform/gui/widgets/Control.h"
 
 #include <QMenu>
 #include <QPointer>

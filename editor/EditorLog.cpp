@@ -1,3 +1,3 @@
-#include "EditorLog.h"
+#include "editor/EditorLog.h"
 
 Q_LOGGING_CATEGORY(lcEditor, "drubbo.editor")

@@ -1,17 +1,17 @@
 // The editor's window: its right column and the work area that holds the mock-ups.
 
-#include "FormEdytor.h"
+#include "editor/FormEdytor.h"
 
-#include "Design.h"
-#include "DesignFactory.h"
-#include "MouseHook.h"
-#include "widgets/Edit.h"
-#include "widgets/PropertyGrid.h"
-#include "widgets/Label.h"
-#include "widgets/ListBox.h"
-#include "widgets/Memo.h"
-#include "widgets/Panel.h"
-#include "widgets/StaticText.h"
+#include "game/designs/Design.h"
+#include "game/designs/DesignFactory.h"
+#include "editor/MouseHook.h"
+#include "platform/gui/widgets/Edit.h"
+#include "platform/gui/widgets/PropertyGrid.h"
+#include "platform/gui/widgets/Label.h"
+#include "platform/gui/widgets/ListBox.h"
+#include "platform/gui/widgets/Memo.h"
+#include "platform/gui/widgets/Panel.h"
+#include "platform/gui/widgets/StaticText.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

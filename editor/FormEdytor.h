@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/Form.h"
-#include "widgets/PropertyGrid.h"
+#include "platform/gui/widgets/Form.h"
+#include "platform/gui/widgets/PropertyGrid.h"
 
 #include <QImage>
 #include <QPointer>

@@ -1,10 +1,10 @@
 // Selecting a mock-up control with a press and moving it by dragging with the left button.
 
-#include "FormEdytor.h"
+#include "editor/FormEdytor.h"
 
-#include "JvBevel.h"
-#include "widgets/PropertyGrid.h"
-#include "widgets/Label.h"
+#include "editor/JvBevel.h"
+#include "platform/gui/widgets/PropertyGrid.h"
+#include "platform/gui/widgets/Label.h"
 
 #include <QComboBox>
 

@@ -1,15 +1,15 @@
 // The property grid: which rows it shows, picture rows and their dialogs, and choosing a
 // control by name.
 
-#include "FormEdytor.h"
+#include "editor/FormEdytor.h"
 
-#include "Dialogs.h"
-#include "FileError.h"
-#include "JvBevel.h"
-#include "Picture.h"
-#include "PngImage.h"
-#include "QVPngButton.h"
-#include "widgets/Image.h"
+#include "platform/gui/Dialogs.h"
+#include "platform/core/FileError.h"
+#include "editor/JvBevel.h"
+#include "platform/core/Picture.h"
+#include "platform/core/PngImage.h"
+#include "controls/QVPngButton.h"
+#include "platform/gui/widgets/Image.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -4,16 +4,16 @@
 // the board's coordinate labels...) are not built, so a skin written here names only what
 // both programs know.
 
-#include "FormEdytor.h"
+#include "editor/FormEdytor.h"
 
-#include "DesignFactory.h"
-#include "EditorLog.h"
-#include "JvBevel.h"
-#include "SkinSections.h"
-#include "widgets/ComboBoxEx.h"
-#include "widgets/Image.h"
-#include "widgets/Panel.h"
-#include "widgets/StringGrid.h"
+#include "game/designs/DesignFactory.h"
+#include "editor/EditorLog.h"
+#include "editor/JvBevel.h"
+#include "skin/SkinSections.h"
+#include "platform/gui/widgets/ComboBoxEx.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/Panel.h"
+#include "platform/gui/widgets/StringGrid.h"
 
 #include <QSet>
 

@@ -1,12 +1,12 @@
 // The previews of the main-window mock-up: the board frame kept to whole cells with the
 // background and cell picture under it, and the sample score list drawn into ImageScore.
 
-#include "FormEdytor.h"
+#include "editor/FormEdytor.h"
 
-#include "JvBevel.h"
-#include "widgets/Image.h"
-#include "widgets/Panel.h"
-#include "widgets/StringGrid.h"
+#include "editor/JvBevel.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/Panel.h"
+#include "platform/gui/widgets/StringGrid.h"
 
 #include <QGuiApplication>
 #include <QPainter>

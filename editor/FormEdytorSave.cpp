@@ -1,16 +1,16 @@
 // Saving the mock-ups and the message texts as a skin folder.
 
-#include "FormEdytor.h"
+#include "editor/FormEdytor.h"
 
-#include "Dialogs.h"
-#include "FileError.h"
-#include "JvBevel.h"
-#include "SkinFormat.h"
-#include "SkinSections.h"
-#include "SkinWriter.h"
-#include "widgets/Edit.h"
-#include "widgets/Memo.h"
-#include "widgets/Panel.h"
+#include "platform/gui/Dialogs.h"
+#include "platform/core/FileError.h"
+#include "editor/JvBevel.h"
+#include "skin/SkinFormat.h"
+#include "skin/SkinSections.h"
+#include "skin/SkinWriter.h"
+#include "platform/gui/widgets/Edit.h"
+#include "platform/gui/widgets/Memo.h"
+#include "platform/gui/widgets/Panel.h"
 
 #include <QDir>
 #include <QFileInfo>

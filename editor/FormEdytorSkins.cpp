@@ -1,18 +1,18 @@
 // Start-up of the window and the choice of a skin.
 
-#include "FormEdytor.h"
+#include "editor/FormEdytor.h"
 
-#include "EditorLog.h"
-#include "JvBevel.h"
-#include "MouseHook.h"
-#include "Paths.h"
-#include "SkinFormat.h"
-#include "SkinReader.h"
-#include "widgets/Edit.h"
-#include "widgets/Image.h"
-#include "widgets/ListBox.h"
-#include "widgets/Memo.h"
-#include "widgets/Panel.h"
+#include "editor/EditorLog.h"
+#include "editor/JvBevel.h"
+#include "editor/MouseHook.h"
+#include "platform/core/Paths.h"
+#include "skin/SkinFormat.h"
+#include "skin/SkinReader.h"
+#include "platform/gui/widgets/Edit.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/ListBox.h"
+#include "platform/gui/widgets/Memo.h"
+#include "platform/gui/widgets/Panel.h"
 
 #include <QComboBox>
 #include <QDir>

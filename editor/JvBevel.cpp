@@ -1,4 +1,4 @@
-#include "JvBevel.h"
+#include "editor/JvBevel.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlEvents.h"
-#include "widgets/Bevel.h"
+#include "platform/gui/ControlEvents.h"
+#include "platform/gui/widgets/Bevel.h"
 
 /// The board frame of the editor: a raised bevel that reports every change of its bounds,
 /// a move included, so the board preview under it can follow.

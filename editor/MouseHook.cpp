@@ -1,4 +1,4 @@
-#include "MouseHook.h"
+#include "editor/MouseHook.h"
 
 #include <QMouseEvent>
 

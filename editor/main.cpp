@@ -1,8 +1,8 @@
-#include "Application.h"
-#include "ErrorHandler.h"
-#include "Fonts.h"
-#include "FormEdytor.h"
-#include "GuardedApplication.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/ErrorHandler.h"
+#include "platform/gui/Fonts.h"
+#include "editor/FormEdytor.h"
+#include "platform/gui/GuardedApplication.h"
 
 int main(int argc, char* argv[]) {
     GuardedApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "BallTiles.h"
+#include "game/BallTiles.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "FileNotice.h"
+#include "game/FileNotice.h"
 
-#include "Dialogs.h"
+#include "platform/gui/Dialogs.h"
 
 #include <QDir>
 

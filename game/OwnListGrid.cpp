@@ -1,6 +1,6 @@
-#include "OwnListGrid.h"
+#include "game/OwnListGrid.h"
 
-#include "widgets/StringGrid.h"
+#include "platform/gui/widgets/StringGrid.h"
 
 OwnList OwnListFromGrid(const TStringGrid& grid) {
     OwnList list;

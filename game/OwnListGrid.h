@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OwnList.h"
+#include "game/core/OwnList.h"
 
 class TStringGrid;
 

@@ -1,3 +1,3 @@
-#include "PlayersLog.h"
+#include "game/PlayersLog.h"
 
 Q_LOGGING_CATEGORY(lcPlayers, "drubbo.players")

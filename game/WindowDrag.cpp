@@ -1,6 +1,6 @@
-#include "WindowDrag.h"
+#include "game/WindowDrag.h"
 
-#include "Unit1.h"
+#include "game/mainwindow/Unit1.h"
 
 #include <QMouseEvent>
 #include <QWidget>

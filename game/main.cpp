@@ -1,5 +1,5 @@
-#include "GuardedApplication.h"
-#include "Startup.h"
+#include "platform/gui/GuardedApplication.h"
+#include "game/Startup.h"
 
 int main(int argc, char* argv[]) {
     GuardedApplication app(argc, argv);

@@ -1,8 +1,8 @@
-#include "SkinFormat.h"
+#include "skin/SkinFormat.h"
 
-#include "AnsiCodec.h"
-#include "FileError.h"
-#include "Fonts.h"
+#include "platform/core/AnsiCodec.h"
+#include "platform/core/FileError.h"
+#include "platform/gui/Fonts.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QVPngButton.h"
+#include "controls/QVPngButton.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,13 +1,13 @@
-#include "SkinReader.h"
+#include "skin/SkinReader.h"
 
-#include "ConvertError.h"
-#include "FileError.h"
-#include "Picture.h"
-#include "PngImage.h"
-#include "QVPngButton.h"
-#include "SkinFormat.h"
-#include "TColor.h"
-#include "widgets/Image.h"
+#include "platform/core/ConvertError.h"
+#include "platform/core/FileError.h"
+#include "platform/core/Picture.h"
+#include "platform/core/PngImage.h"
+#include "controls/QVPngButton.h"
+#include "skin/SkinFormat.h"
+#include "platform/gui/TColor.h"
+#include "platform/gui/widgets/Image.h"
 
 #include <QFileInfo>
 #include <QWidget>

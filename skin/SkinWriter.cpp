@@ -1,11 +1,11 @@
-#include "SkinWriter.h"
+#include "skin/SkinWriter.h"
 
-#include "FileError.h"
-#include "QVPngButton.h"
-#include "SkinFormat.h"
-#include "TColor.h"
-#include "WholeFile.h"
-#include "widgets/Image.h"
+#include "platform/core/FileError.h"
+#include "controls/QVPngButton.h"
+#include "skin/SkinFormat.h"
+#include "platform/gui/TColor.h"
+#include "platform/core/WholeFile.h"
+#include "platform/gui/widgets/Image.h"
 
 #include <QDir>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "BoardRules.h"
+#include "game/core/BoardRules.h"
 
-#include "Random.h"
+#include "game/core/Random.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "Compaction.h"
+#include "game/core/Compaction.h"
 
 namespace Compaction {
 

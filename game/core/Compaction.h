@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameState.h"
+#include "game/core/GameState.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "Countries.h"
+#include "game/core/Countries.h"
 
-#include "SysInfo.h"
+#include "platform/core/SysInfo.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "Frame.h"
+#include "game/core/Frame.h"
 
-#include "Random.h"
+#include "game/core/Random.h"
 
 namespace Frame {
 

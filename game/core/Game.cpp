@@ -1,11 +1,11 @@
-#include "Game.h"
+#include "game/core/Game.h"
 
-#include "AnsiCodec.h"
-#include "BoardRules.h"
-#include "Compaction.h"
-#include "Frame.h"
-#include "GameView.h"
-#include "Random.h"
+#include "platform/core/AnsiCodec.h"
+#include "game/core/BoardRules.h"
+#include "game/core/Compaction.h"
+#include "game/core/Frame.h"
+#include "game/core/GameView.h"
+#include "game/core/Random.h"
 
 Game::Game(GameView& view, std::unique_ptr<RandomSource> random)
     : m_view(view), m_random(std::move(random)) {}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameState.h"
-#include "History.h"
+#include "game/core/GameState.h"
+#include "game/core/History.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "GameFolders.h"
+#include "game/core/GameFolders.h"
 
-#include "Paths.h"
+#include "platform/core/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>

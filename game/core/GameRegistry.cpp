@@ -1,4 +1,4 @@
-#include "GameRegistry.h"
+#include "game/core/GameRegistry.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "History.h"
+#include "game/core/History.h"
 
-#include "AnsiCodec.h"
+#include "platform/core/AnsiCodec.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "OnlineList.h"
+#include "game/core/OnlineList.h"
 
-#include "AnsiCodec.h"
+#include "platform/core/AnsiCodec.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
-#include "OnlineRecord.h"
+#include "game/core/OnlineRecord.h"
 
-#include "ScoreChecks.h"
+#include "game/core/ScoreChecks.h"
 
 #include <QBuffer>
 #include <QImageWriter>

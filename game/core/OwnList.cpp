@@ -1,6 +1,6 @@
-#include "OwnList.h"
+#include "game/core/OwnList.h"
 
-#include "GameRegistry.h"
+#include "game/core/GameRegistry.h"
 
 namespace {
 

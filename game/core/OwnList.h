@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScoreRow.h"
+#include "game/core/ScoreRow.h"
 
 #include <QDate>
 #include <QString>

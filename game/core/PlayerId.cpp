@@ -1,6 +1,6 @@
-#include "PlayerId.h"
+#include "game/core/PlayerId.h"
 
-#include "SysInfo.h"
+#include "platform/core/SysInfo.h"
 
 QString PlayerIdFromAdapters(const std::optional<QList<QByteArray>>& addresses) {
     if (!addresses || addresses->isEmpty()) return {};

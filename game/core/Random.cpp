@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "game/core/Random.h"
 
 #include <chrono>
 

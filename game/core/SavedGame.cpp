@@ -1,7 +1,7 @@
-#include "SavedGame.h"
+#include "game/core/SavedGame.h"
 
-#include "AnsiCodec.h"
-#include "WholeFile.h"
+#include "platform/core/AnsiCodec.h"
+#include "platform/core/WholeFile.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "ScoreChecks.h"
+#include "game/core/ScoreChecks.h"
 
 #include <bit>
 #include <cstdint>

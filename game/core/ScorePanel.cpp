@@ -1,7 +1,7 @@
-#include "ScorePanel.h"
+#include "game/core/ScorePanel.h"
 
-#include "GameRegistry.h"
-#include "Registry.h"
+#include "game/core/GameRegistry.h"
+#include "platform/core/Registry.h"
 
 namespace ScorePanel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OwnList.h"
-#include "ScoreRow.h"
+#include "game/core/OwnList.h"
+#include "game/core/ScoreRow.h"
 
 #include <QString>
 

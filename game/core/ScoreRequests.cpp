@@ -1,6 +1,6 @@
-#include "ScoreRequests.h"
+#include "game/core/ScoreRequests.h"
 
-#include "AnsiCodec.h"
+#include "platform/core/AnsiCodec.h"
 
 namespace ScoreRequests {
 namespace {

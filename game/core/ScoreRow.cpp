@@ -1,4 +1,4 @@
-#include "ScoreRow.h"
+#include "game/core/ScoreRow.h"
 
 QString PointsText(qint32 points) {
     return QStringLiteral("%1").arg(points, 7);

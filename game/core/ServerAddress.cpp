@@ -1,6 +1,6 @@
-#include "ServerAddress.h"
+#include "game/core/ServerAddress.h"
 
-#include "GameRegistry.h"
+#include "game/core/GameRegistry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // close button. Its pictures live in a folder of their own: its controls repeat names of the
 // main window's controls, and it is never skinned.
 
-#include "Design.h"
+#include "game/designs/Design.h"
 
 namespace Designs {
 namespace {

@@ -1,4 +1,4 @@
-#include "Design.h"
+#include "game/designs/Design.h"
 
 namespace Designs {
 

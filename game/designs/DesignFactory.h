@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Design.h"
+#include "game/designs/Design.h"
 
 #include <QFont>
 #include <QList>

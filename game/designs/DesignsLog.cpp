@@ -1,3 +1,3 @@
-#include "DesignsLog.h"
+#include "game/designs/DesignsLog.h"
 
 Q_LOGGING_CATEGORY(lcDesigns, "drubbo.designs")

@@ -1,7 +1,7 @@
 // The main window: the board window with its buttons and labels, then the developer
 // controls that the design keeps hidden (a skin may show them by name).
 
-#include "Design.h"
+#include "game/designs/Design.h"
 
 namespace Designs {
 namespace {

@@ -1,7 +1,7 @@
 // The player window: the five player slots, the player's name, year, photo and country,
 // the level, and the way on to the game or the settings.
 
-#include "Design.h"
+#include "game/designs/Design.h"
 
 namespace Designs {
 namespace {

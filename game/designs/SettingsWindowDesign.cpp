@@ -1,7 +1,7 @@
 // The settings window: a shaped picture with the sound switch, the lists of ball sets and
 // skins, the score tools and the buttons that close, hide or lead to the about box.
 
-#include "Design.h"
+#include "game/designs/Design.h"
 
 namespace Designs {
 namespace {

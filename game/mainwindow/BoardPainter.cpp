@@ -1,8 +1,8 @@
-#include "BoardPainter.h"
+#include "game/mainwindow/BoardPainter.h"
 
-#include "dx/DXDraw.h"
-#include "dx/DXImageList.h"
-#include "dx/DXSurface.h"
+#include "platform/gui/dx/DXDraw.h"
+#include "platform/gui/dx/DXImageList.h"
+#include "platform/gui/dx/DXSurface.h"
 
 namespace {
 const QString kCrossFont = QStringLiteral("Times New Roman");

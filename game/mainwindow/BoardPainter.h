@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Frame.h"
+#include "game/core/Frame.h"
 
 class TDirectDrawSurface;
 class TDXDraw;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BallTiles.h"
-#include "Frame.h"
-#include "Game.h"
-#include "GameView.h"
-#include "ScoreRow.h"
-#include "widgets/Form.h"
+#include "game/BallTiles.h"
+#include "game/core/Frame.h"
+#include "game/core/Game.h"
+#include "game/core/GameView.h"
+#include "game/core/ScoreRow.h"
+#include "platform/gui/widgets/Form.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,12 +1,12 @@
 // Undo, redo, the move log and the hidden board editor of the main window. The design
 // keeps the editor's controls hidden; no code of the game shows them.
 
-#include "Unit1.h"
+#include "game/mainwindow/Unit1.h"
 
-#include "QVPngButton.h"
-#include "widgets/ListBox.h"
-#include "widgets/Memo.h"
-#include "widgets/StaticText.h"
+#include "controls/QVPngButton.h"
+#include "platform/gui/widgets/ListBox.h"
+#include "platform/gui/widgets/Memo.h"
+#include "platform/gui/widgets/StaticText.h"
 
 void TForm1::HistoryChanged() {
     const History& h = m_game.Moves;

@@ -1,14 +1,14 @@
 // The three levels and the ball sets of the main window.
 
-#include "Unit1.h"
+#include "game/mainwindow/Unit1.h"
 
-#include "FileError.h"
-#include "Forms.h"
-#include "QVPngButton.h"
-#include "UnitUser.h"
-#include "dx/DXDraw.h"
-#include "dx/DXTimer.h"
-#include "widgets/Image.h"
+#include "platform/core/FileError.h"
+#include "game/Forms.h"
+#include "controls/QVPngButton.h"
+#include "game/playerwindow/UnitUser.h"
+#include "platform/gui/dx/DXDraw.h"
+#include "platform/gui/dx/DXTimer.h"
+#include "platform/gui/widgets/Image.h"
 
 #include <QFileInfo>
 

@@ -1,18 +1,18 @@
 // The main window's side of the score server: the online list around the score and the
 // top-list page.
 
-#include "Unit1.h"
+#include "game/mainwindow/Unit1.h"
 
-#include "Countries.h"
-#include "Forms.h"
-#include "HttpClient.h"
-#include "OnlineList.h"
-#include "ScoreRequests.h"
-#include "ServerAddress.h"
-#include "UnitSettings.h"
-#include "UnitUser.h"
-#include "widgets/ComboBoxEx.h"
-#include "widgets/JvLabel.h"
+#include "game/core/Countries.h"
+#include "game/Forms.h"
+#include "platform/core/HttpClient.h"
+#include "game/core/OnlineList.h"
+#include "game/core/ScoreRequests.h"
+#include "game/core/ServerAddress.h"
+#include "game/settingswindow/UnitSettings.h"
+#include "game/playerwindow/UnitUser.h"
+#include "platform/gui/widgets/ComboBoxEx.h"
+#include "platform/gui/widgets/JvLabel.h"
 
 #include <QLoggingCategory>
 

@@ -1,21 +1,21 @@
 // Loading a named player into the running game and saving the current one: the own list,
 // the game in progress, the ball set and the skin.
 
-#include "Unit1.h"
+#include "game/mainwindow/Unit1.h"
 
-#include "Application.h"
-#include "ErrorHandler.h"
-#include "Forms.h"
-#include "GameRegistry.h"
-#include "OwnListGrid.h"
-#include "PlayersLog.h"
-#include "Registry.h"
-#include "UnitSettings.h"
-#include "UnitUser.h"
-#include "widgets/AnimatedImage.h"
-#include "widgets/JvComboBox.h"
-#include "widgets/JvImageComboBox.h"
-#include "widgets/StringGrid.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/ErrorHandler.h"
+#include "game/Forms.h"
+#include "game/core/GameRegistry.h"
+#include "game/OwnListGrid.h"
+#include "game/PlayersLog.h"
+#include "platform/core/Registry.h"
+#include "game/settingswindow/UnitSettings.h"
+#include "game/playerwindow/UnitUser.h"
+#include "platform/gui/widgets/AnimatedImage.h"
+#include "platform/gui/widgets/JvComboBox.h"
+#include "platform/gui/widgets/JvImageComboBox.h"
+#include "platform/gui/widgets/StringGrid.h"
 
 namespace {
 

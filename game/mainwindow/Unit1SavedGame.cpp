@@ -1,13 +1,13 @@
 // The saved game of the current player: written whole on every save of the player, read
 // back when the player is loaded (and by the hidden editor's buttons).
 
-#include "Unit1.h"
+#include "game/mainwindow/Unit1.h"
 
-#include "FileError.h"
-#include "FileNotice.h"
-#include "SavedGame.h"
-#include "UnitUser.h"
-#include "widgets/SpinEdit.h"
+#include "platform/core/FileError.h"
+#include "game/FileNotice.h"
+#include "game/core/SavedGame.h"
+#include "game/playerwindow/UnitUser.h"
+#include "platform/gui/widgets/SpinEdit.h"
 
 void TForm1::BtnSaveClick(QObject*) {
     const QString path = SavedGamePath(DataFolder, CurrentPlayer);

@@ -1,19 +1,19 @@
 // The score panel on the left of the main window: its three modes, the rows it shows and
 // their drawing into the picture ImageScore.
 
-#include "Unit1.h"
+#include "game/mainwindow/Unit1.h"
 
-#include "OwnListGrid.h"
+#include "game/OwnListGrid.h"
 
-#include "Countries.h"
-#include "Forms.h"
-#include "GameRegistry.h"
-#include "QVPngButton.h"
-#include "ScorePanel.h"
-#include "UnitUser.h"
-#include "widgets/Image.h"
-#include "widgets/JvLabel.h"
-#include "widgets/StringGrid.h"
+#include "game/core/Countries.h"
+#include "game/Forms.h"
+#include "game/core/GameRegistry.h"
+#include "controls/QVPngButton.h"
+#include "game/core/ScorePanel.h"
+#include "game/playerwindow/UnitUser.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/JvLabel.h"
+#include "platform/gui/widgets/StringGrid.h"
 
 #include <QPainter>
 

@@ -1,22 +1,22 @@
 // The drawing surface of the main window: its initialisation, the frame, the ball
 // sprites, the waits of the falling balls, full screen and the boss key.
 
-#include "Unit1.h"
+#include "game/mainwindow/Unit1.h"
 
-#include "Application.h"
-#include "BoardPainter.h"
-#include "BoardRules.h"
-#include "Forms.h"
-#include "Random.h"
-#include "UnitSettings.h"
-#include "dx/DXDraw.h"
-#include "dx/DXImageList.h"
-#include "dx/DXSurface.h"
-#include "dx/DXTimer.h"
-#include "dx/DXWaveList.h"
-#include "widgets/Bevel.h"
-#include "widgets/Image.h"
-#include "widgets/SpeedButton.h"
+#include "platform/gui/Application.h"
+#include "game/mainwindow/BoardPainter.h"
+#include "game/core/BoardRules.h"
+#include "game/Forms.h"
+#include "game/core/Random.h"
+#include "game/settingswindow/UnitSettings.h"
+#include "platform/gui/dx/DXDraw.h"
+#include "platform/gui/dx/DXImageList.h"
+#include "platform/gui/dx/DXSurface.h"
+#include "platform/gui/dx/DXTimer.h"
+#include "platform/gui/dx/DXWaveList.h"
+#include "platform/gui/widgets/Bevel.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/SpeedButton.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,15 +1,15 @@
 // The main window as a window: its shape, dragging it by its background, its activation
 // and the three buttons that leave it (settings, change of player, close).
 
-#include "Unit1.h"
+#include "game/mainwindow/Unit1.h"
 
-#include "Application.h"
-#include "Forms.h"
-#include "PngToFrm.h"
-#include "UnitSettings.h"
-#include "UnitUser.h"
-#include "WindowDrag.h"
-#include "widgets/Image.h"
+#include "platform/gui/Application.h"
+#include "game/Forms.h"
+#include "controls/PngToFrm.h"
+#include "game/settingswindow/UnitSettings.h"
+#include "game/playerwindow/UnitUser.h"
+#include "game/WindowDrag.h"
+#include "platform/gui/widgets/Image.h"
 
 #include <QMouseEvent>
 #include <QShowEvent>

@@ -1,25 +1,25 @@
 // The main window built from its design, and every handler of its controls hung in one
 // place: the design only builds, this window looks its controls up and wires them.
 
-#include "Unit1.h"
+#include "game/mainwindow/Unit1.h"
 
-#include "DesignFactory.h"
-#include "QVPngButton.h"
-#include "WindowDrag.h"
-#include "dx/DXDraw.h"
-#include "dx/DXTimer.h"
-#include "widgets/AnimatedImage.h"
-#include "widgets/Bevel.h"
-#include "widgets/Image.h"
-#include "widgets/JvLabel.h"
-#include "widgets/Label.h"
-#include "widgets/ListBox.h"
-#include "widgets/Memo.h"
-#include "widgets/Panel.h"
-#include "widgets/SpeedButton.h"
-#include "widgets/SpinEdit.h"
-#include "widgets/StaticText.h"
-#include "widgets/StringGrid.h"
+#include "game/designs/DesignFactory.h"
+#include "controls/QVPngButton.h"
+#include "game/WindowDrag.h"
+#include "platform/gui/dx/DXDraw.h"
+#include "platform/gui/dx/DXTimer.h"
+#include "platform/gui/widgets/AnimatedImage.h"
+#include "platform/gui/widgets/Bevel.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/JvLabel.h"
+#include "platform/gui/widgets/Label.h"
+#include "platform/gui/widgets/ListBox.h"
+#include "platform/gui/widgets/Memo.h"
+#include "platform/gui/widgets/Panel.h"
+#include "platform/gui/widgets/SpeedButton.h"
+#include "platform/gui/widgets/SpinEdit.h"
+#include "platform/gui/widgets/StaticText.h"
+#include "platform/gui/widgets/StringGrid.h"
 
 #include <QTimer>
 

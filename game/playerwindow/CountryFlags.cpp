@@ -1,6 +1,6 @@
-#include "CountryFlags.h"
+#include "game/playerwindow/CountryFlags.h"
 
-#include "Countries.h"
+#include "game/core/Countries.h"
 
 #include <QIconEngine>
 #include <QPainter>

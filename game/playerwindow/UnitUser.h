@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CountryFlags.h"
-#include "widgets/Form.h"
+#include "game/playerwindow/CountryFlags.h"
+#include "platform/gui/widgets/Form.h"
 
 #include <QList>
 #include <QString>

@@ -1,20 +1,20 @@
 // The player window built from its design, its handlers hung in one place, its shape and
 // dragging it by its background.
 
-#include "UnitUser.h"
+#include "game/playerwindow/UnitUser.h"
 
-#include "WindowDrag.h"
+#include "game/WindowDrag.h"
 
-#include "Application.h"
-#include "DesignFactory.h"
-#include "Forms.h"
-#include "PngToFrm.h"
-#include "QVPngButton.h"
-#include "Unit1.h"
-#include "UnitSettings.h"
-#include "widgets/ComboBoxEx.h"
-#include "widgets/Edit.h"
-#include "widgets/Image.h"
+#include "platform/gui/Application.h"
+#include "game/designs/DesignFactory.h"
+#include "game/Forms.h"
+#include "controls/PngToFrm.h"
+#include "controls/QVPngButton.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/settingswindow/UnitSettings.h"
+#include "platform/gui/widgets/ComboBoxEx.h"
+#include "platform/gui/widgets/Edit.h"
+#include "platform/gui/widgets/Image.h"
 
 #include <QMouseEvent>
 #include <QShowEvent>

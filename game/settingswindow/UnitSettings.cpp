@@ -1,15 +1,15 @@
-#include "UnitSettings.h"
+#include "game/settingswindow/UnitSettings.h"
 
-#include "Design.h"
-#include "Dialogs.h"
-#include "Fonts.h"
-#include "Forms.h"
-#include "HttpClient.h"
-#include "OwnListGrid.h"
-#include "QVPngButton.h"
-#include "Unit1.h"
-#include "UnitUser.h"
-#include "widgets/StringGrid.h"
+#include "game/designs/Design.h"
+#include "platform/gui/Dialogs.h"
+#include "platform/gui/Fonts.h"
+#include "game/Forms.h"
+#include "platform/core/HttpClient.h"
+#include "game/OwnListGrid.h"
+#include "controls/QVPngButton.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/playerwindow/UnitUser.h"
+#include "platform/gui/widgets/StringGrid.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

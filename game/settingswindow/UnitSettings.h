@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/Form.h"
+#include "platform/gui/widgets/Form.h"
 
 #include <QString>
 

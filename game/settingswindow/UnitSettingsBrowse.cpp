@@ -1,10 +1,10 @@
 // Opening a web address: with the browser the registry's classes branch names, else through
 // the desktop.
 
-#include "UnitSettings.h"
+#include "game/settingswindow/UnitSettings.h"
 
-#include "Registry.h"
-#include "Shell.h"
+#include "platform/core/Registry.h"
+#include "platform/gui/Shell.h"
 
 #include <QFileInfo>
 

@@ -1,19 +1,19 @@
 // The ball-set and skin lists: filled once at creation, applied when a choice is made.
 
-#include "UnitSettings.h"
+#include "game/settingswindow/UnitSettings.h"
 
-#include "BallTiles.h"
-#include "Forms.h"
-#include "GameFolders.h"
-#include "Paths.h"
-#include "SkinFormat.h"
-#include "SkinReader.h"
-#include "Unit1.h"
-#include "UnitUser.h"
-#include "dx/DXDraw.h"
-#include "widgets/Bevel.h"
-#include "widgets/Image.h"
-#include "widgets/JvImageComboBox.h"
+#include "game/BallTiles.h"
+#include "game/Forms.h"
+#include "game/core/GameFolders.h"
+#include "platform/core/Paths.h"
+#include "skin/SkinFormat.h"
+#include "skin/SkinReader.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/playerwindow/UnitUser.h"
+#include "platform/gui/dx/DXDraw.h"
+#include "platform/gui/widgets/Bevel.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/JvImageComboBox.h"
 
 #include <QPixmap>
 

@@ -1,16 +1,16 @@
 // The upload of the current player's online records to the score server.
 
-#include "UnitSettings.h"
+#include "game/settingswindow/UnitSettings.h"
 
-#include "AnsiCodec.h"
-#include "Dialogs.h"
-#include "Forms.h"
-#include "GameRegistry.h"
-#include "HttpClient.h"
-#include "ScoreRequests.h"
-#include "ServerAddress.h"
-#include "Unit1.h"
-#include "UnitUser.h"
+#include "platform/core/AnsiCodec.h"
+#include "platform/gui/Dialogs.h"
+#include "game/Forms.h"
+#include "game/core/GameRegistry.h"
+#include "platform/core/HttpClient.h"
+#include "game/core/ScoreRequests.h"
+#include "game/core/ServerAddress.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/playerwindow/UnitUser.h"
 
 #include <QLoggingCategory>
 

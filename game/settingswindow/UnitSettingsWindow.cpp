@@ -1,15 +1,15 @@
 // The settings window as a window: its shape, dragging it (the player and main windows follow)
 // and the buttons that close it, hide the game or open the about box.
 
-#include "UnitSettings.h"
+#include "game/settingswindow/UnitSettings.h"
 
-#include "Forms.h"
-#include "PngToFrm.h"
-#include "Unit1.h"
-#include "UnitInfo.h"
-#include "UnitUser.h"
-#include "WindowDrag.h"
-#include "widgets/Image.h"
+#include "game/Forms.h"
+#include "controls/PngToFrm.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/aboutbox/UnitInfo.h"
+#include "game/playerwindow/UnitUser.h"
+#include "game/WindowDrag.h"
+#include "platform/gui/widgets/Image.h"
 
 #include <QMouseEvent>
 #include <QShowEvent>

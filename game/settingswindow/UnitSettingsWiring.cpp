@@ -1,15 +1,15 @@
 // The settings window built from its design, and every handler of its controls hung in one
 // place.
 
-#include "UnitSettings.h"
+#include "game/settingswindow/UnitSettings.h"
 
-#include "DesignFactory.h"
-#include "Forms.h"
-#include "QVPngButton.h"
-#include "Unit1.h"
-#include "WindowDrag.h"
-#include "widgets/Image.h"
-#include "widgets/JvImageComboBox.h"
+#include "game/designs/DesignFactory.h"
+#include "game/Forms.h"
+#include "controls/QVPngButton.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/WindowDrag.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/JvImageComboBox.h"
 
 void TFrmSet::CreateDesign() {
     const Designs::WindowDesign& design = Designs::settingsWindow();

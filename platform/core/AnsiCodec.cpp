@@ -1,4 +1,4 @@
-#include "AnsiCodec.h"
+#include "platform/core/AnsiCodec.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,4 +1,4 @@
-#include "ColorKey.h"
+#include "platform/core/ColorKey.h"
 
 QImage colorKeyed(const QImage& picture, QRgb key) {
     if (picture.isNull()) return {};

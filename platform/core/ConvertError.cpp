@@ -1,4 +1,4 @@
-#include "ConvertError.h"
+#include "platform/core/ConvertError.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "HttpClient.h"
+#include "platform/core/HttpClient.h"
 
 #include <QEventLoop>
 #include <QLoggingCategory>

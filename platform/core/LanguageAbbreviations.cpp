@@ -1,4 +1,4 @@
-#include "SysInfo.h"
+#include "platform/core/SysInfo.h"
 
 #include <QLocale>
 

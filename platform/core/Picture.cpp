@@ -1,6 +1,6 @@
-#include "Picture.h"
+#include "platform/core/Picture.h"
 
-#include "WholeFile.h"
+#include "platform/core/WholeFile.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "PngImage.h"
+#include "platform/core/PngImage.h"
 
-#include "ColorKey.h"
-#include "WholeFile.h"
+#include "platform/core/ColorKey.h"
+#include "platform/core/WholeFile.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Registry.h"
+#include "platform/core/Registry.h"
 
-#include "RegistryStore.h"
+#include "platform/core/RegistryStore.h"
 
 #include <algorithm>
 

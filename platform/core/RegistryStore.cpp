@@ -1,6 +1,6 @@
-#include "RegistryStore.h"
+#include "platform/core/RegistryStore.h"
 
-#include "WholeFile.h"
+#include "platform/core/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

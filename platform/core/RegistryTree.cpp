@@ -1,4 +1,4 @@
-#include "RegistryTree.h"
+#include "platform/core/RegistryTree.h"
 
 #include <QStringDecoder>
 #include <QStringList>

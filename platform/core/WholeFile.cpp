@@ -1,4 +1,4 @@
-#include "WholeFile.h"
+#include "platform/core/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "ErrorHandler.h"
+#include "platform/gui/ErrorHandler.h"
 
-#include "Application.h"
-#include "Dialogs.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Dialogs.h"
 
 #include <QApplication>
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
-#include "GuardedApplication.h"
+#include "platform/gui/GuardedApplication.h"
 
-#include "ErrorHandler.h"
+#include "platform/gui/ErrorHandler.h"
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

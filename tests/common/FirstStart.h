@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Paths.h"
-#include "RegistryStore.h"
-#include "Startup.h"
+#include "platform/core/Paths.h"
+#include "platform/core/RegistryStore.h"
+#include "game/Startup.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GuardedApplication.h"
+#include "platform/gui/GuardedApplication.h"
 
 #include <QtTest>
 

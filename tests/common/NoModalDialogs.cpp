@@ -1,7 +1,7 @@
 // Linked into every test program with windows: a dialog no test asked for is logged and
 // answered "Cancel" at once, so an unexpected message can fail a test but never hang it.
 
-#include "Dialogs.h"
+#include "platform/gui/Dialogs.h"
 
 #include <QDebug>
 

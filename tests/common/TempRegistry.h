@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegistryStore.h"
+#include "platform/core/RegistryStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PngImage.h"
+#include "platform/core/PngImage.h"
 
 #include <QColor>
 #include <QFont>

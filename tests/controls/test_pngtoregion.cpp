@@ -1,8 +1,8 @@
 // The window shape cut from a picture's alpha, and the window that takes it.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "Picture.h"
-#include "PngImage.h"
-#include "PngToFrm.h"
+#include "platform/core/Picture.h"
+#include "platform/core/PngImage.h"
+#include "controls/PngToFrm.h"
 
 #include <QPainter>
 #include <QTemporaryDir>

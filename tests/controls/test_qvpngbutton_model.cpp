@@ -1,6 +1,6 @@
 // The image button's model: published properties, their defaults and writers.
-#include "ControlsTestSupport.h"
-#include "QVPngButton.h"
+#include "tests/controls/ControlsTestSupport.h"
+#include "controls/QVPngButton.h"
 
 #include <QMenu>
 #include <QMetaEnum>

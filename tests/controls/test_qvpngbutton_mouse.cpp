@@ -2,8 +2,8 @@
 // double-click and the drop-down menu. Mouse input goes through the window system,
 // as real input does, so Qt's own grab and enter/leave rules apply.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "ControlsTestSupport.h"
-#include "QVPngButton.h"
+#include "tests/controls/ControlsTestSupport.h"
+#include "controls/QVPngButton.h"
 
 #include <QEnterEvent>
 #include <QMenu>

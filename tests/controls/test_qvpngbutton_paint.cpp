@@ -1,6 +1,6 @@
 // The image button's painting, checked on the pixels it leaves.
-#include "ControlsTestSupport.h"
-#include "QVPngButton.h"
+#include "tests/controls/ControlsTestSupport.h"
+#include "controls/QVPngButton.h"
 
 #include <QEnterEvent>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 // The click region: invisible at run time, outlined in design mode, and its events.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "ControlsTestSupport.h"
-#include "QVProMouseRegion.h"
+#include "tests/controls/ControlsTestSupport.h"
+#include "controls/QVProMouseRegion.h"
 
 #include <QEnterEvent>
 #include <QMetaProperty>

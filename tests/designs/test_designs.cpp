@@ -1,11 +1,11 @@
-#include "DesignFactory.h"
-#include "QVPngButton.h"
-#include "widgets/ComboBoxEx.h"
-#include "widgets/Control.h"
-#include "widgets/Edit.h"
-#include "widgets/Image.h"
-#include "widgets/Label.h"
-#include "widgets/SpeedButton.h"
+#include "game/designs/DesignFactory.h"
+#include "controls/QVPngButton.h"
+#include "platform/gui/widgets/ComboBoxEx.h"
+#include "platform/gui/widgets/Control.h"
+#include "platform/gui/widgets/Edit.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/Label.h"
+#include "platform/gui/widgets/SpeedButton.h"
 
 #include <QFile>
 #include <QSet>

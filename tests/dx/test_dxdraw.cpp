@@ -1,6 +1,6 @@
-#include "Application.h"
-#include "dx/DXDraw.h"
-#include "dx/DXSurface.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/dx/DXDraw.h"
+#include "platform/gui/dx/DXSurface.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "dx/DXDraw.h"
-#include "dx/DXImageList.h"
+#include "platform/gui/dx/DXDraw.h"
+#include "platform/gui/dx/DXImageList.h"
 
 #include <QtTest>
 

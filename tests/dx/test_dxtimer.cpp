@@ -1,5 +1,5 @@
-#include "Application.h"
-#include "dx/DXTimer.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/dx/DXTimer.h"
 
 #include <QElapsedTimer>
 #include <QThread>

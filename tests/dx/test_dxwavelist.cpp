@@ -1,4 +1,4 @@
-#include "dx/DXWaveList.h"
+#include "platform/gui/dx/DXWaveList.h"
 
 #include <QtTest>
 

@@ -6,7 +6,7 @@
 // pair in the top row. Taking the pair drops nothing (nothing lies above it) and closes no
 // column, so the game is over after that move. Prints the pair's cells as "column row" lines.
 
-#include "SavedGame.h"
+#include "game/core/SavedGame.h"
 
 #include <QByteArray>
 #include <QString>

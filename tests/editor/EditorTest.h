@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FormEdytor.h"
-#include "Paths.h"
-#include "widgets/ListBox.h"
+#include "editor/FormEdytor.h"
+#include "platform/core/Paths.h"
+#include "platform/gui/widgets/ListBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,19 +1,19 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "EditorTest.h"
-#include "FormEdytor.h"
-#include "GuardedTestMain.h"
-#include "JvBevel.h"
-#include "QVPngButton.h"
-#include "RecordingDialogs.h"
-#include "SkinFormat.h"
-#include "widgets/Edit.h"
-#include "widgets/Image.h"
-#include "widgets/PropertyGrid.h"
-#include "widgets/JvLabel.h"
-#include "widgets/Memo.h"
-#include "widgets/Panel.h"
+#include "tests/editor/EditorTest.h"
+#include "editor/FormEdytor.h"
+#include "tests/common/GuardedTestMain.h"
+#include "editor/JvBevel.h"
+#include "controls/QVPngButton.h"
+#include "tests/common/RecordingDialogs.h"
+#include "skin/SkinFormat.h"
+#include "platform/gui/widgets/Edit.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/PropertyGrid.h"
+#include "platform/gui/widgets/JvLabel.h"
+#include "platform/gui/widgets/Memo.h"
+#include "platform/gui/widgets/Panel.h"
 
 #include <QComboBox>
 #include <QDirIterator>

@@ -1,20 +1,20 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "EditorTest.h"
-#include "FileError.h"
-#include "FormEdytor.h"
-#include "GuardedTestMain.h"
-#include "JvBevel.h"
-#include "Paths.h"
-#include "QVPngButton.h"
-#include "RecordingDialogs.h"
-#include "widgets/Edit.h"
-#include "widgets/Image.h"
-#include "widgets/ListBox.h"
-#include "widgets/Memo.h"
-#include "widgets/Panel.h"
-#include "widgets/StringGrid.h"
+#include "tests/editor/EditorTest.h"
+#include "platform/core/FileError.h"
+#include "editor/FormEdytor.h"
+#include "tests/common/GuardedTestMain.h"
+#include "editor/JvBevel.h"
+#include "platform/core/Paths.h"
+#include "controls/QVPngButton.h"
+#include "tests/common/RecordingDialogs.h"
+#include "platform/gui/widgets/Edit.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/ListBox.h"
+#include "platform/gui/widgets/Memo.h"
+#include "platform/gui/widgets/Panel.h"
+#include "platform/gui/widgets/StringGrid.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the saved-game reader. Whatever it accepts must keep the limits of a
 // valid file, come back unchanged from the writer, and load into a game whose next save is valid.
-#include "SavedGame.h"
+#include "game/core/SavedGame.h"
 
 #include <QLoggingCategory>
 

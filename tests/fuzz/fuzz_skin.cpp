@@ -1,19 +1,19 @@
 // Feeds arbitrary bytes to the skin reader, as the game reads a skin into a window holding a
 // control of every class it knows. A bad file may stop the reading with its error; it must
 // never crash, hang or leave a message entry outside the table.
-#include "ConvertError.h"
-#include "FileError.h"
-#include "QVPngButton.h"
-#include "SkinFormat.h"
-#include "SkinReader.h"
-#include "widgets/Bevel.h"
-#include "widgets/ComboBoxEx.h"
-#include "widgets/Edit.h"
-#include "widgets/Image.h"
-#include "widgets/JvComboBox.h"
-#include "widgets/JvImageComboBox.h"
-#include "widgets/JvLabel.h"
-#include "widgets/Label.h"
+#include "platform/core/ConvertError.h"
+#include "platform/core/FileError.h"
+#include "controls/QVPngButton.h"
+#include "skin/SkinFormat.h"
+#include "skin/SkinReader.h"
+#include "platform/gui/widgets/Bevel.h"
+#include "platform/gui/widgets/ComboBoxEx.h"
+#include "platform/gui/widgets/Edit.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/JvComboBox.h"
+#include "platform/gui/widgets/JvImageComboBox.h"
+#include "platform/gui/widgets/JvLabel.h"
+#include "platform/gui/widgets/Label.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "HttpClient.h"
-#include "ScoreServer.h"
+#include "platform/core/HttpClient.h"
+#include "tests/scoreserver/ScoreServer.h"
 
 #include <QTcpServer>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "Picture.h"
-#include "PngImage.h"
+#include "platform/core/Picture.h"
+#include "platform/core/PngImage.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The property grid: which rows it makes, what they show, and editing through its editors.
-#include "QVPngButton.h"
-#include "RecordingDialogs.h"
-#include "widgets/Image.h"
-#include "widgets/PropertyGrid.h"
+#include "controls/QVPngButton.h"
+#include "tests/common/RecordingDialogs.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/PropertyGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>

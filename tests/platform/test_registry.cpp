@@ -1,6 +1,6 @@
-#include "Registry.h"
-#include "RegistryStore.h"
-#include "TempRegistry.h"
+#include "platform/core/Registry.h"
+#include "platform/core/RegistryStore.h"
+#include "tests/common/TempRegistry.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "Dialogs.h"
-#include "Paths.h"
-#include "Shell.h"
-#include "SysInfo.h"
+#include "platform/gui/Dialogs.h"
+#include "platform/core/Paths.h"
+#include "platform/gui/Shell.h"
+#include "platform/core/SysInfo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "ScoreServer.h"
+#include "tests/scoreserver/ScoreServer.h"
 
-#include "AnsiCodec.h"
-#include "ScoreChecks.h"
+#include "platform/core/AnsiCodec.h"
+#include "game/core/ScoreChecks.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

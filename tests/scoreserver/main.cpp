@@ -1,7 +1,7 @@
 // Runs the score server by hand, for trying the game's online list and upload locally:
 //   DrubboScoreServer [--demo] [port]    (default port 8080, the game's default server address)
 // --demo fills each level's list with 25 made-up players.
-#include "ScoreServer.h"
+#include "tests/scoreserver/ScoreServer.h"
 
 #include <QCoreApplication>
 #include <QStringList>

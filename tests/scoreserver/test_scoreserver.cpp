@@ -1,6 +1,6 @@
-#include "AnsiCodec.h"
-#include "ScoreChecks.h"
-#include "ScoreServer.h"
+#include "platform/core/AnsiCodec.h"
+#include "game/core/ScoreChecks.h"
+#include "tests/scoreserver/ScoreServer.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

@@ -1,13 +1,13 @@
-#include "ConvertError.h"
-#include "FileError.h"
-#include "QVPngButton.h"
-#include "SkinFormat.h"
-#include "SkinReader.h"
-#include "SkinWriter.h"
-#include "TColor.h"
-#include "widgets/Edit.h"
-#include "widgets/Image.h"
-#include "widgets/JvLabel.h"
+#include "platform/core/ConvertError.h"
+#include "platform/core/FileError.h"
+#include "controls/QVPngButton.h"
+#include "skin/SkinFormat.h"
+#include "skin/SkinReader.h"
+#include "skin/SkinWriter.h"
+#include "platform/gui/TColor.h"
+#include "platform/gui/widgets/Edit.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/JvLabel.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

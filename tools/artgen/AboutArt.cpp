@@ -1,14 +1,14 @@
-#include "AboutArt.h"
+#include "tools/artgen/AboutArt.h"
 
-#include "ArtWriter.h"
-#include "BackgroundArt.h"
-#include "BallArt.h"
-#include "ButtonArt.h"
-#include "Decor.h"
-#include "Lettering.h"
-#include "MainLayout.h"
-#include "Palette.h"
-#include "SettingsArt.h"
+#include "tools/artgen/ArtWriter.h"
+#include "tools/artgen/BackgroundArt.h"
+#include "tools/artgen/BallArt.h"
+#include "tools/artgen/ButtonArt.h"
+#include "tools/artgen/Decor.h"
+#include "tools/artgen/Lettering.h"
+#include "tools/artgen/MainLayout.h"
+#include "tools/artgen/Palette.h"
+#include "tools/artgen/SettingsArt.h"
 
 #include <QLinearGradient>
 #include <QPainter>

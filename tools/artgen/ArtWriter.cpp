@@ -1,6 +1,6 @@
-#include "ArtWriter.h"
+#include "tools/artgen/ArtWriter.h"
 
-#include "LittleEndian.h"
+#include "tools/artgen/LittleEndian.h"
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>

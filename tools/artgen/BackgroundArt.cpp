@@ -1,13 +1,13 @@
-#include "BackgroundArt.h"
+#include "tools/artgen/BackgroundArt.h"
 
-#include "ArtWriter.h"
-#include "BallArt.h"
-#include "Decor.h"
-#include "MainLayout.h"
-#include "Noise.h"
-#include "Palette.h"
-#include "Raster.h"
-#include "Rng.h"
+#include "tools/artgen/ArtWriter.h"
+#include "tools/artgen/BallArt.h"
+#include "tools/artgen/Decor.h"
+#include "tools/artgen/MainLayout.h"
+#include "tools/artgen/Noise.h"
+#include "tools/artgen/Palette.h"
+#include "tools/artgen/Raster.h"
+#include "tools/artgen/Rng.h"
 
 #include <QLinearGradient>
 #include <QPainter>

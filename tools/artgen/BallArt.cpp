@@ -1,8 +1,8 @@
-#include "BallArt.h"
+#include "tools/artgen/BallArt.h"
 
-#include "ArtWriter.h"
-#include "Palette.h"
-#include "Raster.h"
+#include "tools/artgen/ArtWriter.h"
+#include "tools/artgen/Palette.h"
+#include "tools/artgen/Raster.h"
 
 #include <QPainter>
 #include <QPainterPath>

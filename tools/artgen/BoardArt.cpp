@@ -1,10 +1,10 @@
-#include "BoardArt.h"
+#include "tools/artgen/BoardArt.h"
 
-#include "ArtWriter.h"
-#include "Noise.h"
-#include "Palette.h"
-#include "Raster.h"
-#include "Rng.h"
+#include "tools/artgen/ArtWriter.h"
+#include "tools/artgen/Noise.h"
+#include "tools/artgen/Palette.h"
+#include "tools/artgen/Raster.h"
+#include "tools/artgen/Rng.h"
 
 #include <QPainter>
 #include <QRadialGradient>

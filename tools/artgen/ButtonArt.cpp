@@ -1,12 +1,12 @@
-#include "ButtonArt.h"
+#include "tools/artgen/ButtonArt.h"
 
-#include "ArtWriter.h"
-#include "BackgroundArt.h"
-#include "BallArt.h"
-#include "Decor.h"
-#include "MainLayout.h"
-#include "Palette.h"
-#include "Raster.h"
+#include "tools/artgen/ArtWriter.h"
+#include "tools/artgen/BackgroundArt.h"
+#include "tools/artgen/BallArt.h"
+#include "tools/artgen/Decor.h"
+#include "tools/artgen/MainLayout.h"
+#include "tools/artgen/Palette.h"
+#include "tools/artgen/Raster.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
-#include "ContactSheet.h"
+#include "tools/artgen/ContactSheet.h"
 
-#include "MainLayout.h"
-#include "Palette.h"
-#include "Rng.h"
+#include "tools/artgen/MainLayout.h"
+#include "tools/artgen/Palette.h"
+#include "tools/artgen/Rng.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "Decor.h"
+#include "tools/artgen/Decor.h"
 
-#include "Noise.h"
-#include "Palette.h"
-#include "Raster.h"
+#include "tools/artgen/Noise.h"
+#include "tools/artgen/Palette.h"
+#include "tools/artgen/Raster.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "Lettering.h"
+#include "tools/artgen/Lettering.h"
 
-#include "Palette.h"
+#include "tools/artgen/Palette.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "Noise.h"
+#include "tools/artgen/Noise.h"
 
-#include "Rng.h"
+#include "tools/artgen/Rng.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
-#include "PlayerArt.h"
+#include "tools/artgen/PlayerArt.h"
 
-#include "ArtWriter.h"
-#include "BackgroundArt.h"
-#include "BallArt.h"
-#include "ButtonArt.h"
-#include "Decor.h"
-#include "MainLayout.h"
-#include "Palette.h"
-#include "Raster.h"
+#include "tools/artgen/ArtWriter.h"
+#include "tools/artgen/BackgroundArt.h"
+#include "tools/artgen/BallArt.h"
+#include "tools/artgen/ButtonArt.h"
+#include "tools/artgen/Decor.h"
+#include "tools/artgen/MainLayout.h"
+#include "tools/artgen/Palette.h"
+#include "tools/artgen/Raster.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "Raster.h"
+#include "tools/artgen/Raster.h"
 
 #include <QPainter>
 

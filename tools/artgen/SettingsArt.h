@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ButtonArt.h"
+#include "tools/artgen/ButtonArt.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SkinThemes.h"
+#include "tools/skinthemes/SkinThemes.h"
 
 #include <QImage>
 #include <QPainterPath>

@@ -1,14 +1,14 @@
 // The themed skins' window backgrounds: each theme's own outline, texture and panels, laid out
 // around the controls where the theme places them.
 
-#include "SkinArt.h"
+#include "tools/artgen/SkinArt.h"
 
-#include "ArtWriter.h"
-#include "BallArt.h"
-#include "Decor.h"
-#include "Lettering.h"
-#include "Raster.h"
-#include "Rng.h"
+#include "tools/artgen/ArtWriter.h"
+#include "tools/artgen/BallArt.h"
+#include "tools/artgen/Decor.h"
+#include "tools/artgen/Lettering.h"
+#include "tools/artgen/Raster.h"
+#include "tools/artgen/Rng.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -2,13 +2,13 @@
 // buttons draw their captions themselves, in the theme's type, so the pictures carry a face
 // and, on the small window buttons, an icon.
 
-#include "SkinArt.h"
+#include "tools/artgen/SkinArt.h"
 
-#include "ArtWriter.h"
-#include "ButtonArt.h"
-#include "Decor.h"
-#include "Palette.h"
-#include "Raster.h"
+#include "tools/artgen/ArtWriter.h"
+#include "tools/artgen/ButtonArt.h"
+#include "tools/artgen/Decor.h"
+#include "tools/artgen/Palette.h"
+#include "tools/artgen/Raster.h"
 
 #include <QPainter>
 #include <QTransform>

@@ -1,8 +1,8 @@
-#include "SoundArt.h"
+#include "tools/artgen/SoundArt.h"
 
-#include "ArtWriter.h"
-#include "Rng.h"
-#include "WavWriter.h"
+#include "tools/artgen/ArtWriter.h"
+#include "tools/artgen/Rng.h"
+#include "tools/artgen/WavWriter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "WavWriter.h"
+#include "tools/artgen/WavWriter.h"
 
-#include "Rng.h"
+#include "tools/artgen/Rng.h"
 
-#include "LittleEndian.h"
+#include "tools/artgen/LittleEndian.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "FlagRaster.h"
+#include "tools/flags/FlagRaster.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "GifWriter.h"
+#include "tools/flags/GifWriter.h"
 
 #include <gif_lib.h>
 

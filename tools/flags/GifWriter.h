@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FlagRaster.h"
+#include "tools/flags/FlagRaster.h"
 
 #include <QString>
 

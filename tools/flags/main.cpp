@@ -6,8 +6,8 @@
 // OUT_DIR/<code>.gif, 18 by 12 pixels. Only the codes named with --transparent keep see-through pixels;
 // every other flag is made fully opaque. The make-flags script renders the pictures and calls this.
 
-#include "FlagRaster.h"
-#include "GifWriter.h"
+#include "tools/flags/FlagRaster.h"
+#include "tools/flags/GifWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "ThemeLook.h"
+#include "tools/skingen/ThemeLook.h"
 
-#include "PngImage.h"
-#include "QVPngButton.h"
-#include "widgets/Image.h"
-#include "widgets/Label.h"
+#include "platform/core/PngImage.h"
+#include "controls/QVPngButton.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/Label.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SkinThemes.h"
+#include "tools/skinthemes/SkinThemes.h"
 
 #include <QDir>
 #include <QList>

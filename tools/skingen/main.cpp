@@ -1,9 +1,9 @@
-#include "Design.h"
-#include "DesignFactory.h"
-#include "SkinSections.h"
-#include "SkinThemes.h"
-#include "SkinWriter.h"
-#include "ThemeLook.h"
+#include "game/designs/Design.h"
+#include "game/designs/DesignFactory.h"
+#include "skin/SkinSections.h"
+#include "tools/skinthemes/SkinThemes.h"
+#include "skin/SkinWriter.h"
+#include "tools/skingen/ThemeLook.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "DXCanvas.h"
+#include "platform/gui/dx/DXCanvas.h"
 
-#include "DXDraw.h"
+#include "platform/gui/dx/DXDraw.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "DXDraw.h"
+#include "platform/gui/dx/DXDraw.h"
 
-#include "Application.h"
-#include "DXSurface.h"
-#include "DxLog.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/dx/DXSurface.h"
+#include "platform/gui/dx/DxLog.h"
 
 #include <QEvent>
 #include <QMouseEvent>

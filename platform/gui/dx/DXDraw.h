@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlEvents.h"
-#include "DXCanvas.h"
+#include "platform/gui/ControlEvents.h"
+#include "platform/gui/dx/DXCanvas.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "DXImageList.h"
+#include "platform/gui/dx/DXImageList.h"
 
-#include "DxLog.h"
+#include "platform/gui/dx/DxLog.h"
 
 TPictureCollectionItem& TDXImageList::Add() {
     m_items.push_back(std::make_unique<TPictureCollectionItem>());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureCollectionItem.h"
+#include "platform/gui/dx/PictureCollectionItem.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "DXSurface.h"
+#include "platform/gui/dx/DXSurface.h"
 
-#include "ColorKey.h"
-#include "DXDraw.h"
+#include "platform/core/ColorKey.h"
+#include "platform/gui/dx/DXDraw.h"
 
 TDirectDrawSurface::TDirectDrawSurface(TDXDraw* owner) : m_owner(owner) {
     if (m_owner) m_owner->attachSurface(this);

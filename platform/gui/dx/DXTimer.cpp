@@ -1,6 +1,6 @@
-#include "DXTimer.h"
+#include "platform/gui/dx/DXTimer.h"
 
-#include "Application.h"
+#include "platform/gui/Application.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
-#include "DXWaveList.h"
+#include "platform/gui/dx/DXWaveList.h"
 
-#include "DxLog.h"
+#include "platform/gui/dx/DxLog.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WaveCollectionItem.h"
+#include "platform/gui/dx/WaveCollectionItem.h"
 
 #include <QObject>
 #include <QString>

@@ -1,3 +1,3 @@
-#include "DxLog.h"
+#include "platform/gui/dx/DxLog.h"
 
 Q_LOGGING_CATEGORY(lcDx, "drubbo.dx")

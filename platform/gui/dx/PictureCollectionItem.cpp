@@ -1,7 +1,7 @@
-#include "PictureCollectionItem.h"
+#include "platform/gui/dx/PictureCollectionItem.h"
 
-#include "ColorKey.h"
-#include "DXDraw.h"
+#include "platform/core/ColorKey.h"
+#include "platform/gui/dx/DXDraw.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "WaveCollectionItem.h"
+#include "platform/gui/dx/WaveCollectionItem.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CustomComboBox.h"
+#include "platform/gui/widgets/CustomComboBox.h"
 
 /// A drop-down list whose items carry small pictures (the country box).
 class TComboBoxEx : public TCustomComboBox {

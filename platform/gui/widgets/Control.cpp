@@ -1,4 +1,4 @@
-#include "Control.h"
+#include "platform/gui/widgets/Control.h"
 
 TControl::TControl(QWidget* parent, const QString& name) : QWidget(parent) {
     setObjectName(name);

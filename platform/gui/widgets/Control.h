@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlEvents.h"
+#include "platform/gui/ControlEvents.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "CustomComboBox.h"
+#include "platform/gui/widgets/CustomComboBox.h"
 
 TCustomComboBox::TCustomComboBox(QWidget* parent, const QString& name) : QComboBox(parent) {
     setObjectName(name);

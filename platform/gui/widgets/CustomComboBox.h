@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BoxLook.h"
+#include "platform/gui/widgets/BoxLook.h"
 
 #include <QComboBox>
 

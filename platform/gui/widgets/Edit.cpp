@@ -1,4 +1,4 @@
-#include "Edit.h"
+#include "platform/gui/widgets/Edit.h"
 
 TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
     setObjectName(name);

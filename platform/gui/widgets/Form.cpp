@@ -1,6 +1,6 @@
-#include "Form.h"
+#include "platform/gui/widgets/Form.h"
 
-#include "ErrorHandler.h"
+#include "platform/gui/ErrorHandler.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "Image.h"
+#include "platform/gui/widgets/Image.h"
 
-#include "ColorKey.h"
+#include "platform/core/ColorKey.h"
 
 #include <QMouseEvent>
 #include <QPainter>

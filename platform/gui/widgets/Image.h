@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Control.h"
-#include "Picture.h"
+#include "platform/gui/widgets/Control.h"
+#include "platform/core/Picture.h"
 
 /// A picture control: shows its Picture at its own size or stretched to the control. A
 /// transparent one shows a bitmap without the colour of the bitmap's bottom-left pixel.

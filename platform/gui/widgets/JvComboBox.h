@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CustomComboBox.h"
+#include "platform/gui/widgets/CustomComboBox.h"
 
 /// What the two list boxes of the settings window share.
 class TJvCustomComboBox : public TCustomComboBox {

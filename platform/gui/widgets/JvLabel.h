@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Label.h"
+#include "platform/gui/widgets/Label.h"
 
 /// The labels the skins may also make bold or turn (the score and the group counter).
 /// It draws as a plain label; skins tell the two apart by the class name, which is why

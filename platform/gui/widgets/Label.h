@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "platform/gui/widgets/Control.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "ListBox.h"
+#include "platform/gui/widgets/ListBox.h"
 
 TListBox::TListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     setObjectName(name);

@@ -1,4 +1,4 @@
-#include "Memo.h"
+#include "platform/gui/widgets/Memo.h"
 
 TMemo::TMemo(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
     setObjectName(name);

@@ -1,4 +1,4 @@
-#include "Panel.h"
+#include "platform/gui/widgets/Panel.h"
 
 TPanel::TPanel(QWidget* parent, const QString& name) : TControl(parent, name) {
     setAutoFillBackground(true);

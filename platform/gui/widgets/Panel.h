@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "platform/gui/widgets/Control.h"
 
 /// A plain area filled with the window colour that holds other controls.
 class TPanel : public TControl {

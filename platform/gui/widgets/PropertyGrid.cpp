@@ -1,8 +1,8 @@
-#include "PropertyGrid.h"
+#include "platform/gui/widgets/PropertyGrid.h"
 
-#include "Dialogs.h"
-#include "PropertyGridEditor.h"
-#include "PropertyGridValues.h"
+#include "platform/gui/Dialogs.h"
+#include "platform/gui/widgets/PropertyGridEditor.h"
+#include "platform/gui/widgets/PropertyGridValues.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "PropertyGridEditor.h"
+#include "platform/gui/widgets/PropertyGridEditor.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

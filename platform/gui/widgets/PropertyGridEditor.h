@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PropertyGridValues.h"
+#include "platform/gui/widgets/PropertyGridValues.h"
 
 #include <QWidget>
 

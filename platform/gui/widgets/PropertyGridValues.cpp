@@ -1,4 +1,4 @@
-#include "PropertyGridValues.h"
+#include "platform/gui/widgets/PropertyGridValues.h"
 
 #include <QColor>
 #include <QFont>

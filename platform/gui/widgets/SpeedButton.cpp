@@ -1,4 +1,4 @@
-#include "SpeedButton.h"
+#include "platform/gui/widgets/SpeedButton.h"
 
 TSpeedButton::TSpeedButton(QWidget* parent, const QString& name, const QColor& face) : QToolButton(parent) {
     setObjectName(name);

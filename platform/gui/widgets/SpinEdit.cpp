@@ -1,4 +1,4 @@
-#include "SpinEdit.h"
+#include "platform/gui/widgets/SpinEdit.h"
 
 TJvSpinEdit::TJvSpinEdit(QWidget* parent, const QString& name, int value, int min, int max)
     : QSpinBox(parent) {

@@ -1,4 +1,4 @@
-#include "StaticText.h"
+#include "platform/gui/widgets/StaticText.h"
 
 #include <QMouseEvent>
 #include <QPainter>

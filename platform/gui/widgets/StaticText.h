@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Label.h"
+#include "platform/gui/widgets/Label.h"
 
 /// A label with a single border that can be clicked.
 class TStaticText : public TLabel {

@@ -1,4 +1,4 @@
-#include "StringGrid.h"
+#include "platform/gui/widgets/StringGrid.h"
 
 #include <QFontMetrics>
 #include <QPainter>

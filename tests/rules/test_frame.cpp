@@ -1,6 +1,6 @@
-#include "BoardFixture.h"
-#include "Frame.h"
-#include "Game.h"
+#include "tests/rules/BoardFixture.h"
+#include "game/core/Frame.h"
+#include "game/core/Game.h"
 
 #include <QtTest>
 

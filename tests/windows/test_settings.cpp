@@ -1,20 +1,20 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "BallTiles.h"
-#include "FirstStart.h"
-#include "Forms.h"
-#include "Paths.h"
-#include "QVPngButton.h"
-#include "RecordingDialogs.h"
-#include "Shell.h"
-#include "TempRegistry.h"
-#include "Unit1.h"
-#include "UnitInfo.h"
-#include "UnitSettings.h"
-#include "UnitUser.h"
-#include "widgets/Image.h"
-#include "widgets/JvImageComboBox.h"
+#include "game/BallTiles.h"
+#include "tests/common/FirstStart.h"
+#include "game/Forms.h"
+#include "platform/core/Paths.h"
+#include "controls/QVPngButton.h"
+#include "tests/common/RecordingDialogs.h"
+#include "platform/gui/Shell.h"
+#include "tests/common/TempRegistry.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/aboutbox/UnitInfo.h"
+#include "game/settingswindow/UnitSettings.h"
+#include "game/playerwindow/UnitUser.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/JvImageComboBox.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,19 +1,19 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "FirstStart.h"
-#include "Forms.h"
-#include "QVPngButton.h"
-#include "QVProMouseRegion.h"
-#include "ServerAddress.h"
-#include "Shell.h"
-#include "SysInfo.h"
-#include "TempRegistry.h"
-#include "Unit1.h"
-#include "UnitInfo.h"
-#include "UnitSettings.h"
-#include "widgets/Image.h"
-#include "widgets/Label.h"
+#include "tests/common/FirstStart.h"
+#include "game/Forms.h"
+#include "controls/QVPngButton.h"
+#include "controls/QVProMouseRegion.h"
+#include "game/core/ServerAddress.h"
+#include "platform/gui/Shell.h"
+#include "platform/core/SysInfo.h"
+#include "tests/common/TempRegistry.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/aboutbox/UnitInfo.h"
+#include "game/settingswindow/UnitSettings.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/Label.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "BoardFixture.h"
-#include "Compaction.h"
-#include "Game.h"
+#include "tests/rules/BoardFixture.h"
+#include "game/core/Compaction.h"
+#include "game/core/Game.h"
 
 #include <QtTest>
 

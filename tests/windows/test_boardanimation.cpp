@@ -1,17 +1,17 @@
 // Presses and moves go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "FirstStart.h"
-#include "Forms.h"
-#include "Frame.h"
-#include "QVPngButton.h"
-#include "Startup.h"
-#include "Unit1.h"
-#include "UnitUser.h"
-#include "dx/DXDraw.h"
-#include "dx/DXTimer.h"
-#include "widgets/Bevel.h"
-#include "widgets/Image.h"
+#include "tests/common/FirstStart.h"
+#include "game/Forms.h"
+#include "game/core/Frame.h"
+#include "controls/QVPngButton.h"
+#include "game/Startup.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/playerwindow/UnitUser.h"
+#include "platform/gui/dx/DXDraw.h"
+#include "platform/gui/dx/DXTimer.h"
+#include "platform/gui/widgets/Bevel.h"
+#include "platform/gui/widgets/Image.h"
 
 #include <QScopeGuard>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "OnlineRecord.h"
-#include "OwnList.h"
-#include "ScoreChecks.h"
+#include "game/core/OnlineRecord.h"
+#include "game/core/OwnList.h"
+#include "game/core/ScoreChecks.h"
 
 #include <QBuffer>
 #include <QImageReader>

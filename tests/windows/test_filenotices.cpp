@@ -1,10 +1,10 @@
-#include "Forms.h"
-#include "QVPngButton.h"
-#include "RecordingDialogs.h"
-#include "RegistryStore.h"
-#include "Startup.h"
-#include "Unit1.h"
-#include "UnitUser.h"
+#include "game/Forms.h"
+#include "controls/QVPngButton.h"
+#include "tests/common/RecordingDialogs.h"
+#include "platform/core/RegistryStore.h"
+#include "game/Startup.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/playerwindow/UnitUser.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "GameFolders.h"
+#include "game/core/GameFolders.h"
 
 #include <QDir>
 #include <QFile>

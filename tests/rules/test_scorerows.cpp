@@ -1,4 +1,4 @@
-#include "ScoreRow.h"
+#include "game/core/ScoreRow.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "AnsiCodec.h"
-#include "OnlineList.h"
-#include "OnlineWindow.h"
-#include "ScoreRequests.h"
+#include "platform/core/AnsiCodec.h"
+#include "game/core/OnlineList.h"
+#include "tests/rules/OnlineWindow.h"
+#include "game/core/ScoreRequests.h"
 
 #include <QtTest>
 

@@ -1,19 +1,19 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "Countries.h"
-#include "FirstStart.h"
-#include "Forms.h"
-#include "GameRegistry.h"
-#include "QVPngButton.h"
-#include "Registry.h"
-#include "ScorePanel.h"
-#include "TempRegistry.h"
-#include "Unit1.h"
-#include "UnitUser.h"
-#include "widgets/Image.h"
-#include "widgets/JvLabel.h"
-#include "widgets/StringGrid.h"
+#include "game/core/Countries.h"
+#include "tests/common/FirstStart.h"
+#include "game/Forms.h"
+#include "game/core/GameRegistry.h"
+#include "controls/QVPngButton.h"
+#include "platform/core/Registry.h"
+#include "game/core/ScorePanel.h"
+#include "tests/common/TempRegistry.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/playerwindow/UnitUser.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/JvLabel.h"
+#include "platform/gui/widgets/StringGrid.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Game.h"
-#include "GameState.h"
-#include "QuietView.h"
-#include "Random.h"
+#include "game/core/Game.h"
+#include "game/core/GameState.h"
+#include "tests/rules/QuietView.h"
+#include "game/core/Random.h"
 
 #include <QStringList>
 #include <deque>

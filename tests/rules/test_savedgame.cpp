@@ -1,6 +1,6 @@
-#include "AnsiCodec.h"
-#include "SavedGame.h"
-#include "WholeFile.h"
+#include "platform/core/AnsiCodec.h"
+#include "game/core/SavedGame.h"
+#include "platform/core/WholeFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,19 +1,19 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "FirstStart.h"
-#include "Forms.h"
-#include "PngToFrm.h"
-#include "QVPngButton.h"
-#include "Registry.h"
-#include "Startup.h"
-#include "Unit1.h"
-#include "UnitSettings.h"
-#include "UnitUser.h"
-#include "dx/DXDraw.h"
-#include "widgets/Image.h"
-#include "widgets/Label.h"
-#include "widgets/StringGrid.h"
+#include "tests/common/FirstStart.h"
+#include "game/Forms.h"
+#include "controls/PngToFrm.h"
+#include "controls/QVPngButton.h"
+#include "platform/core/Registry.h"
+#include "game/Startup.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/settingswindow/UnitSettings.h"
+#include "game/playerwindow/UnitUser.h"
+#include "platform/gui/dx/DXDraw.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/Label.h"
+#include "platform/gui/widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QPainter>

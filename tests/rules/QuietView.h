@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameView.h"
+#include "game/core/GameView.h"
 
 #include <QSize>
 

@@ -1,6 +1,6 @@
-#include "BoardFixture.h"
-#include "Game.h"
-#include "History.h"
+#include "tests/rules/BoardFixture.h"
+#include "game/core/Game.h"
+#include "game/core/History.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "GameRegistry.h"
-#include "RegistryStore.h"
-#include "TempRegistry.h"
+#include "game/core/GameRegistry.h"
+#include "platform/core/RegistryStore.h"
+#include "tests/common/TempRegistry.h"
 
 #include <QDir>
 #include <QFile>

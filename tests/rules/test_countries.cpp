@@ -1,5 +1,5 @@
-#include "Countries.h"
-#include "SysInfo.h"
+#include "game/core/Countries.h"
+#include "platform/core/SysInfo.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "PlayerId.h"
+#include "game/core/PlayerId.h"
 
 #include <QtTest>
 

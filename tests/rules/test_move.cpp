@@ -1,6 +1,6 @@
-#include "BoardFixture.h"
-#include "BoardRules.h"
-#include "Game.h"
+#include "tests/rules/BoardFixture.h"
+#include "game/core/BoardRules.h"
+#include "game/core/Game.h"
 
 #include <QtTest>
 
