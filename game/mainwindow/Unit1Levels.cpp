@@ -3,9 +3,8 @@
 #include "game/mainwindow/Unit1.h"
 
 #include "platform/core/FileError.h"
-#include "game/Forms.h"
 #include "controls/QVPngButton.h"
-#include "game/playerwindow/UnitUser.h"
+#include "game/core/PlayerSession.h"
 #include "platform/gui/dx/DXDraw.h"
 #include "platform/gui/dx/DXTimer.h"
 #include "platform/gui/widgets/Image.h"
@@ -19,7 +18,7 @@ void TForm1::SetLevel(QObject* sender, int level) {
     const std::array<TQVPngButton*, 3> own = {BtnLevel1, BtnLevel2, BtnLevel3};
     for (int i = 0; i < 3; ++i)
         own[i]->setDown(i == level);
-    if (FormUser) FormUser->ShowLevel(level);
+    Session().LevelShown(level);
 }
 
 void TForm1::WybGrafChange(const QString& fileName) {

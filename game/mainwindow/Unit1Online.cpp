@@ -3,15 +3,12 @@
 
 #include "game/mainwindow/Unit1.h"
 
-#include "game/core/Countries.h"
-#include "game/Forms.h"
-#include "platform/core/HttpClient.h"
+#include "game/Browser.h"
 #include "game/core/OnlineList.h"
+#include "game/core/PlayerSession.h"
 #include "game/core/ScoreRequests.h"
 #include "game/core/ServerAddress.h"
-#include "game/settingswindow/UnitSettings.h"
-#include "game/playerwindow/UnitUser.h"
-#include "platform/gui/widgets/ComboBoxEx.h"
+#include "platform/core/HttpClient.h"
 #include "platform/gui/widgets/JvLabel.h"
 
 #include <QLoggingCategory>
@@ -20,10 +17,12 @@ Q_LOGGING_CATEGORY(lcOnline, "drubbo.online")
 
 bool TForm1::ScoreFromNet() {
     if (m_scoreFetch) return m_scoreFetch();
+    PlayerSession& session = Session();
+    bool& OnlineRequestBusy = session.OnlineRequestBusy;
     if (OnlineRequestBusy || m_ending) return false;
     OnlineRequestBusy = true;
     const HttpClient::Result reply =
-        Http->get(ScoreRequests::OnlineListUrl(ScoreServerAddress(), State().GameLevel, PlayerId));
+        Http->get(ScoreRequests::OnlineListUrl(ScoreServerAddress(), State().GameLevel, session.PlayerId));
     OnlineRequestBusy = false;
     if (reply.aborted) {
         m_ending = true; // the program is ending: the windows are no longer ours to touch
@@ -35,14 +34,13 @@ bool TForm1::ScoreFromNet() {
     }
 
     const QStringList lines = OnlineList::ReplyLines(reply.body);
-    const bool readable = OnlineList::FillWindow(ScoreList, lines, State().Score);
+    const bool readable = OnlineList::FillWindow(session.ScoreList, lines, State().Score);
     // The server's count is shown as it came, never as markup.
-    LOnline->setCaption(GameMessages[3] + QLatin1Char(' ') +
+    LOnline->setCaption(session.GameMessages[3] + QLatin1Char(' ') +
                         (readable ? lines.last() : QStringLiteral("???")));
     return readable;
 }
 
 void TForm1::ImageScoreClick(QObject*) {
-    const QString code = CountryCode(FormUser->ECountry->ItemIndex());
-    FrmSet->BrowseURL(ScoreRequests::TopListUrl(ScoreServerAddress(), code, State().GameLevel));
+    OpenTopListPage(State().GameLevel);
 }

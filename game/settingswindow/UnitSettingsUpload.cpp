@@ -4,13 +4,12 @@
 
 #include "platform/core/AnsiCodec.h"
 #include "platform/gui/Dialogs.h"
-#include "game/Forms.h"
+#include "game/Browser.h"
 #include "game/core/GameRegistry.h"
+#include "game/core/PlayerSession.h"
 #include "platform/core/HttpClient.h"
 #include "game/core/ScoreRequests.h"
 #include "game/core/ServerAddress.h"
-#include "game/mainwindow/Unit1.h"
-#include "game/playerwindow/UnitUser.h"
 
 #include <QLoggingCategory>
 
@@ -34,7 +33,9 @@ QList<QPair<int, QString>> StoredRecords(int player) {
 } // namespace
 
 void TFrmSet::BtnSendScoreClick(QObject*) {
-    const QList<QPair<int, QString>> records = StoredRecords(CurrentPlayer);
+    const PlayerSession& session = Session();
+    const auto& GameMessages = session.GameMessages;
+    const QList<QPair<int, QString>> records = StoredRecords(session.CurrentPlayer);
     if (records.isEmpty()) {
         Dialogs::MessageBox(this, GameMessages[13], GameMessages[12], Dialogs::OkOnly, Dialogs::NoIcon);
         return;
@@ -42,7 +43,7 @@ void TFrmSet::BtnSendScoreClick(QObject*) {
 
     // A second press while one upload waits is refused by the client, and answered as a failure.
     const HttpClient::Result reply = Http->post(ScoreRequests::UploadUrl(ScoreServerAddress()),
-                                                ScoreRequests::UploadBody(records, PlayerId));
+                                                ScoreRequests::UploadBody(records, session.PlayerId));
     if (reply.aborted) return; // the program is ending
     if (!reply.ok) {
         qCInfo(lcUpload) << "upload failed:" << reply.error;
@@ -57,5 +58,5 @@ void TFrmSet::BtnSendScoreClick(QObject*) {
     }
     if (Dialogs::MessageBox(this, GameMessages[11], GameMessages[12], Dialogs::YesNo, Dialogs::NoIcon) ==
         Dialogs::Yes)
-        Form1->ImageScoreClick(nullptr);
+        OpenTopListPage(Session().Game ? Session().Game->GameLevel : 0);
 }

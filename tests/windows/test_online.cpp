@@ -1,6 +1,7 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "game/core/PlayerSession.h"
 #include "platform/core/AnsiCodec.h"
 #include "tests/common/FirstStart.h"
 #include "game/Forms.h"
@@ -39,7 +40,7 @@ void SetMainValue(const QString& name, const QString& value) {
 /// The player's stored online records, by colour count; an empty text removes one.
 void StoreRecords(const QMap<int, QString>& records) {
     Registry reg;
-    QVERIFY(reg.OpenKey(GameRegistry::PlayerKey(CurrentPlayer), true));
+    QVERIFY(reg.OpenKey(GameRegistry::PlayerKey(Session().CurrentPlayer), true));
     for (int colours : {7, 5, 3}) {
         const QString name = GameRegistry::WWWScore(colours).name;
         if (records.contains(colours))
@@ -52,7 +53,7 @@ void StoreRecords(const QMap<int, QString>& records) {
 QStringList ShownPoints() {
     QStringList out;
     for (int r = 1; r <= 10; ++r)
-        out << ScoreList[r].Points.trimmed();
+        out << Session().ScoreList[r].Points.trimmed();
     return out;
 }
 
@@ -85,7 +86,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         QVERIFY(m_server.listen());
         SetMainValue(QStringLiteral("ScoreServerAddress"), m_server.baseAddress());
-        PlayerId = QStringLiteral("A1B2C3D4");
+        Session().PlayerId = QStringLiteral("A1B2C3D4");
         // 25 players, 2500 down to 100, on the level being played.
         QList<ScoreServer::Entry>& list = m_server.entries(QString::number(Form1->State().GameLevel));
         for (int k = 0; k < 25; ++k)
@@ -124,13 +125,13 @@ private slots:
         QCOMPARE(ShownPoints(), points);
         QCOMPARE(Form1->LOnline->Caption(), kCount + "7");
         QCOMPARE(Form1->Lista->Row(), highlight);
-        QCOMPARE(ScoreList[1].Country, QStringLiteral("PL"));
+        QCOMPARE(Session().ScoreList[1].Country, QStringLiteral("PL"));
         const ScoreServer::Request& request = m_server.requests().last();
         QCOMPARE(request.path, QStringLiteral("/Score/getScoreDrubbo.php"));
         QCOMPARE(request.query.queryItemValue(QStringLiteral("level")),
                  QString::number(Form1->State().GameLevel));
-        QCOMPARE(request.query.queryItemValue(QStringLiteral("m")), PlayerId);
-        QVERIFY(!OnlineRequestBusy);
+        QCOMPARE(request.query.queryItemValue(QStringLiteral("m")), Session().PlayerId);
+        QVERIFY(!Session().OnlineRequestBusy);
     }
 
     void unreadableOrFailedFallsBackToAll_data() {
@@ -157,7 +158,7 @@ private slots:
         QVERIFY(Form1->BtnListALL->Down());
         QVERIFY(!Form1->BtnListOnline->Down());
         QCOMPARE(Form1->LOnline->Caption(), caption);
-        QVERIFY(!OnlineRequestBusy);
+        QVERIFY(!Session().OnlineRequestBusy);
     }
 
     void unreachableServer() {
@@ -173,7 +174,7 @@ private slots:
         SetMainValue(QStringLiteral("ScoreServerAddress"), m_server.baseAddress());
         QVERIFY(Form1->BtnListALL->Down());
         QCOMPARE(Form1->LOnline->Caption(), QStringLiteral("before"));
-        QVERIFY(!OnlineRequestBusy);
+        QVERIFY(!Session().OnlineRequestBusy);
     }
 
     void silentServerTimesOutWhileTheBoardDraws() {
@@ -199,7 +200,7 @@ private slots:
         QVERIFY(!innerFetch);                    // a fetch while one runs is refused at once...
         QCOMPARE(m_server.requests().size(), 2); // ...sends nothing (the second is the rebuild's)
         QVERIFY(Form1->BtnListALL->Down());
-        QVERIFY(!OnlineRequestBusy);
+        QVERIFY(!Session().OnlineRequestBusy);
     }
 
     void upload_data() {
@@ -240,7 +241,7 @@ private slots:
         const auto fields = ScoreServer::decodeForm(request.body);
         QCOMPARE(fields.size(), 2);
         QCOMPARE(fields[0], qMakePair(QStringLiteral("WWWScore5"), record));
-        QCOMPARE(fields[1], qMakePair(QStringLiteral("mac"), PlayerId));
+        QCOMPARE(fields[1], qMakePair(QStringLiteral("mac"), Session().PlayerId));
     }
 
     /// The score picture opens the top-list page of the country and level.
@@ -324,7 +325,7 @@ private slots:
         clock.start();
         Click(Form1->BtnListOnline);
         QVERIFY(clock.elapsed() < 10000);
-        QVERIFY(!OnlineRequestBusy);
+        QVERIFY(!Session().OnlineRequestBusy);
         QCOMPARE(m_server.requests().size(), 1); // no second fetch after the close
     }
 };
