@@ -11,6 +11,17 @@
 
 namespace {
 PlayerSession g_session;
+
+/// A stored choice of a list: the item of the stored name when the list has it, else the
+/// stored index (choices stored before names were kept, or a name no longer listed).
+int StoredChoice(const Registry& key, const GameRegistry::TextValue& name,
+                 const GameRegistry::NumberValue& index, const QStringList& items) {
+    if (GameRegistry::Exists(key, name)) {
+        const int listed = items.indexOf(GameRegistry::Read(key, name));
+        if (listed >= 0) return listed;
+    }
+    return GameRegistry::Read(key, index);
+}
 } // namespace
 
 PlayerSession& Session() {
@@ -78,7 +89,11 @@ void PlayerSession::SelectPlayer(int slot) {
     // game; the new game must not enter it under this slot.
     if (Game) Game->NewRecord = false;
     PlayerLeaving();
+    // The slot, its name and its year change together before the load: a load that fails
+    // leaves this player chosen (and unsaved), never the name of another on this slot.
     CurrentPlayer = slot;
+    CurrentPlayerName = PlayerSlots[slot].Name;
+    CurrentPlayerYear = slot == 5 ? QStringLiteral("-") : PlayerSlots[slot].Year;
     if (slot <= GameRegistry::NamedSlotCount) {
         LoadCurrentPlayer();
     } else {
@@ -86,8 +101,6 @@ void PlayerSession::SelectPlayer(int slot) {
         SetOwnList(StoredOrDefaultList(slot));
         LoadPlayer(slot);
     }
-    CurrentPlayerName = PlayerSlots[slot].Name;
-    CurrentPlayerYear = slot == 5 ? QStringLiteral("-") : PlayerSlots[slot].Year;
 }
 
 void PlayerSession::LoadCurrentPlayer() {
@@ -150,12 +163,12 @@ void PlayerSession::RestoreStoredChoices(int slot) {
     if (reg.ValueExists(UserSkin().name)) {
         // Each guarded on its own: a ball set that fails still lets the skin come.
         try {
-            RestoreBalls(Read(reg, UserBalls()));
+            RestoreBalls(StoredChoice(reg, UserBallsName(), UserBalls(), BallSetNames));
         } catch (const std::exception& e) {
             qCWarning(lcPlayers) << "Ball set of slot" << slot << "not applied:" << e.what();
         }
         try {
-            RestoreSkin(Read(reg, UserSkin()));
+            RestoreSkin(StoredChoice(reg, UserSkinName(), UserSkin(), SkinNames));
         } catch (const std::exception& e) {
             qCWarning(lcPlayers) << "Skin of slot" << slot << "not applied:" << e.what();
         }
@@ -202,7 +215,7 @@ QString PlayerSession::BallSetFile(int index) const {
 
 void PlayerSession::Zapisz_Wynik() {
     if (Game) Game->NewRecord = false;
-    const int colourCount = Game ? Game->ColourCount : 7;
+    const int colourCount = PlayedColourCount();
     const int row = EnterScore(Own, ScoreToSave, colourCount, QDate::currentDate());
     // The list shown keeps the new rows even when storing them fails.
     OwnListChanged();
@@ -227,7 +240,7 @@ void PlayerSession::ClearOwnList(int colourCount) {
 }
 
 void PlayerSession::KeepOnlineRecord(Registry& playerKey) {
-    const int colourCount = Game ? Game->ColourCount : 7;
+    const int colourCount = PlayedColourCount();
     const GameRegistry::TextValue value = GameRegistry::WWWScore(colourCount);
     qint32 best = 0;
     try {
@@ -239,7 +252,7 @@ void PlayerSession::KeepOnlineRecord(Registry& playerKey) {
 
     OnlineRecordFields fields;
     fields.Score = ScoreToSave;
-    fields.Level = Game ? Game->GameLevel : 0;
+    fields.Level = Game ? Game->PlayedLevel : 0;
     fields.Version = kVersion;
     fields.CountryName = CountryText();
     fields.CountryCode = CountryCode(CountryRow);
@@ -260,6 +273,8 @@ void PlayerSession::StorePlayer(std::optional<qint32> score) {
     reg.OpenKey(PlayerKey(CurrentPlayer), true);
     Write(reg, UserBalls(), BallsIndex);
     Write(reg, UserSkin(), SkinIndex);
+    Write(reg, UserBallsName(), BallSetNames.value(BallsIndex));
+    Write(reg, UserSkinName(), SkinNames.value(SkinIndex));
     if (score) Write(reg, GameRegistry::Punkty(), *score);
     reg.CloseKey();
 }
@@ -279,6 +294,10 @@ void PlayerSession::StoreSettings() {
     if (GrafikErrorRead) Write(reg, GameRegistry::GrafikError(), GrafikError);
     if (CountryRead) Write(reg, ECountry(), CountryText());
     reg.CloseKey();
+}
+
+int PlayerSession::PlayedColourCount() const {
+    return Game ? ColourCountOfLevel(Game->PlayedLevel) : ColourCountOfLevel(0);
 }
 
 QString PlayerSession::PhotoPath(int slot) const {

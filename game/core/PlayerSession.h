@@ -171,6 +171,8 @@ public:
     QString CountryText() const;
 
 private:
+    /// The colour count of the game in play, which a score is recorded with.
+    int PlayedColourCount() const;
     /// Stores the online record of the game's colour count unless a higher one is stored.
     void KeepOnlineRecord(Registry& playerKey);
 };

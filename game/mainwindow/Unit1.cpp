@@ -1,6 +1,7 @@
 #include "game/mainwindow/Unit1.h"
 
 #include "platform/gui/Application.h"
+#include "platform/gui/ErrorHandler.h"
 #include "game/mainwindow/BoardPainter.h"
 #include "game/core/PlayerSession.h"
 #include "platform/core/HttpClient.h"
@@ -19,6 +20,7 @@
 #include "platform/gui/widgets/StringGrid.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTimer>
 
 TForm1::TForm1() : TForm(QStringLiteral("Form1")), m_game(*this, std::make_unique<ClockRandom>()) {
@@ -125,12 +127,17 @@ void TForm1::ShowGroupCount(int count) {
 }
 
 void TForm1::RecordFinishedGame(int32_t score) {
-    Session().ScoreToSave = score;
+    PlayerSession& session = Session();
+    session.ScoreToSave = score;
     setEnabled(false);
+    const auto done = qScopeGuard([this, &session] {
+        session.ScoreToSave = 0;
+        setEnabled(true);
+    });
     Punkty->setCaption(QStringLiteral("0"));
-    Session().Zapisz_Wynik();
+    // A record that cannot be stored is shown; the new board the player asked for still comes.
+    ErrorHandler::guard([&session] { session.Zapisz_Wynik(); });
     Kursor_Na_Wynik();
-    setEnabled(true);
 }
 
 void TForm1::ResetScorePanel(bool redraw) {

@@ -27,9 +27,8 @@ void TForm1::BtnLoadClick(QObject*) {
         if (!load.KeptAside.isEmpty()) tellFileKeptAside(path, load.KeptAside);
         [[fallthrough]];
     case SavedGameLoad::Missing:
-        State().GameLevel = 1;
-        State().ColourCount = ColourCountOfLevel(1);
-        Restart();
+        // Level 1 as its button sets it, so both windows' level buttons show it.
+        SetLevel(this, 1);
         return;
     case SavedGameLoad::Loaded:
         break;

@@ -180,8 +180,7 @@ void TForm1::WireSession() {
     session.SkinChanged.connect(this, [this] { SkinChanged(); });
     session.BallSetChanged.connect(this, [this](const QString& file) { WybGrafChange(file); });
     session.LevelChosen.connect(this, [this](int level) {
-        SetLevel(nullptr, level);
-        Restart();
+        SetLevel(this, level); // a new game at that level
         ZapiszUsera();
     });
     session.PlayChosen.connect(this, [this] {

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 void TFormUser::ShowLevel(int level) {
     BtnULevel1->setDown(level == 0);
@@ -35,6 +36,9 @@ void TFormUser::FormCreate() {
     WireSession();
     BuildCountries();
     session.SetDefaultSlots();
+    // The names come first and on their own: a wrong-typed setting below must not leave them
+    // unread, or a later selection could not store them.
+    GetUserName();
     // The toggle and the country come back only when the toggle is stored: both are written
     // together at shut-down, so without it the country would be a leftover.
     Registry reg;
@@ -52,7 +56,6 @@ void TFormUser::FormCreate() {
         session.TogglesChanged();
     }
     session.CountryRead = true;
-    GetUserName();
 
     int last = 1;
     if (opened && reg.ValueExists(GameRegistry::LastUser().name)) {
@@ -78,15 +81,27 @@ void TFormUser::ShowSlotNames() {
 void TFormUser::BtnUserChange(QObject* sender) {
     const int slot = qobject_cast<TQVPngButton*>(sender)->Tag();
     PlayerSession& session = Session();
-    session.SelectPlayer(slot);
+    // A load that fails is shown once the player is: the buttons, the name boxes and the
+    // chosen slot always agree.
+    std::exception_ptr failure;
+    try {
+        session.SelectPlayer(slot);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     for (int n = 1; n <= GameRegistry::SlotCount; ++n)
         BtnUser[n]->setDown(BtnUser[n]->Tag() == slot);
     session.PlayerShown();
 
     ShowSlotPhoto(slot);
 
+    // The typing limits are for typing: a longer stored name or year is shown as far as the
+    // box goes and kept whole until the player edits it.
+    m_showingPlayer = true;
+    const auto shown = qScopeGuard([this] { m_showingPlayer = false; });
     EUserName->setText(session.CurrentPlayerName);
     EUserYear->setText(session.CurrentPlayerYear);
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TFormUser::ShowPhoto(const Picture& photo) {
@@ -114,12 +129,18 @@ void TFormUser::ShowSlotPhoto(int slot) {
 }
 
 void TFormUser::EUserNameChange(QObject*) {
-    const int slot = Session().CurrentPlayer;
+    PlayerSession& session = Session();
+    const int slot = session.CurrentPlayer;
+    if (m_showingPlayer) {
+        if (slot >= 1 && slot <= GameRegistry::SlotCount) BtnUser[slot]->setCaption(session.CurrentPlayerName);
+        return;
+    }
     if (slot >= 1 && slot <= GameRegistry::SlotCount) BtnUser[slot]->setCaption(EUserName->text());
-    Session().SetCurrentName(EUserName->text());
+    session.SetCurrentName(EUserName->text());
 }
 
 void TFormUser::EUserYearChange(QObject*) {
+    if (m_showingPlayer) return;
     Session().SetCurrentYear(EUserYear->text());
 }
 

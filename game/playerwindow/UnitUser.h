@@ -77,4 +77,7 @@ private:
     void ShowSlotPhoto(int slot);
     /// Shows the photo and hands it to the session, which the online record takes it from.
     void ShowPhoto(const Picture& photo);
+
+    /// The name boxes are being set from the session: not the player's typing.
+    bool m_showingPlayer = false;
 };
