@@ -49,6 +49,7 @@ void PlayerSession::ReadSlotNames() {
                 const QString name = Read(reg, UserName(n));
                 const QString year = Read(reg, UserYear(n));
                 PlayerSlots[n] = {name, year, true};
+                m_storedSlots[n] = PlayerSlots[n];
             } catch (const ERegistryException& e) {
                 qCWarning(lcPlayers) << "Slot" << n << "not read:" << e.what();
             }
@@ -59,16 +60,26 @@ void PlayerSession::ReadSlotNames() {
 }
 
 void PlayerSession::WriteSlotNames() {
-    using namespace GameRegistry;
     if (!SlotsRead) return;
     Registry reg;
-    reg.OpenKey(MainKey(), true);
-    for (int n = 1; n <= NamedSlotCount; ++n) {
-        Write(reg, UserName(n), PlayerSlots[n].Name);
-        Write(reg, UserYear(n), PlayerSlots[n].Year);
-        PlayerSlots[n].Known = true;
-    }
+    reg.OpenKey(GameRegistry::MainKey(), true);
+    WriteChangedSlots(reg);
     reg.CloseKey();
+}
+
+void PlayerSession::WriteChangedSlots(Registry& mainKey) {
+    using namespace GameRegistry;
+    // Only a slot this copy changed (or one never stored) is written: another running copy
+    // may have renamed the others since, and its names stand.
+    for (int n = 1; n <= NamedSlotCount; ++n) {
+        const TUser& slot = PlayerSlots[n];
+        const std::optional<TUser>& stored = m_storedSlots[n];
+        if (stored && stored->Name == slot.Name && stored->Year == slot.Year) continue;
+        Write(mainKey, UserName(n), slot.Name);
+        Write(mainKey, UserYear(n), slot.Year);
+        PlayerSlots[n].Known = true;
+        m_storedSlots[n] = PlayerSlots[n];
+    }
 }
 
 void PlayerSession::SetCurrentName(const QString& name) {
@@ -130,8 +141,14 @@ void PlayerSession::ReadDefaultSkin() {
     using namespace GameRegistry;
     DefaultSkin = 0;
     Registry reg;
-    reg.OpenKey(MainKey(), true);
-    if (reg.ValueExists(SkinDefault().name)) DefaultSkin = Read(reg, SkinDefault());
+    if (!reg.OpenKey(MainKey(), false)) return;
+    // The game never writes it: one stored with the wrong type is passed over, as a ball set
+    // or skin choice that cannot be read is, so the player can still be loaded.
+    try {
+        if (reg.ValueExists(SkinDefault().name)) DefaultSkin = Read(reg, SkinDefault());
+    } catch (const ERegistryException& e) {
+        qCWarning(lcPlayers) << "SkinDefault not read:" << e.what();
+    }
     reg.CloseKey();
 }
 
@@ -285,12 +302,7 @@ void PlayerSession::StoreSettings() {
     reg.OpenKey(MainKey(), true);
     // Only what this run read (or the player changed) is written back: values it never
     // read, or could not read, stay as they are stored.
-    if (SlotsRead) {
-        for (int s = 1; s <= NamedSlotCount; ++s) {
-            Write(reg, UserName(s), PlayerSlots[s].Name);
-            Write(reg, UserYear(s), PlayerSlots[s].Year);
-        }
-    }
+    if (SlotsRead) WriteChangedSlots(reg);
     if (GrafikErrorRead) Write(reg, GameRegistry::GrafikError(), GrafikError);
     if (CountryRead) Write(reg, ECountry(), CountryText());
     reg.CloseKey();

@@ -173,6 +173,10 @@ public:
 private:
     /// The colour count of the game in play, which a score is recorded with.
     int PlayedColourCount() const;
+    void WriteChangedSlots(Registry& mainKey);
+
+    /// Each named slot as this copy last read or wrote it; empty for a slot never stored.
+    std::array<std::optional<TUser>, 5> m_storedSlots;
     /// Stores the online record of the game's colour count unless a higher one is stored.
     void KeepOnlineRecord(Registry& playerKey);
 };

@@ -9,6 +9,7 @@
 #include "game/core/PlayerSession.h"
 #include "game/core/PlayersLog.h"
 #include "platform/core/FileError.h"
+#include "platform/core/WholeFile.h"
 #include "platform/core/Registry.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/widgets/ComboBoxEx.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QScopeGuard>
 
 void TFormUser::ShowLevel(int level) {
@@ -104,6 +106,11 @@ void TFormUser::BtnUserChange(QObject* sender) {
     if (failure) std::rethrow_exception(failure);
 }
 
+namespace {
+/// A photo too large to decode whole is shown at most this many pixels a side.
+constexpr int kShownPhotoSize = 512;
+} // namespace
+
 void TFormUser::ShowPhoto(const Picture& photo) {
     UserPhoto->picture().assign(photo);
     Session().Photo = UserPhoto->picture().image();
@@ -116,6 +123,29 @@ void TFormUser::ShowSlotPhoto(int slot) {
     if (photo.loadFromFile(path)) {
         ShowPhoto(photo);
         return;
+    }
+    if (QFileInfo(path).isFile()) {
+        // Too large to decode whole: a readable JPEG is shown scaled down and kept as it is.
+        QImageReader reader(path, "JPEG");
+        const QSize size = reader.size();
+        if (size.isValid()) {
+            reader.setScaledSize(size.scaled(kShownPhotoSize, kShownPhotoSize, Qt::KeepAspectRatio));
+            const QImage scaled = reader.read();
+            if (!scaled.isNull()) {
+                Picture shown;
+                shown.setBitmap(scaled);
+                ShowPhoto(shown);
+                return;
+            }
+        }
+        // Not a picture: kept aside, never written over.
+        const QString keptAs = keepDamagedFileAside(path);
+        if (keptAs.isEmpty()) {
+            qCWarning(lcPlayers) << "Cannot keep the unreadable photo aside:" << path;
+            ShowPhoto(ImagePhoto->picture());
+            return;
+        }
+        tellFileKeptAside(path, keptAs);
     }
     ShowPhoto(ImagePhoto->picture());
     if (!UsersFolderReady()) return;

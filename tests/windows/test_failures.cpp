@@ -67,6 +67,10 @@ void StartOn(TempRegistry& registry, const QByteArray& text) {
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
 }
 
+void ClearUsers() {
+    QDir(UsersFolder()).removeRecursively();
+}
+
 void ClickOn(QWidget* control) {
     QWidget* window = control->window();
     QTest::mouseClick(window, Qt::LeftButton, {}, control->mapTo(window, control->rect().center()));
@@ -129,6 +133,8 @@ class TestFailures : public QObject {
     Q_OBJECT
 private slots:
     void init() {
+        QStandardPaths::setTestModeEnabled(true);
+        ClearUsers();
         MakeSkins(m_program);
         Paths::setProgramFolderForTests(m_program.path() + "/");
     }
@@ -291,7 +297,77 @@ private slots:
         QCOMPARE(reg.ReadInteger(QStringLiteral("UserSkin")), 2);
     }
 
+    void skinDefaultOfTheWrongTypeStillLetsThePlayerPlay() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        QByteArray text = FourPlayers("\"SkinDefault\"=\"x\"\n");
+        text.replace("\"LastUser\"=dword:00000001", "\"LastUser\"=dword:00000003");
+        text.replace("[HKEY_CURRENT_USER\\Software\\Drubbo\\3]\n", "[HKEY_CURRENT_USER\\Software\\Drubbo\\Other]\n");
+        StartOn(registry, text);
+        ClickOn(FormUser->BtnUPlay);
+        QVERIFY(!FormUser->isVisible());
+        QCOMPARE(dialogs.messages, QStringList());
+        QVERIFY(Session().PlayerLoaded);
+    }
+
+    void anotherCopysRenameIsKept() {
+        TempRegistry registry;
+        StartOn(registry, FourPlayers());
+        FormUser->EUserName->selectAll();
+        QTest::keyClicks(FormUser->EUserName, QStringLiteral("Ala"));
+        // Another copy of the game renames Ben meanwhile and closes.
+        QByteArray file = registry.Read();
+        QVERIFY(file.contains("\"User2Name\"=\"Ben\""));
+        file.replace("\"User2Name\"=\"Ben\"", "\"User2Name\"=\"Bartek\"");
+        QVERIFY(registry.Write(file));
+
+        Form1->close();
+        QCOMPARE(StoredText(MainKey(), QStringLiteral("User1Name")), QStringLiteral("Ala"));
+        QCOMPARE(StoredText(MainKey(), QStringLiteral("User2Name")), QStringLiteral("Bartek"));
+    }
+
+    void photoTooLargeToDecodeWholeIsKept() {
+        TempRegistry registry;
+        QDir().mkpath(UsersFolder());
+        QImage big(6000, 6000, QImage::Format_RGB32);
+        big.fill(Qt::green);
+        QVERIFY(big.save(UsersFolder() + "1.jpg", "JPEG", 50));
+        const QByteArray stored = [] {
+            QFile f(UsersFolder() + "1.jpg");
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        StartOnKeepingUsers(registry, FourPlayers());
+        QFile f(UsersFolder() + "1.jpg");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), stored);
+        const QColor shown = FormUser->UserPhoto->picture().image().pixelColor(10, 10);
+        QVERIFY(shown.green() > 200 && shown.red() < 60);
+    }
+
+    void photoThatIsNoPictureIsKeptAside() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        QDir().mkpath(UsersFolder());
+        QFile f(UsersFolder() + "1.jpg");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a photo");
+        f.close();
+        StartOnKeepingUsers(registry, FourPlayers());
+        const QStringList aside = QDir(UsersFolder()).entryList({QStringLiteral("1.jpg.damaged-*")});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].contains(aside[0]));
+    }
+
 private:
+    /// As StartOn, but with the players' folder as the test left it.
+    static void StartOnKeepingUsers(TempRegistry& registry, const QByteArray& text) {
+        QVERIFY(registry.Write(text));
+        RegistryStore::instance().reload();
+        StartGame();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+
     QTemporaryDir m_program;
 };
 
