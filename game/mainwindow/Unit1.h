@@ -229,6 +229,8 @@ private:
     void WireSession();
     /// `WczytajSkorke` for this window, then the board fitted to the new frame.
     void SkinChanged();
+    /// Keeps the board's frame inside the window; `before` is where it was.
+    void FitBoardFrame(const QRect& before);
     void SetLevel(QObject* sender, int level);
     /// A player with no key yet: an empty board, the default list stored, a new game.
     void LoadNewPlayer();

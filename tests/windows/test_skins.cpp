@@ -20,7 +20,9 @@
 #include "platform/gui/widgets/JvComboBox.h"
 #include "platform/gui/widgets/Label.h"
 
+#include <QBuffer>
 #include <QDirIterator>
+#include <QPainter>
 #include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -100,6 +102,50 @@ private slots:
     void cleanupTestCase() {
         DestroyGameWindows();
         Paths::setProgramFolderForTests({});
+    }
+
+    /// The skin that sorts first is a new player's default: it is applied at start-up, and again
+    /// for the returning player at the next start, though the list shows it from the beginning.
+    void firstSortingSkinIsAppliedAtStartUp() {
+        WriteFile(SkinFolder("A") + "skin.all", "[BtnRestart]\r\nCaption=from A\r\n");
+        DestroyGameWindows();
+        StartGameAsFirstStart();
+        QCOMPARE(FrmSet->SkinList->Text(), QStringLiteral("A"));
+        QCOMPARE(Form1->BtnRestart->Caption(), QStringLiteral("from A"));
+
+        Form1->close();
+        DestroyGameWindows();
+        StartGame(); // the same home: player 1 returns with skin 0 stored
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QCOMPARE(Form1->BtnRestart->Caption(), QStringLiteral("from A"));
+        FrmSet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FrmSet));
+        WriteFile(SkinFolder("A") + "skin.all", "Version=1\r\n");
+    }
+
+    /// Each window takes the outline of the skin's picture at once, not at its next showing.
+    void windowsTakeTheNewOutlineAtOnce() {
+        QImage small(300, 200, QImage::Format_ARGB32);
+        small.fill(Qt::transparent);
+        QPainter(&small).fillRect(0, 0, 300, 200, Qt::green);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        small.save(&buffer, "PNG");
+        QVERIFY(Choose("[ImageBgn]\r\nImage=bg.png\r\n[ImageSBgn]\r\nImage=bg.png\r\n[ImageUBgn]\r\nImage=bg.png\r\n",
+                       {{"bg.png", png}})
+                    .isEmpty());
+        for (QWidget* w : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(FrmSet), static_cast<QWidget*>(FormUser)})
+            QCOMPARE(w->mask().boundingRect(), QRect(0, 0, 300, 200));
+        QVERIFY(Choose("Version=1\r\n").isEmpty());
+    }
+
+    /// A frame larger than the window is cut to it: the buttons stay clickable and no giant buffer is made.
+    void boardFrameStaysInsideTheWindow() {
+        QVERIFY(Choose("[Board]\r\nLeft=100\r\nTop=50\r\nWidth=100000\r\nHeight=100000\r\n").isEmpty());
+        QVERIFY(Form1->rect().contains(Form1->Board->geometry()));
+        QVERIFY(Form1->rect().contains(Form1->DXDraw->geometry()));
+        QVERIFY(Choose("[Board]\r\nLeft=226\r\nTop=106\r\nWidth=787\r\nHeight=532\r\n").isEmpty());
     }
 
     void messages() {
