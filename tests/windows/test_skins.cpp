@@ -18,8 +18,10 @@
 #include "platform/gui/widgets/Edit.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/JvComboBox.h"
+#include "platform/gui/widgets/JvImageComboBox.h"
 #include "platform/gui/widgets/Label.h"
 
+#include <QAbstractItemView>
 #include <QBuffer>
 #include <QDirIterator>
 #include <QPainter>
@@ -146,6 +148,27 @@ private slots:
         QVERIFY(Form1->rect().contains(Form1->Board->geometry()));
         QVERIFY(Form1->rect().contains(Form1->DXDraw->geometry()));
         QVERIFY(Choose("[Board]\r\nLeft=226\r\nTop=106\r\nWidth=787\r\nHeight=532\r\n").isEmpty());
+    }
+
+    /// A drop-down list that cannot be typed in shows a skin's colours, closed and open.
+    void dropDownListsDrawTheSkinsColours() {
+        QVERIFY(Choose("[ECountry]\r\nColor=255\r\nFontColor=16711680\r\n"
+                       "[SkinList]\r\nColor=255\r\n[BallsList]\r\nColor=255\r\n").isEmpty());
+        for (QComboBox* box : {static_cast<QComboBox*>(FormUser->ECountry), static_cast<QComboBox*>(FrmSet->SkinList),
+                               static_cast<QComboBox*>(FrmSet->BallsList)}) {
+            const QImage drawn = box->grab().toImage();
+            int reddish = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QColor c = drawn.pixelColor(x, y);
+                    reddish += c.red() - c.green() > 80 && c.red() - c.blue() > 80;
+                }
+            QVERIFY2(reddish > drawn.width() * drawn.height() / 4, qPrintable(box->objectName()));
+            QCOMPARE(box->view()->palette().color(QPalette::Base), QColor(Qt::red));
+        }
+        QCOMPARE(FormUser->ECountry->palette().color(QPalette::ButtonText), QColor(Qt::blue));
+        QVERIFY(Choose("[ECountry]\r\nColor=16777215\r\nFontColor=0\r\n"
+                       "[SkinList]\r\nColor=16777215\r\n[BallsList]\r\nColor=16777215\r\n").isEmpty());
     }
 
     void messages() {

@@ -23,9 +23,16 @@ public:
     }
 
     QColor Color() const { return self()->palette().color(QPalette::Base); }
-    void setColor(const QColor& c) { setRole(QPalette::Base, c); }
+    /// A list that cannot be typed in is drawn as a button: the colours go to both roles.
+    void setColor(const QColor& c) {
+        setRole(QPalette::Base, c);
+        setRole(QPalette::Button, c);
+    }
     QColor FontColor() const { return self()->palette().color(QPalette::Text); }
-    void setFontColor(const QColor& c) { setRole(QPalette::Text, c); }
+    void setFontColor(const QColor& c) {
+        setRole(QPalette::Text, c);
+        setRole(QPalette::ButtonText, c);
+    }
 
 private:
     const Box* self() const { return static_cast<const Box*>(this); }
