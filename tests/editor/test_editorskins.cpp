@@ -363,18 +363,15 @@ private slots:
         QCOMPARE(mockup<TQVPngButton>("BtnRestart")->GlyphUp()->image().pixelColor(0, 0), QColor(Qt::green));
     }
 
-    /// The wheel over the open editor of a number or a list changes nothing.
+    /// The wheel over the open editor of a number or a list changes nothing, either way.
     void theWheelLeavesValuesAlone_data() {
         QTest::addColumn<QString>("row");
-        QTest::addColumn<int>("notches");
-        QTest::newRow("number") << "Left" << -3;
-        QTest::newRow("number, up") << "Top" << 2;
-        QTest::newRow("boolean") << "Border" << -1;
-        QTest::newRow("enumeration") << "TextPosition" << 1;
+        QTest::newRow("number") << "Left";
+        QTest::newRow("boolean") << "Border";
+        QTest::newRow("enumeration") << "TextPosition";
     }
     void theWheelLeavesValuesAlone() {
         QFETCH(QString, row);
-        QFETCH(int, notches);
         start();
         chooseSkin(0);
         QWidget* button = mockup("BtnRestart");
@@ -383,9 +380,14 @@ private slots:
         QTreeWidgetItem* item = clickRow(row);
         QVERIFY(item);
         QWidget* editor = grid()->itemWidget(item, 1);
-        QVERIFY(editor);
-        turnWheel(editor, QPoint(10, editor->height() / 2), notches);
-        QCOMPARE(button->property(qPrintable(row)), before);
+        QVERIFY(editor && editor->focusProxy());
+        // At the field's right end: a spin box's arrows, a list's button.
+        QWidget* field = editor->focusProxy();
+        const QPoint at = field->mapTo(editor, QPoint(field->width() - 3, field->height() / 2));
+        for (const int notches : {3, -3}) {
+            turnWheel(editor, at, notches);
+            QCOMPARE(button->property(qPrintable(row)), before);
+        }
         QCOMPARE(FormEdytor->JInsp->row(row)->displayedValue, item->text(1));
     }
 
@@ -394,7 +396,8 @@ private slots:
         start();
         chooseSkin(0);
         QTest::mouseClick(mockup("BtnRestart"), Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(clickRow("Left"));
+        // The first click on the name opens the row's editor; the second is on the row being edited.
+        QVERIFY(clickRow("Left", true));
         QVERIFY(clickRow("Left", true));
         QTest::keyClick(FormEdytor->windowHandle(), Qt::Key_A, Qt::ControlModifier);
         type("123");
