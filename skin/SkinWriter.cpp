@@ -204,12 +204,14 @@ StagedFolder::StagedFolder(const QString& skinsFolder, const QString& name)
 void StagedFolder::commit() {
     if (QFileInfo(m_target).isDir()) {
         replaceFiles();
-        return;
+    } else {
+        // A new skin: its folder comes into place whole.
+        QFile folder(QDir::cleanPath(m_new));
+        if (!folder.rename(QDir::cleanPath(m_target)))
+            throw EFileError(QStringLiteral("Cannot create Directory %1. %2").arg(m_name, folder.errorString()));
     }
-    // A new skin: its folder comes into place whole.
-    QFile folder(QDir::cleanPath(m_new));
-    if (!folder.rename(QDir::cleanPath(m_target)))
-        throw EFileError(QStringLiteral("Cannot create Directory %1. %2").arg(m_name, folder.errorString()));
+    // The replaced files go before the author is told that the skin is saved.
+    m_temp.remove();
 }
 
 void StagedFolder::replaceFiles() {
