@@ -90,15 +90,7 @@ noc_before="$(contents "$skins/Noc")"
 
 begin "dragging the restart button"
 # Noc puts BtnRestart at 450,650 (170 x 80).
-from_x=$((X + mock + 450 + 85)) from_y=$((Y + mock + 650 + 40))
-xdotool mousemove $from_x $from_y
-sleep 0.2
-xdotool mousedown 1
-for i in 1 2 3 4 5 6 7; do
-    xdotool mousemove $((from_x - 10 * i)) $from_y
-    sleep 0.05
-done
-xdotool mouseup 1
+drag $((mock + 450 + 85)) $((mock + 650 + 40)) -70 0
 sleep 0.3
 
 begin "typing a caption"

@@ -97,6 +97,19 @@ click() {
     sleep 0.2
     xdotool click 1
 }
+# drag <x> <y> <dx> <dy>: presses the left button at a point of the window placed last and moves
+# it by dx, dy in seven steps, as a hand does, before letting go.
+drag() {
+    local i
+    xdotool mousemove $((X + $1)) $((Y + $2))
+    sleep 0.2
+    xdotool mousedown 1
+    for i in 1 2 3 4 5 6 7; do
+        xdotool mousemove $((X + $1 + $3 * i / 7)) $((Y + $2 + $4 * i / 7))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+}
 shoot() { import -window root -depth 8 "$work/shot.png" 2>/dev/null; }
 # crop <name> <x> <y> <w> <h>: a region of the last shot, window coordinates, into <name>.png
 crop() {

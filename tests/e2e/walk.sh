@@ -242,15 +242,7 @@ poll 10 loaded || fail "choosing the skin Drubbo showed no mock-ups"
 
 begin "dragging the restart button"
 # BtnRestart lies at 524,655 (173 x 100) in the main window; it goes 70 left and 10 down.
-from_x=$((X + mock_x + 524 + 86)) from_y=$((Y + mock_y + 655 + 50))
-xdotool mousemove $from_x $from_y
-sleep 0.2
-xdotool mousedown 1
-for i in 1 2 3 4 5 6 7; do
-    xdotool mousemove $((from_x - 10 * i)) $((from_y + 10 * i / 7))
-    sleep 0.05
-done
-xdotool mouseup 1
+drag $((mock_x + 524 + 86)) $((mock_y + 655 + 50)) -70 10
 xdotool mousemove $((X + 700)) $((Y + 300)) # off the button: no hover picture in the crop
 sleep 0.5
 shoot
