@@ -8,6 +8,7 @@
 #include "skin/SkinFormat.h"
 #include "platform/gui/TColor.h"
 #include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/PlainHint.h"
 
 #include <QFileInfo>
 #include <QWidget>
@@ -47,7 +48,7 @@ void setHint(QObject* control, const QString& hint) {
     if (control->metaObject()->indexOfProperty("Hint") >= 0)
         control->setProperty("Hint", hint);
     else if (auto* w = qobject_cast<QWidget*>(control))
-        w->setToolTip(hint);
+        w->setToolTip(plainToolTip(hint));
 }
 
 bool isBound(const QString& key) {

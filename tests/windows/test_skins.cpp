@@ -22,6 +22,8 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -41,6 +43,14 @@ QByteArray Png(QColor colour) {
     buffer.open(QIODevice::WriteOnly);
     img.save(&buffer, "PNG");
     return bytes;
+}
+
+/// The text a tooltip shows: Qt lays out one that looks like markup as rich text.
+QString ShownText(const QString& toolTip) {
+    if (!Qt::mightBeRichText(toolTip)) return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
 }
 
 QString AnyTrueTypeFont() {
@@ -160,6 +170,27 @@ private slots:
         QCOMPARE(FormUser->EUserName->toolTip(), nameHint);
         QCOMPARE(FormUser->ECountry->Color(), QColor(Qt::red));
         QCOMPARE(Form1->BtnRestart->x(), 14);
+    }
+
+    /// A skin's hint that looks like markup is shown as the text it is, on a button, a list box
+    /// and an edit box alike, and kept as written for the editor to store again.
+    void hintsArePlainText() {
+        const QString hint = QStringLiteral("<h1>Big</h1><img src=\"%1\">").arg(SkinFolder("A") + "red.png");
+        const QByteArray line = "Hint=" + hint.toUtf8() + "\r\n";
+        QVERIFY(Choose("\xEF\xBB\xBF[BtnRestart]\r\n" + line + "[ECountry]\r\n" + line, {{"red.png", Png(Qt::red)}})
+                    .isEmpty());
+        FormUser->EUserName->setProperty("Hint", hint); // no skin sets an edit box's hint
+
+        for (QWidget* w : QList<QWidget*>{Form1->BtnRestart, FormUser->ECountry, FormUser->EUserName}) {
+            QCOMPARE(w->property("Hint").toString(), hint);
+            QCOMPARE(ShownText(w->toolTip()), hint);
+        }
+        // What the tooltip itself shows.
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), Form1->BtnRestart->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(Form1->BtnRestart, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(ShownText(QToolTip::text()), hint);
+        QToolTip::hideText();
     }
 
     void buttonKeys_data() {
