@@ -35,8 +35,8 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-QByteArray Png(QColor colour) {
-    QImage img(8, 8, QImage::Format_ARGB32);
+QByteArray Png(QColor colour, QSize size = QSize(8, 8)) {
+    QImage img(size, QImage::Format_ARGB32);
     img.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -247,6 +247,53 @@ private slots:
         QVERIFY(b->GlyphOver()->isEmpty());
         QCOMPARE(b->Caption(), QStringLiteral("x"));
         QVERIFY(b->x() != 99);
+    }
+
+    /// A picture may be twice its control's size, or up to 1024 pixels a side whatever the
+    /// control; a larger button picture is refused as a broken one is, and a larger window picture
+    /// leaves the old one.
+    void picturesLargerThanTheirControlsAreRefused() {
+        TQVPngButton* b = Form1->BtnRestart;
+        const QSize twice = 2 * b->size();
+        QVERIFY(Choose("[BtnRestart]\r\nGlyphUp=twice.png\r\nGlyphOver=side.png\r\n",
+                       {{"twice.png", Png(Qt::green, twice)}, {"side.png", Png(Qt::green, QSize(1024, 1024))}})
+                    .isEmpty());
+        QCOMPARE(b->GlyphUp()->size(), twice);
+        QCOMPARE(b->GlyphOver()->size(), QSize(1024, 1024));
+
+        const QStringList shown = Choose("[BtnRestart]\r\nGlyphUp=big.png\r\nLeft=99\r\n",
+                                         {{"big.png", Png(Qt::green, QSize(4000, 4000))}});
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].endsWith(QStringLiteral("big.png\" is not a PNG picture.")), qPrintable(shown[0]));
+        QVERIFY(b->GlyphUp()->isEmpty());
+        QVERIFY(b->x() != 99);
+
+        const QImage background = Form1->ImageBgn->picture().image();
+        QVERIFY(Choose("[ImageBgn]\r\nImage=big.png\r\nLeft=3\r\n", {{"big.png", Png(Qt::green, QSize(2049, 8))}})
+                    .isEmpty());
+        QCOMPARE(Form1->ImageBgn->picture().image(), background);
+        QCOMPARE(Form1->ImageBgn->x(), 3);
+        QVERIFY(Choose("[ImageBgn]\r\nLeft=0\r\n").isEmpty());
+    }
+
+    /// All the pictures of one window's pass together are bounded: 16 pictures of 1024 x 1024
+    /// (64 MiB decoded) are taken, the 17th is refused and ends the pass.
+    void picturesOfAPassAreBoundedTogether() {
+        const QStringList buttons{"BtnBack",    "BtnClose",   "BtnEdit",    "BtnFullscreen", "BtnHide",
+                                  "BtnHide2",   "BtnLevel1",  "BtnLevel2",  "BtnLevel3",     "BtnListALL",
+                                  "BtnListOne", "BtnListOnline", "BtnLoad", "BtnNext",       "BtnRestart",
+                                  "BtnSave",    "BtnSetting"};
+        QByteArray text;
+        for (const QString& name : buttons)
+            text += "[" + name.toLatin1() + "]\r\nGlyphUp=square.png\r\n";
+        const QStringList shown = Choose(text, {{"square.png", Png(Qt::blue, QSize(1024, 1024))}});
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].endsWith(QStringLiteral("square.png\" is not a PNG picture.")), qPrintable(shown[0]));
+        for (int i = 0; i < buttons.size(); ++i) {
+            auto* b = Form1->findChild<TQVPngButton*>(buttons[i]);
+            QVERIFY(b);
+            QCOMPARE(b->GlyphUp()->isEmpty(), i == 16);
+        }
     }
 
     void boardBackgroundIsThePictureUnderIt_data() {
