@@ -14,6 +14,7 @@
 #include "tests/common/SmallDisk.h"
 #include "tests/common/TempRegistry.h"
 #include "game/core/SavedGame.h"
+#include "platform/core/TerminationSignals.h"
 #include "game/mainwindow/Unit1.h"
 #include "game/aboutbox/UnitInfo.h"
 #include "game/settingswindow/UnitSettings.h"
@@ -26,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <sys/stat.h>
 
 namespace {
@@ -266,6 +268,35 @@ private slots:
             sets << FrmSet->BallsList->itemText(i);
         QCOMPARE(sets.size(), 2);
         QCOMPARE(sets.last(), QStringLiteral("Real.png"));
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    /// A shutdown, a logout or Ctrl+C closes the game as its close button does, saving the game.
+    void terminationSignalsCloseTheGameSavingIt_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void terminationSignalsCloseTheGameSavingIt() {
+        QFETCH(int, signal);
+        TempRegistry registry;
+        QVERIFY(registry.Write(kPlayerOne));
+        RecordingDialogs dialogs;
+        TerminationSignals ending([](int) { CloseGame(); });
+        StartAfresh();
+        ending.listen();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(!QFile::exists(UsersFolder() + "Save1.drb"));
+
+        QCOMPARE(std::raise(signal), 0);
+
+        QTRY_VERIFY(!Form1->isVisible());
+        QVERIFY(LoadSavedGameFile(UsersFolder() + "Save1.drb").State == SavedGameLoad::Loaded);
+        QVERIFY(dialogs.messages.isEmpty());
+        // A second signal while the game ends does not close it again.
+        QCOMPARE(std::raise(signal), 0);
+        QTest::qWait(20);
         QVERIFY(dialogs.messages.isEmpty());
     }
 
