@@ -27,6 +27,8 @@
 #include <QPainter>
 #include <QFontDatabase>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -38,14 +40,22 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-QByteArray Png(QColor colour) {
-    QImage img(8, 8, QImage::Format_ARGB32);
+QByteArray Png(QColor colour, QSize size = QSize(8, 8)) {
+    QImage img(size, QImage::Format_ARGB32);
     img.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     img.save(&buffer, "PNG");
     return bytes;
+}
+
+/// The text a tooltip shows: Qt lays out one that looks like markup as rich text.
+QString ShownText(const QString& toolTip) {
+    if (!Qt::mightBeRichText(toolTip)) return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
 }
 
 QString AnyTrueTypeFont() {
@@ -232,6 +242,27 @@ private slots:
         QCOMPARE(Form1->BtnRestart->x(), 14);
     }
 
+    /// A skin's hint that looks like markup is shown as the text it is, on a button, a list box
+    /// and an edit box alike, and kept as written for the editor to store again.
+    void hintsArePlainText() {
+        const QString hint = QStringLiteral("<h1>Big</h1><img src=\"%1\">").arg(SkinFolder("A") + "red.png");
+        const QByteArray line = "Hint=" + hint.toUtf8() + "\r\n";
+        QVERIFY(Choose("\xEF\xBB\xBF[BtnRestart]\r\n" + line + "[ECountry]\r\n" + line, {{"red.png", Png(Qt::red)}})
+                    .isEmpty());
+        FormUser->EUserName->setProperty("Hint", hint); // no skin sets an edit box's hint
+
+        for (QWidget* w : QList<QWidget*>{Form1->BtnRestart, FormUser->ECountry, FormUser->EUserName}) {
+            QCOMPARE(w->property("Hint").toString(), hint);
+            QCOMPARE(ShownText(w->toolTip()), hint);
+        }
+        // What the tooltip itself shows.
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), Form1->BtnRestart->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(Form1->BtnRestart, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(ShownText(QToolTip::text()), hint);
+        QToolTip::hideText();
+    }
+
     void buttonKeys_data() {
         QTest::addColumn<QByteArray>("keys");
         QTest::addColumn<int>("textPos");
@@ -286,6 +317,53 @@ private slots:
         QVERIFY(b->GlyphOver()->isEmpty());
         QCOMPARE(b->Caption(), QStringLiteral("x"));
         QVERIFY(b->x() != 99);
+    }
+
+    /// A picture may be twice its control's size, or up to 1024 pixels a side whatever the
+    /// control; a larger button picture is refused as a broken one is, and a larger window picture
+    /// leaves the old one.
+    void picturesLargerThanTheirControlsAreRefused() {
+        TQVPngButton* b = Form1->BtnRestart;
+        const QSize twice = 2 * b->size();
+        QVERIFY(Choose("[BtnRestart]\r\nGlyphUp=twice.png\r\nGlyphOver=side.png\r\n",
+                       {{"twice.png", Png(Qt::green, twice)}, {"side.png", Png(Qt::green, QSize(1024, 1024))}})
+                    .isEmpty());
+        QCOMPARE(b->GlyphUp()->size(), twice);
+        QCOMPARE(b->GlyphOver()->size(), QSize(1024, 1024));
+
+        const QStringList shown = Choose("[BtnRestart]\r\nGlyphUp=big.png\r\nLeft=99\r\n",
+                                         {{"big.png", Png(Qt::green, QSize(4000, 4000))}});
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].endsWith(QStringLiteral("big.png\" is not a PNG picture.")), qPrintable(shown[0]));
+        QVERIFY(b->GlyphUp()->isEmpty());
+        QVERIFY(b->x() != 99);
+
+        const QImage background = Form1->ImageBgn->picture().image();
+        QVERIFY(Choose("[ImageBgn]\r\nImage=big.png\r\nLeft=3\r\n", {{"big.png", Png(Qt::green, QSize(2049, 8))}})
+                    .isEmpty());
+        QCOMPARE(Form1->ImageBgn->picture().image(), background);
+        QCOMPARE(Form1->ImageBgn->x(), 3);
+        QVERIFY(Choose("[ImageBgn]\r\nLeft=0\r\n").isEmpty());
+    }
+
+    /// All the pictures of one window's pass together are bounded: 16 pictures of 1024 x 1024
+    /// (64 MiB decoded) are taken, the 17th is refused and ends the pass.
+    void picturesOfAPassAreBoundedTogether() {
+        const QStringList buttons{"BtnBack",    "BtnClose",   "BtnEdit",    "BtnFullscreen", "BtnHide",
+                                  "BtnHide2",   "BtnLevel1",  "BtnLevel2",  "BtnLevel3",     "BtnListALL",
+                                  "BtnListOne", "BtnListOnline", "BtnLoad", "BtnNext",       "BtnRestart",
+                                  "BtnSave",    "BtnSetting"};
+        QByteArray text;
+        for (const QString& name : buttons)
+            text += "[" + name.toLatin1() + "]\r\nGlyphUp=square.png\r\n";
+        const QStringList shown = Choose(text, {{"square.png", Png(Qt::blue, QSize(1024, 1024))}});
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].endsWith(QStringLiteral("square.png\" is not a PNG picture.")), qPrintable(shown[0]));
+        for (int i = 0; i < buttons.size(); ++i) {
+            auto* b = Form1->findChild<TQVPngButton*>(buttons[i]);
+            QVERIFY(b);
+            QCOMPARE(b->GlyphUp()->isEmpty(), i == 16);
+        }
     }
 
     void boardBackgroundIsThePictureUnderIt_data() {
