@@ -3,6 +3,7 @@
 #include "game/designs/DesignFactory.h"
 #include "game/Forms.h"
 #include "controls/PngToFrm.h"
+#include "platform/gui/ErrorHandler.h"
 #include "controls/QVPngButton.h"
 #include "controls/QVProMouseRegion.h"
 #include "game/core/ServerAddress.h"
@@ -53,7 +54,7 @@ void TFormInfo::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         // Centred on the main window wherever that was dragged to.
         if (Form1) move(Form1->pos() + QPoint(Form1->width() - width(), Form1->height() - height()) / 2);
-        FormShow();
+        ErrorHandler::guard([this] { FormShow(); });
     }
     TForm::showEvent(event);
 }

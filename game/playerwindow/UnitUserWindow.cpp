@@ -6,6 +6,7 @@
 #include "game/WindowDrag.h"
 
 #include "platform/gui/Application.h"
+#include "platform/gui/ErrorHandler.h"
 #include "game/designs/DesignFactory.h"
 #include "game/Forms.h"
 #include "controls/PngToFrm.h"
@@ -60,8 +61,9 @@ void TFormUser::Wire() {
         BtnUser[n]->OnClick = [this](QObject* s) { BtnUserChange(s); };
     UserPhoto->OnClick = [this](QObject* s) { UserImageChangeClick(s); };
     // A change from code counts as one: the selection relies on it.
-    connect(EUserName, &QLineEdit::textChanged, this, [this] { EUserNameChange(EUserName); });
-    connect(EUserYear, &QLineEdit::textChanged, this, [this] { EUserYearChange(EUserYear); });
+    using ErrorHandler::guarded;
+    connect(EUserName, &QLineEdit::textChanged, this, guarded([this] { EUserNameChange(EUserName); }));
+    connect(EUserYear, &QLineEdit::textChanged, this, guarded([this] { EUserYearChange(EUserYear); }));
     for (TQVPngButton* b : {BtnULevel1, BtnULevel2, BtnULevel3})
         b->OnClick = [this](QObject* s) { BtnLevelClick(s); };
     BtnUPlay->OnClick = [this](QObject* s) { BtnUPlayClick(s); };
@@ -78,7 +80,7 @@ void TFormUser::FormShow() {
 void TFormUser::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
     // Restoring from the task bar is no new showing.
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) ErrorHandler::guard([this] { FormShow(); });
 }
 
 void TFormUser::ImageUBgnMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {

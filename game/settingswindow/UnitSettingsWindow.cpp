@@ -5,6 +5,7 @@
 
 #include "game/Forms.h"
 #include "controls/PngToFrm.h"
+#include "platform/gui/ErrorHandler.h"
 #include "game/mainwindow/Unit1.h"
 #include "game/aboutbox/UnitInfo.h"
 #include "game/playerwindow/UnitUser.h"
@@ -21,7 +22,7 @@ void TFrmSet::FormShow() {
 
 void TFrmSet::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) ErrorHandler::guard([this] { FormShow(); });
 }
 
 void TFrmSet::ImageSBgnMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {

@@ -8,6 +8,7 @@
 #include "controls/QVPngButton.h"
 #include "game/mainwindow/Unit1.h"
 #include "game/WindowDrag.h"
+#include "platform/gui/ErrorHandler.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/JvImageComboBox.h"
 
@@ -54,6 +55,7 @@ void TFrmSet::Wire() {
     BtnSClearScoreALL->OnClick = [this](QObject* s) { KasujWszystkieWyniki1Click(s); };
     BtnSendScore->OnClick = [this](QObject* s) { BtnSendScoreClick(s); };
     // Only the user's choice is a change: selecting from code applies nothing by itself.
-    connect(BallsList, &QComboBox::activated, this, [this] { BallsListChange(BallsList); });
-    connect(SkinList, &QComboBox::activated, this, [this] { SkinListChange(SkinList); });
+    using ErrorHandler::guarded;
+    connect(BallsList, &QComboBox::activated, this, guarded([this] { BallsListChange(BallsList); }));
+    connect(SkinList, &QComboBox::activated, this, guarded([this] { SkinListChange(SkinList); }));
 }
