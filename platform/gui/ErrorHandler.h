@@ -3,8 +3,8 @@
 #include <QLoggingCategory>
 #include <QString>
 
-#include <exception>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <tuple>
 #include <type_traits>
@@ -19,7 +19,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcErrors)
 /// (ControlEvents.h), Qt's signals and timers reach our handlers through `guarded`, and the
 /// windows' own event overrides wrap their bodies in it, so nothing we throw passes through
 /// Qt's event or signal code. The steps that run outside the event loop (window creation at
-/// start-up) are guarded the same way.
+/// start-up) are guarded the same way. GuardedApplication stays only as the last net for a
+/// handler wired without the guard.
 namespace ErrorHandler {
 
 /// The message an error carries, as the player is shown it.
