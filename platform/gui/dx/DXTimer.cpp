@@ -91,8 +91,8 @@ void TDXTimer::fire() {
         m_rateSince = now;
     }
 
-    // The guard also runs when OnTimer throws to the application's error handler, so
-    // one failed frame does not stop the timer for good.
+    // OnTimer runs under the error handler's guard; the guard here also plans the next frame
+    // should anything else end the call, so one failed frame does not stop the timer for good.
     struct CallGuard {
         QPointer<TDXTimer> timer;
         ~CallGuard() {

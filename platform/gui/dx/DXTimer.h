@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gui/ControlEvents.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -37,7 +39,7 @@ public:
     int FrameRate() const { return m_frameRate; }
 
     /// sender is the timer; lagCount the milliseconds since the previous call.
-    std::function<void(QObject* sender, int lagCount)> OnTimer;
+    GuardedHandler<void(QObject* sender, int lagCount)> OnTimer;
 
     /// Seams for tests: the millisecond clock (Application::TickCount by default) and the
     /// application's active state (Application::Active by default). After changing
