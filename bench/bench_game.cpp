@@ -69,6 +69,7 @@ void BM_CompactionAfterLargeMove(benchmark::State& st) {
     for (auto _ : st) {
         b.game.State = before;
         b.game.TimerCzyscTimer();
+        b.game.FinishMove(); // its waits, at once
         benchmark::DoNotOptimize(b.game.State.AnimState);
     }
 }

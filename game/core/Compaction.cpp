@@ -10,37 +10,31 @@ int LowestStoneRow(const GameState& state, int column) {
     return 0;
 }
 
-/// Compacts rows first..last of a column from the top: each gap met below a filled cell
-/// pulls the cells above it (down to `first`) one row down.
-bool SettleRange(GameState& state, int column, int first, int last, const StepWait& wait) {
-    bool moved = false;
-    bool seen = false;
-    for (int r = first; r <= last; ++r) {
-        if (state.Cell(column, r).Kind > 0) {
-            seen = true;
-        } else if (seen) {
-            wait();
-            moved = true;
-            for (int rr = r; rr > first; --rr)
-                state.Cell(column, rr).Kind = state.Cell(column, rr - 1).Kind;
-            state.Cell(column, first).Kind = KindEmpty;
-        }
-    }
-    return moved;
-}
-
 } // namespace
 
-bool Spadnijcie(GameState& state, const StepWait& wait) {
-    bool moved = false;
-    // Above (and including) each column's lowest stone, then below it.
-    for (int c = 1; c <= kMaxColumns; ++c) {
-        const int stone = LowestStoneRow(state, c);
-        moved |= SettleRange(state, c, 1, stone ? stone : kMaxRows, wait);
+Steps Spadnijcie(GameState& state, bool& moved) {
+    // Two sweeps over the columns: above (and including) each column's lowest stone, then
+    // below it. Each range is compacted from the top: a gap met below a filled cell pulls
+    // the cells above it (down to the range's first row) one row down, after a wait.
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        for (int c = 1; c <= kMaxColumns; ++c) {
+            const int stone = LowestStoneRow(state, c);
+            const int first = sweep == 0 ? 1 : stone + 1;
+            const int last = sweep == 0 && stone ? stone : kMaxRows;
+            bool seen = false;
+            for (int r = first; r <= last; ++r) {
+                if (state.Cell(c, r).Kind > 0) {
+                    seen = true;
+                } else if (seen) {
+                    co_yield Steps::kWait;
+                    moved = true;
+                    for (int rr = r; rr > first; --rr)
+                        state.Cell(c, rr).Kind = state.Cell(c, rr - 1).Kind;
+                    state.Cell(c, first).Kind = KindEmpty;
+                }
+            }
+        }
     }
-    for (int c = 1; c <= kMaxColumns; ++c)
-        moved |= SettleRange(state, c, LowestStoneRow(state, c) + 1, kMaxRows, wait);
-    return moved;
 }
 
 void ShiftColumnLeft(GameState& state, int x, int r1, int r2) {

@@ -72,12 +72,10 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::ZmienGrafTimer() {
-    Application& app = Application::instance();
-    app.ProcessMessages();
+    // Whatever came before this timer has been handled by the main loop already; nothing here
+    // waits for more.
     ZmienGraf->stop();
-    app.ProcessMessages();
     PokazListe();
-    app.ProcessMessages();
     DXDraw->Initialize();
     DXTimer->setEnabled(true);
     DXDraw->show();
@@ -90,6 +88,9 @@ void TForm1::FormClose() {
     HttpClient::abortAll();
     DXTimer->setEnabled(false);
     DXDraw->Finalize();
+    // A move still under way ends now: no timer touches the board of a closed window, and the
+    // player's game is saved settled.
+    m_game.FinishMove();
     ZapiszUsera();
 
     using namespace GameRegistry;

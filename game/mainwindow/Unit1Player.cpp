@@ -3,7 +3,6 @@
 
 #include "game/mainwindow/Unit1.h"
 
-#include "platform/gui/Application.h"
 #include "platform/gui/ErrorHandler.h"
 #include "game/Forms.h"
 #include "game/core/GameRegistry.h"
@@ -100,7 +99,6 @@ void TForm1::LoadNewPlayer() {
         if (s.BoardBalls[i].Kind <= 0) continue;
         s.BoardBalls[i].Kind = 0;
         s.BoardBalls[i].Falling = 0;
-        Application::instance().ProcessMessages();
     }
     s.Score = 0;
     ShowScore(0);

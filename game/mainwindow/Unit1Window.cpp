@@ -3,7 +3,6 @@
 
 #include "game/mainwindow/Unit1.h"
 
-#include "platform/gui/Application.h"
 #include "game/Forms.h"
 #include "controls/PngToFrm.h"
 #include "game/settingswindow/UnitSettings.h"
@@ -68,8 +67,8 @@ void TForm1::BtnUserChangeClick(QObject*) {
     FormUser->show();
     FormUser->lower();
     FormUser->activateWindow();
-    Application::instance().ProcessMessages();
-    FormUser->raise();
+    // To the front once the events of the showing above have been handled, after this handler.
+    QMetaObject::invokeMethod(FormUser, &QWidget::raise, Qt::QueuedConnection);
 }
 
 void TForm1::BtnCloseClick(QObject*) {

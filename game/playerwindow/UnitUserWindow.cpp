@@ -5,7 +5,6 @@
 
 #include "game/WindowDrag.h"
 
-#include "platform/gui/Application.h"
 #include "game/designs/DesignFactory.h"
 #include "game/Forms.h"
 #include "controls/PngToFrm.h"
@@ -72,7 +71,6 @@ void TFormUser::Wire() {
 void TFormUser::FormShow() {
     setWindowRegion(this, PngToRegion(&ImageUBgn->picture(), 200));
     Form1->PokazListe();
-    Application::instance().ProcessMessages();
 }
 
 void TFormUser::showEvent(QShowEvent* event) {

@@ -48,6 +48,7 @@ private slots:
         LayBoard(f.game.State, before);
         f.game.State.AnimState = 2;
         f.game.TimerCzyscTimer();
+        f.RunPhases();
         QCOMPARE(BoardPicture(f.game.State, int(after.size()), int(after[0].size())), after);
         QCOMPARE(f.view.Waits, waits);
         QCOMPARE(f.game.State.AnimState, 0);
@@ -66,6 +67,7 @@ private slots:
         Fixture f;
         LayBoard(f.game.State, {"123456712345671234", "234567123456712345"});
         f.game.TimerCzyscTimer();
+        f.RunPhases();
         QCOMPARE(f.view.Waits, 1);
         // No two neighbours match: the game is over.
         QCOMPARE(f.game.State.FloatingMessage.Text, QStringLiteral("GAME OVER"));
@@ -79,6 +81,7 @@ private slots:
         int fallsSeen = 0;
         f.view.OnWait = [&] { ++fallsSeen; };
         f.game.TimerCzyscTimer();
+        f.RunPhases();
         QCOMPARE(BoardPicture(f.game.State, 3, 3), (QStringList{"...", "S.S", "111"}));
         QCOMPARE(f.game.State.AnimState, 0);
         QVERIFY(fallsSeen > 0);
@@ -97,6 +100,7 @@ private slots:
             }
         };
         f.game.TimerCzyscTimer();
+        f.RunPhases();
         QVERIFY(restarted);
         QCOMPARE(f.game.State.AnimState, 0);
     }

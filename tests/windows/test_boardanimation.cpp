@@ -180,10 +180,10 @@ private slots:
             if (redoToo) QTest::mouseClick(Form1->BtnNext, Qt::LeftButton);
         };
         int waits = 0;
-        Form1->SetFallWait([&](qint64) {
+        Form1->SetPhaseWait([&](qint64) {
             if (++waits == atWait) press();
         });
-        const auto restore = qScopeGuard([] { Form1->SetFallWait({}); });
+        const auto restore = qScopeGuard([] { Form1->SetPhaseWait({}); });
 
         Form1->Restart();
         LayGroupOfSix();
