@@ -12,29 +12,45 @@ int LowestStoneRow(const GameState& state, int column) {
 
 } // namespace
 
-Steps Spadnijcie(GameState& state, bool& moved) {
-    // Two sweeps over the columns: above (and including) each column's lowest stone, then
-    // below it. Each range is compacted from the top: a gap met below a filled cell pulls
-    // the cells above it (down to the range's first row) one row down, after a wait.
-    for (int sweep = 0; sweep < 2; ++sweep) {
-        for (int c = 1; c <= kMaxColumns; ++c) {
-            const int stone = LowestStoneRow(state, c);
-            const int first = sweep == 0 ? 1 : stone + 1;
-            const int last = sweep == 0 && stone ? stone : kMaxRows;
-            bool seen = false;
-            for (int r = first; r <= last; ++r) {
-                if (state.Cell(c, r).Kind > 0) {
-                    seen = true;
-                } else if (seen) {
-                    co_yield Steps::kWait;
-                    moved = true;
-                    for (int rr = r; rr > first; --rr)
-                        state.Cell(c, rr).Kind = state.Cell(c, rr - 1).Kind;
-                    state.Cell(c, first).Kind = KindEmpty;
-                }
+bool Spadnijcie::NextGap() {
+    // Each range is compacted from the top: a gap met below a filled cell pulls the cells
+    // above it (down to the range's first row) one row down.
+    while (m_sweep < 2) {
+        if (m_row == 0) {
+            const int stone = LowestStoneRow(m_state, m_column);
+            m_first = m_sweep == 0 ? 1 : stone + 1;
+            m_last = m_sweep == 0 && stone ? stone : kMaxRows;
+            m_row = m_first;
+            m_seen = false;
+        }
+        // In locals: a store to a member could be a cell's kind, for all the compiler knows.
+        const int column = m_column;
+        const int last = m_last;
+        bool seen = m_seen;
+        for (int r = m_row; r <= last; ++r) {
+            if (m_state.Cell(column, r).Kind > 0) {
+                seen = true;
+            } else if (seen) {
+                m_row = r;
+                m_seen = true;
+                return true;
             }
         }
+        m_row = 0;
+        if (++m_column > kMaxColumns) {
+            m_column = 1;
+            ++m_sweep;
+        }
     }
+    return false;
+}
+
+void Spadnijcie::Drop() {
+    m_moved = true;
+    for (int r = m_row; r > m_first; --r)
+        m_state.Cell(m_column, r).Kind = m_state.Cell(m_column, r - 1).Kind;
+    m_state.Cell(m_column, m_first).Kind = KindEmpty;
+    ++m_row;
 }
 
 void ShiftColumnLeft(GameState& state, int x, int r1, int r2) {

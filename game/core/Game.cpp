@@ -159,8 +159,7 @@ Steps Game::Compact() {
         // A closing after which gravity dropped something starts again from here.
         restart = false;
         State.AnimState = 2;
-        bool moved = false;
-        for (Steps fall = Compaction::Spadnijcie(State, moved); fall.Next();)
+        for (Compaction::Spadnijcie fall(State); fall.NextGap(); fall.Drop())
             co_yield Steps::kWait;
         const int s = Compaction::FirstStoneRow(State);
         if (s > 0)
@@ -191,10 +190,10 @@ Steps Game::CloseColumns(int r1, int r2, bool& restart) {
         }
         if (pass == kPasses) break;
         if (!any) continue;
-        bool moved = false;
-        for (Steps fall = Compaction::Spadnijcie(State, moved); fall.Next();)
+        Compaction::Spadnijcie fall(State);
+        for (; fall.NextGap(); fall.Drop())
             co_yield Steps::kWait;
-        if (moved) {
+        if (fall.Moved()) {
             restart = true;
             co_return;
         }
