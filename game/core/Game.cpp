@@ -50,7 +50,9 @@ void Game::SpeedButtonClick() {
     const int r = State.ClickRow;
     if (c < 1 || c > kMaxColumns || r < 1 || r > kMaxRows) return;
     TBall& cell = State.Cell(c, r);
-    if (State.AnimState > 0 || cell.Kind == KindEmpty) return;
+    // Also while the last move's balls wait for their vanish timer: they still carry their
+    // marks, and a second group would be scored with them.
+    if (Animating() || cell.Kind == KindEmpty) return;
 
     State.GroupCount = 0;
     if ((cell.Kind & KindColourMask) == KindBomb) {
@@ -58,8 +60,6 @@ void Game::SpeedButtonClick() {
         State.PointsRow = r;
         BoardRules::BombBlast(State, c, r);
     } else if (cell.Kind == KindStone) {
-        // A group clicked just before still waits for its vanish timer: it goes first.
-        FinishMove();
         StartNewLine(MoveTagSource.right(4));
         BoardRules::RemoveStones(State, c, r);
         TimerCzyscTimer();
@@ -92,7 +92,7 @@ void Game::ShowPoints(int32_t points) {
 }
 
 void Game::PokazIleBedzie() {
-    if (State.AnimState > 0) return;
+    if (Animating()) return; // its points would replace the move's own
     State.GroupCount = 0;
     const int c = State.ClickColumn;
     const int r = State.ClickRow;
