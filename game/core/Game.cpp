@@ -147,7 +147,7 @@ void Game::TimerCzyscTimer() {
 }
 
 void Game::NextPhase() {
-    if (m_compaction.Next()) m_view.StartPhaseTimer(Steps::kWait);
+    if (m_compaction.Next()) m_view.StartPhaseTimer(m_compaction.Wait());
 }
 
 Steps Game::Compact() {
@@ -164,10 +164,10 @@ Steps Game::Compact() {
         const int s = Compaction::FirstStoneRow(State);
         if (s > 0)
             for (Steps band = CloseColumns(1, s - 1, restart); band.Next();)
-                co_yield Steps::kWait;
+                co_yield band.Wait();
         if (!restart)
             for (Steps band = CloseColumns(s + 1, kMaxRows, restart); band.Next();)
-                co_yield Steps::kWait;
+                co_yield band.Wait();
     }
     if (CzyJestRuch()) co_return;
     m_view.ShowGroupCount(0);

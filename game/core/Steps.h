@@ -12,18 +12,23 @@
 class Steps {
 public:
     struct promise_type {
+        int wait = 0;
         Steps get_return_object() { return Steps(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        /// `co_yield Steps::kWait`: stop here until the wait is over.
-        std::suspend_always yield_value(int) noexcept { return {}; }
+        /// `co_yield n`: stop here for the wait `WaitMS` n.
+        std::suspend_always yield_value(int n) noexcept {
+            wait = n;
+            return {};
+        }
         void return_void() noexcept {}
         // The error reaches the caller of Next(); the steps are over then.
         void unhandled_exception() { throw; }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
-    /// What a step waits for: `WaitMS` with 500, that is 50 ms and then a frame.
+    /// The wait between the steps of the compaction: `WaitMS` with 500, that is 50 ms and
+    /// then a frame.
     static constexpr int kWait = 500;
 
     Steps() = default;
@@ -48,6 +53,8 @@ public:
         while (Next()) {
         }
     }
+    /// The wait it stopped at (the n of `WaitMS` n).
+    int Wait() const { return m_handle ? m_handle.promise().wait : 0; }
     /// Work is left to do.
     bool Running() const { return m_handle && !m_handle.done(); }
     void reset() {
