@@ -156,6 +156,10 @@ void TForm1::Wire() {
     connect(ZmienGraf, &QTimer::timeout, this, guarded(this, &TForm1::ZmienGrafTimer));
     TimerZnikaj = MakeTimer(this, "TimerZnikaj", 10);
     connect(TimerZnikaj, &QTimer::timeout, this, guarded(this, &TForm1::TimerZnikajTimer));
+    m_phaseTimer = MakeTimer(this, "PhaseTimer", 0);
+    m_phaseTimer->setSingleShot(true);
+    m_phaseTimer->setTimerType(Qt::PreciseTimer); // 50 ms apart, as the fall has always been paced
+    connect(m_phaseTimer, &QTimer::timeout, this, guarded(this, &TForm1::PhaseTimerTimer));
     TimerPodpowiedz = MakeTimer(this, "TimerPodpowiedz", 1500);
     connect(TimerPodpowiedz, &QTimer::timeout, this, guarded(this, &TForm1::TimerPodpowiedzTimer));
     TimerPodpowiedz->start();

@@ -96,7 +96,6 @@ void TFormUser::CutShape() {
 void TFormUser::FormShow() {
     CutShape();
     Session().ScorePanelRedraw();
-    Application::instance().ProcessMessages();
 }
 
 void TFormUser::showEvent(QShowEvent* event) {
