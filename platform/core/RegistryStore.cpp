@@ -250,7 +250,9 @@ const RegistryValue* RegistryStore::value(RootKey root, const QString& path, con
     const RegistryKey* key = std::as_const(tree()).key(root, path);
     if (!key) return nullptr;
     auto it = key->values.constFind(RegistryTree::fold(name));
-    return it == key->values.cend() ? nullptr : &*it;
+    // A value of a kind the programs do not use is kept in the file but not read.
+    if (it == key->values.cend() || it->type == RegistryValue::Type::Other) return nullptr;
+    return &*it;
 }
 
 bool RegistryStore::createKey(RootKey root, const QString& path) {

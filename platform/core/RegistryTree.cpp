@@ -1,5 +1,7 @@
 #include "platform/core/RegistryTree.h"
 
+#include <QRegularExpression>
+
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -103,8 +105,19 @@ std::optional<RegistryValue> parseValue(const QString& line, QString* reason) {
         return value;
     }
     const QString data = line.mid(pos);
+    const bool dword = data.startsWith(kDword, Qt::CaseInsensitive);
     const QString digits = data.mid(kDword.size());
-    bool ok = data.startsWith(kDword, Qt::CaseInsensitive) && !digits.isEmpty() && digits.size() <= 8;
+    static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]+$"));
+    static const QRegularExpression otherKind(QStringLiteral("^[A-Za-z][A-Za-z0-9()]*:[^\"]*$"));
+    // A kind the programs do not use (binary data, a number wider than a dword) is kept as
+    // written, so one such line never costs the rest of the file; broken data still does.
+    if (dword ? digits.size() > 8 && hexDigits.match(digits).hasMatch()
+              : otherKind.match(data).hasMatch()) {
+        value.type = RegistryValue::Type::Other;
+        value.text = data;
+        return value;
+    }
+    bool ok = dword && !digits.isEmpty() && digits.size() <= 8;
     const quint32 number = ok ? digits.toUInt(&ok, 16) : 0;
     if (!ok) {
         *reason = QStringLiteral("unsupported value data");
@@ -191,6 +204,8 @@ QByteArray RegistryTree::toText() const {
                 out += u'=';
                 if (v.type == RegistryValue::Type::Text)
                     out += quoted(v.text);
+                else if (v.type == RegistryValue::Type::Other)
+                    out += v.text;
                 else
                     out += kDword + QString::asprintf("%08x", quint32(v.number));
                 out += u'\n';

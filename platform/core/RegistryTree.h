@@ -8,13 +8,14 @@
 
 #include <optional>
 
-/// One registry value: a text (REG_SZ) or a signed 32-bit number (REG_DWORD).
+/// One registry value: a text (REG_SZ) or a signed 32-bit number (REG_DWORD), or a line of any
+/// other kind (`hex:`, a number too large for a dword), kept as it was written and never read.
 struct RegistryValue {
-    enum class Type { Text, Number };
+    enum class Type { Text, Number, Other };
 
     QString name; ///< as first written; "" is the default value
     Type type = Type::Text;
-    QString text;
+    QString text; ///< the text; for Other, the line's data after "=" as it stands
     qint32 number = 0;
 
     bool operator==(const RegistryValue&) const = default;

@@ -284,6 +284,32 @@ private slots:
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("registry.reg")});
     }
 
+    /// Values of kinds the programs do not use stay in the file as they were written, are never
+    /// read, and cost the other values nothing.
+    void unknownValueKindsAreKeptAndSkipped() {
+        const QByteArray unknown = "\"Bin\"=hex:01,02\n\"Wide\"=dword:100000001\n\"Str\"=hex(2):41,00,00,00\n";
+        writeFile(kHeader + "[HKEY_CURRENT_USER\\Software\\Drubbo]\n\"User1Name\"=\"Ala\"\n" + unknown);
+        RegistryStore::instance().reload();
+        Registry reg;
+        QVERIFY(reg.OpenKey(kMain, false));
+        QCOMPARE(reg.ReadString(QStringLiteral("User1Name")), QStringLiteral("Ala"));
+        QVERIFY(!reg.ValueExists(QStringLiteral("Bin")));
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.ReadInteger(QStringLiteral("Wide")));
+
+        reg.WriteString(QStringLiteral("User2Name"), QStringLiteral("Ola"));
+        reg.CloseKey();
+        RegistryStore::instance().releaseLock();
+        for (const QByteArray& line : unknown.split('\n'))
+            QVERIFY2(readFile().contains(line), line.constData());
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral("registry.reg")}); // nothing set aside
+
+        // Writing a value of that name replaces the line with the game's kind.
+        QVERIFY(reg.OpenKey(kMain, false));
+        reg.WriteInteger(QStringLiteral("Wide"), 5);
+        RegistryStore::instance().releaseLock();
+        QVERIFY(readFile().contains("\"Wide\"=dword:00000005"));
+    }
+
     void damagedFile_data() {
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray key = kHeader + "[HKEY_CURRENT_USER\\Software\\Drubbo]\n\"User1Name\"=\"Ala\"\n";
@@ -292,8 +318,6 @@ private slots:
         QTest::newRow("cut off text") << key + "\"User2Name\"=\"Ol";
         QTest::newRow("unknown escape") << key + "\"A\"=\"b\\q\"\n";
         QTest::newRow("bad number") << key + "\"A\"=dword:xyz\n";
-        QTest::newRow("number too long") << key + "\"A\"=dword:123456789\n";
-        QTest::newRow("binary data") << key + "\"A\"=hex:01,02\n";
         QTest::newRow("value outside a key") << kHeader + "\"A\"=\"b\"\n";
         QTest::newRow("unknown root") << kHeader + "[HKEY_LOCAL_MACHINE\\Software]\n";
         QTest::newRow("not UTF-8") << key + "\"A\"=\"\xFF\xFE\"\n";

@@ -95,6 +95,7 @@ QStringList Snapshot() {
         if (!reg.OpenKey(PlayerKey(s), false)) continue;
         for (int r = 0; r < 10; ++r)
             values << reg.ReadString(QStringLiteral("N%1").arg(r)) << QString::number(reg.ReadInteger(QStringLiteral("P%1").arg(r)));
+        values << QString::number(reg.ReadInteger(QStringLiteral("UserSkin")));
     }
     return values;
 }
@@ -216,6 +217,7 @@ private slots:
     void typedNameAndPhotoSurviveASkinChange() {
         TempRegistry registry;
         StartOn(registry, FourPlayers());
+        const QStringList before = Snapshot();
         const QImage photo = FormUser->UserPhoto->picture().image();
         FormUser->EUserName->selectAll();
         QTest::keyClicks(FormUser->EUserName, QStringLiteral("Zofia"));
@@ -228,6 +230,12 @@ private slots:
         QCOMPARE(Session().Photo.pixel(40, 40), photo.pixel(40, 40));
         Form1->close();
         QCOMPARE(StoredText(MainKey(), QStringLiteral("User1Name")), QStringLiteral("Zofia"));
+        // Everything else as it was, but the name typed and the skin chosen.
+        QStringList expected = before;
+        expected[0] = QStringLiteral("Zofia");
+        const int skinOfAnn = 9 + 20; // after the names, years and country: Ann's ten rows
+        expected[skinOfAnn] = QString::number(FrmSet->SkinList->findText(QStringLiteral("B")));
+        QCOMPARE(Snapshot(), expected);
     }
 
     void storedNamesLongerThanTheBoxesStayWhole() {
