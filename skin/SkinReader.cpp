@@ -12,6 +12,7 @@
 
 #include "platform/core/WholeFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QWidget>
@@ -73,6 +74,16 @@ QString filePath(const QString& folder, const QString& value) {
     return folder + name;
 }
 
+/// A skin reads its files from its own folder only: a name that leads outside it ("../x.png",
+/// or a link out of the folder) is refused as a missing file is.
+bool insideFolder(const QString& folder, const QString& path) {
+    const QString base = QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) + u'/';
+    if (!QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(base)) return false;
+    const QString realBase = QFileInfo(folder).canonicalFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() || realBase.isEmpty() || real.startsWith(realBase + u'/');
+}
+
 QString withLineFeeds(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
@@ -119,8 +130,10 @@ bool applyFontKey(QWidget* w, const QString& key, const QString& value, bool tak
     return true;
 }
 
-void loadGlyph(TQVPngButton* b, PngImage* glyph, const QString& path, qint64& spent) {
-    if (!QFileInfo::exists(path)) throw EFileError(QStringLiteral("Cannot open file \"%1\".").arg(path));
+void loadGlyph(TQVPngButton* b, PngImage* glyph, const QString& folder, const QString& value, qint64& spent) {
+    const QString path = filePath(folder, value);
+    if (!insideFolder(folder, path) || !QFileInfo::exists(path))
+        throw EFileError(QStringLiteral("Cannot open file \"%1\".").arg(path));
     // A picture over the bounds is refused as a broken one is.
     const std::optional<QByteArray> bytes = boundedPicture(path, Picture::Format::Png, b->size(), spent);
     if (!bytes || !glyph->loadFromData(*bytes))
@@ -143,13 +156,13 @@ void applyButtonKey(TQVPngButton* b, const QString& folder, const QString& key, 
     } else if (key == u"Flat")
         b->setButtonStyle(withFlat(b->ButtonStyle(), value));
     else if (key == u"GlyphUp")
-        loadGlyph(b, b->GlyphUp(), filePath(folder, value), spent);
+        loadGlyph(b, b->GlyphUp(), folder, value, spent);
     else if (key == u"GlyphDown")
-        loadGlyph(b, b->GlyphDown(), filePath(folder, value), spent);
+        loadGlyph(b, b->GlyphDown(), folder, value, spent);
     else if (key == u"GlyphDisable")
-        loadGlyph(b, b->GlyphDisable(), filePath(folder, value), spent);
+        loadGlyph(b, b->GlyphDisable(), folder, value, spent);
     else if (key == u"GlyphOver")
-        loadGlyph(b, b->GlyphOver(), filePath(folder, value), spent);
+        loadGlyph(b, b->GlyphOver(), folder, value, spent);
     else
         applyFontKey(b, key, value, true);
 }
@@ -179,6 +192,7 @@ void applyKey(Reader::Program program, const QString& folder, QWidget* w, Kind k
             const QString path = filePath(folder, value);
             const Picture::Format format = Picture::formatForFileName(path);
             Picture loaded;
+            if (!insideFolder(folder, path)) break;
             if (const auto bytes = boundedPicture(path, format, w->size(), spent);
                 bytes && loaded.loadFromData(*bytes, format))
                 static_cast<TImage*>(w)->picture().assign(loaded);

@@ -181,6 +181,20 @@ private slots:
                        "[SkinList]\r\nColor=16777215\r\n[BallsList]\r\nColor=16777215\r\n").isEmpty());
     }
 
+    /// A picture name that leads out of the skin's folder is refused as a missing file is.
+    void picturesOutsideTheSkinsFolderAreRefused() {
+        WriteFile(m_program.filePath("Skins/outside.png"), Png(Qt::red));
+        WriteFile(m_program.filePath("outside.png"), Png(Qt::red));
+        const QImage background = Form1->ImageBgn->picture().image();
+        const QStringList shown = Choose("[ImageBgn]\r\nImage=../outside.png\r\n"
+                                         "[ImageStart]\r\nImage=..\\..\\outside.png\r\n"
+                                         "[BtnRestart]\r\nGlyphUp=../outside.png\r\n");
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith("Cannot open file"), qPrintable(shown[0]));
+        QCOMPARE(Form1->ImageBgn->picture().image(), background);
+        QVERIFY(Choose("Version=1\r\n").isEmpty());
+    }
+
     void messages() {
         const QString before2 = Session().GameMessages[2];
         QVERIFY(Choose("[Messages]\r\n16=sixteen\r\n21=twenty-one\r\n").isEmpty());
