@@ -367,6 +367,35 @@ private slots:
         QVERIFY(dialogs.messages[0].contains(aside[0]));
     }
 
+    /// A skin that hides every way out of the settings and player windows: removing its folder
+    /// gives the player the windows back at the next start.
+    void removingATrappingSkinsFolderGivesTheWindowsBack() {
+        TempRegistry registry;
+        const QString trap = m_program.filePath(QStringLiteral("Skins/Trap"));
+        QDir().mkpath(trap);
+        QFile all(trap + "/skin.all");
+        QVERIFY(all.open(QIODevice::WriteOnly));
+        for (const char* name : {"BtnSClose", "BtnSSave", "SkinList", "BtnUClose", "BtnUPlay", "BtnUSetting"})
+            all.write(QByteArray("[") + name + "]\nVisible=0\n");
+        all.close();
+        StartOn(registry, FourPlayers());
+        ChooseSkin(QStringLiteral("Trap"));
+        QVERIFY(!FrmSet->BtnSClose->isVisibleTo(FrmSet));
+        QVERIFY(!FormUser->BtnUPlay->isVisibleTo(FormUser));
+        Form1->close();
+        DestroyGameWindows();
+
+        QVERIFY(QDir(trap).removeRecursively());
+        RegistryStore::instance().reload();
+        StartGame();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(FrmSet->BtnSClose->isVisibleTo(FrmSet));
+        QVERIFY(FrmSet->SkinList->isVisibleTo(FrmSet));
+        QVERIFY(FormUser->BtnUPlay->isVisibleTo(FormUser));
+        ClickOn(FormUser->BtnUPlay);
+        QVERIFY(!FormUser->isVisible());
+    }
+
 private:
     /// As StartOn, but with the players' folder as the test left it.
     static void StartOnKeepingUsers(TempRegistry& registry, const QByteArray& text) {
