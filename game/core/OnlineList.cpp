@@ -73,4 +73,10 @@ bool FillWindow(TScoreList& list, const QStringList& lines, qint32 score) {
     return true;
 }
 
+QString CountText(const QStringList& lines) {
+    static const QRegularExpression count(QStringLiteral("^[0-9]{1,9}$"));
+    if (!lines.isEmpty() && count.match(lines.last()).hasMatch()) return lines.last();
+    return QStringLiteral("???");
+}
+
 } // namespace OnlineList

@@ -6,6 +6,7 @@
 #include "game/Forms.h"
 #include "platform/core/HttpClient.h"
 #include "game/OwnListGrid.h"
+#include "game/core/ScoreRequests.h"
 #include "controls/QVPngButton.h"
 #include "game/mainwindow/Unit1.h"
 #include "game/playerwindow/UnitUser.h"
@@ -23,7 +24,7 @@ TFrmSet::TFrmSet() : TForm(QStringLiteral("FrmSet")) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     CreateDesign();
     Wire();
-    Http = std::make_unique<HttpClient>();
+    Http = std::make_unique<HttpClient>(ScoreRequests::UploadReplyMaxBytes);
 }
 
 TFrmSet::~TFrmSet() {
