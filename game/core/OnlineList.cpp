@@ -8,17 +8,28 @@
 #include <optional>
 
 QString CsvField(const QString& line, int n) {
-    const QStringList fields = line.split(QLatin1Char(','));
-    return n >= 1 && n <= fields.size() ? fields[n - 1] : QString();
+    // Walks to the field rather than splitting the line: a reply may hold many thousands of lines.
+    if (n < 1) return {};
+    qsizetype from = 0;
+    for (int k = 1; k < n; ++k) {
+        from = line.indexOf(u',', from);
+        if (from < 0) return {};
+        ++from;
+    }
+    const qsizetype to = line.indexOf(u',', from);
+    return line.mid(from, to < 0 ? -1 : to - from);
 }
 
 namespace OnlineList {
 namespace {
 
 std::optional<qint32> DecimalPoints(const QString& line) {
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    // An optional sign and ASCII digits only: no spaces, no other digits.
     const QString field = CsvField(line, 2);
-    if (!decimal.match(field).hasMatch()) return std::nullopt;
+    const qsizetype sign = field.startsWith(u'+') || field.startsWith(u'-') ? 1 : 0;
+    if (field.size() == sign) return std::nullopt;
+    for (qsizetype i = sign; i < field.size(); ++i)
+        if (field[i] < u'0' || field[i] > u'9') return std::nullopt;
     bool ok = false;
     const qint32 points = field.toInt(&ok, 10);
     return ok ? std::optional(points) : std::nullopt;
