@@ -67,17 +67,24 @@ struct HttpClient::Exchange {
     QNetworkReply* reply = nullptr; ///< this hop's reply
     QByteArray received;
     Ending ending = Ending::None;
-    QTimer timeout;
 };
 
 HttpClient::HttpClient(qsizetype maxReplyBytes)
-    : m_net(std::make_unique<QNetworkAccessManager>()), m_maxReplyBytes(maxReplyBytes) {
+    : m_net(std::make_unique<QNetworkAccessManager>()), m_timeout(std::make_unique<QTimer>()),
+      m_maxReplyBytes(maxReplyBytes) {
     m_net->setProxy(QNetworkProxy::NoProxy);
+    // The client's own, not the request's: the request ends inside its time-out signal.
+    m_timeout->setSingleShot(true);
+    m_timeout->setTimerType(Qt::PreciseTimer);
+    QObject::connect(m_timeout.get(), &QTimer::timeout, m_timeout.get(), [this] {
+        if (m_run) end(Ending::TimedOut);
+    });
 }
 
 HttpClient::~HttpClient() {
     if (!m_run) return;
     g_running.erase(this);
+    m_timeout->stop();
     QNetworkReply* reply = m_run->reply;
     m_run.reset(); // the continuation is dropped: its window is going away
     if (reply) reply->abort();
@@ -119,10 +126,7 @@ void HttpClient::start(const QUrl& url, const QByteArray& method, const QByteArr
     m_run->body = body;
     m_run->done = std::move(done);
     g_running.insert(this);
-    m_run->timeout.setSingleShot(true);
-    m_run->timeout.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&m_run->timeout, &QTimer::timeout, &m_run->timeout, [this] { end(Ending::TimedOut); });
-    m_run->timeout.start(g_timeoutMs);
+    m_timeout->start(g_timeoutMs);
     send();
 }
 
@@ -245,6 +249,7 @@ void HttpClient::finish(Result result) {
     Done done = std::move(m_run->done);
     g_running.erase(this);
     m_run.reset();
+    m_timeout->stop();
     // Last: the continuation may start the next request.
     if (done) done(result);
 }

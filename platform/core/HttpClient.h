@@ -9,6 +9,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 /// An HTTP client for the score server. A request starts and the call returns; its answer
 /// continues the work through the continuation given, on the user-interface thread.
@@ -65,6 +66,7 @@ private:
     void finish(Result result);
 
     std::unique_ptr<QNetworkAccessManager> m_net;
+    std::unique_ptr<QTimer> m_timeout;
     qsizetype m_maxReplyBytes;
     std::unique_ptr<Exchange> m_run;
 };
