@@ -14,7 +14,7 @@ constexpr qsizetype kLimit = 4096; // the clients' longest reply here
 HttpClient::Result Finish(const std::function<void(HttpClient::Done)>& start) {
     auto result = std::make_shared<std::optional<HttpClient::Result>>();
     start([result](const HttpClient::Result& r) { *result = r; });
-    QTest::qWaitFor([result] { return result->has_value(); }, 60000);
+    static_cast<void>(QTest::qWaitFor([result] { return result->has_value(); }, 60000)); // checked by the caller
     return result->value_or(HttpClient::Result{});
 }
 

@@ -39,7 +39,7 @@ public:
     /// A scripted reply; `silent` accepts the connection and never answers.
     struct Reply {
         int status = 200;
-        QByteArray body;
+        QByteArray body = {};
         bool silent = false;
         /// Sent as the Location header when not empty (a redirect).
         QByteArray location = {};
