@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+TBallTiles BallTiles;
+PngImage BuiltInBalls;
+
 TBallTiles CutBallTiles(const PngImage& strip) {
     TBallTiles tiles;
     for (int t = 0; t < kTileCount; ++t) {

@@ -17,3 +17,8 @@ TBallTiles CutBallTiles(const PngImage& strip);
 /// The ball-set list's picture of a strip: its first six balls (tiles 1 to 6) side by side,
 /// each scaled to 30 by 30, 180 by 30 in all.
 QImage BallSetPreview(const PngImage& strip);
+
+/// The current ball set's nine tiles, which the board is drawn with.
+extern TBallTiles BallTiles;
+/// The built-in strip, from the main window's design; null until that window is made.
+extern PngImage BuiltInBalls;

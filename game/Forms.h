@@ -1,7 +1,8 @@
 #pragma once
 
 /// The four windows of the game. Each is created once at start-up and destroyed at
-/// shut-down; the windows reach each other through these globals.
+/// shut-down. Only start-up and GameWindows (show, hide, move) reach them through these
+/// globals; the windows share the player's state through the session, not each other.
 class TForm1;
 class TFrmSet;
 class TFormInfo;

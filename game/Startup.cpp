@@ -11,12 +11,21 @@
 #include "game/aboutbox/UnitInfo.h"
 #include "game/settingswindow/UnitSettings.h"
 #include "game/playerwindow/UnitUser.h"
+#include "game/core/PlayerSession.h"
 #include "platform/gui/widgets/Label.h"
 
 #include <QApplication>
 #include <QTimer>
 
+TForm1* Form1 = nullptr;
+TFrmSet* FrmSet = nullptr;
+TFormInfo* FormInfo = nullptr;
+TFormUser* FormUser = nullptr;
+
 void StartGame() {
+    // A fresh session: the windows made below hang their handlers on it.
+    Session().Reset();
+    Session().ReportError = [](const std::exception_ptr& error) { ErrorHandler::show(error); };
     // Only the main window ends the program; the others hide when closed.
     QApplication::setQuitOnLastWindowClosed(false);
     // Before the first window reads the registry, so a damaged file found there is told.

@@ -5,6 +5,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+bool MainWindowDragging = false;
+QPoint MainWindowDragOrigin;
+
 namespace WindowDrag {
 
 namespace {

@@ -1,22 +1,19 @@
 #include "game/aboutbox/UnitInfo.h"
 
+#include "game/Browser.h"
+#include "game/GameWindows.h"
 #include "game/designs/DesignFactory.h"
-#include "game/Forms.h"
 #include "controls/PngToFrm.h"
 #include "controls/QVPngButton.h"
 #include "controls/QVProMouseRegion.h"
 #include "game/core/ServerAddress.h"
 #include "platform/core/SysInfo.h"
-#include "game/mainwindow/Unit1.h"
-#include "game/settingswindow/UnitSettings.h"
 #include "game/WindowDrag.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/Label.h"
 
 #include <QMouseEvent>
 #include <QShowEvent>
-
-TFormInfo* FormInfo = nullptr;
 
 TFormInfo::TFormInfo() : TForm(QStringLiteral("FormInfo")) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -52,7 +49,8 @@ void TFormInfo::FormShow() {
 void TFormInfo::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         // Centred on the main window wherever that was dragged to.
-        if (Form1) move(Form1->pos() + QPoint(Form1->width() - width(), Form1->height() - height()) / 2);
+        const QRect main = GameWindows::MainWindowFrame();
+        if (!main.isEmpty()) move(main.topLeft() + QPoint(main.width() - width(), main.height() - height()) / 2);
         FormShow();
     }
     TForm::showEvent(event);
@@ -69,7 +67,7 @@ void TFormInfo::ImageBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::Keyboa
 }
 
 void TFormInfo::QVProMouseRegion1Click(QObject*) {
-    FrmSet->BrowseURL(MakerPageAddress());
+    BrowseURL(MakerPageAddress());
 }
 
 void TFormInfo::BtnCloseClick(QObject*) {

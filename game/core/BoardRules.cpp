@@ -62,6 +62,7 @@ template <typename Matches, typename Mark> int Wave(TWorkList& work, Matches mat
 } // namespace
 
 void Deal(GameState& state, RandomSource& random) {
+    state.PlayedLevel = state.GameLevel;
     for (int k = 1; k <= kCellCount; ++k) {
         const int c = (k - 1) % kMaxColumns + 1;
         const int r = (k - 1) / kMaxColumns + 1;

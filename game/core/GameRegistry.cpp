@@ -73,6 +73,14 @@ NumberValue UserSkin() {
     return {QStringLiteral("UserSkin")};
 }
 
+TextValue UserBallsName() {
+    return {QStringLiteral("UserBallsName")};
+}
+
+TextValue UserSkinName() {
+    return {QStringLiteral("UserSkinName")};
+}
+
 NumberValue Punkty() {
     return {QStringLiteral("Punkty")};
 }

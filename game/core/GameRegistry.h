@@ -67,6 +67,10 @@ TextValue WWWScore(int colours);
 NumberValue UserBalls();
 /// "UserSkin": the index of the player's skin; its presence says the ball set and skin are stored.
 NumberValue UserSkin();
+/// "UserBallsName" and "UserSkinName": the file and folder names of the same choices, kept beside
+/// the indexes, which a skin or ball set added later moves; a listed name wins over its index.
+TextValue UserBallsName();
+TextValue UserSkinName();
 /// "Punkty": the score of the game in progress at the last save; the game never reads it.
 NumberValue Punkty();
 

@@ -92,6 +92,9 @@ struct GameState {
     int AnimState = 0; ///< 0 idle, 1 vanishing, 2 falling and closing
     int GameLevel = 1;
     int ColourCount = 5;
+    /// The level the board in play was dealt (or saved) at: a finished game is recorded with
+    /// it, even when a level button already chose the next game's.
+    int PlayedLevel = 1;
 
     int ClickColumn = 0, ClickRow = 0;
     int PointsColumn = 0, PointsRow = 0;

@@ -186,6 +186,7 @@ bool ApplySavedGame(const SavedGameData& data, GameState& state, History& histor
         return false;
     }
     state.GameLevel = data.Level;
+    state.PlayedLevel = data.Level;
     state.ColourCount = ColourCountOfLevel(data.Level);
     state.BoardColumns = data.Columns;
     state.BoardRows = data.Rows;

@@ -1,40 +1,28 @@
 #include "game/mainwindow/Unit1.h"
 
 #include "platform/gui/Application.h"
+#include "platform/gui/ErrorHandler.h"
 #include "game/mainwindow/BoardPainter.h"
-#include "game/Forms.h"
-#include "game/core/GameRegistry.h"
+#include "game/core/PlayerSession.h"
 #include "platform/core/HttpClient.h"
 #include "platform/core/Paths.h"
 #include "game/core/PlayerId.h"
 #include "game/core/Random.h"
 #include "game/core/ScoreRequests.h"
-#include "platform/core/Registry.h"
-#include "game/settingswindow/UnitSettings.h"
-#include "game/playerwindow/UnitUser.h"
 #include "platform/gui/dx/DXDraw.h"
 #include "platform/gui/dx/DXImageList.h"
 #include "platform/gui/dx/DXSurface.h"
 #include "platform/gui/dx/DXTimer.h"
 #include "platform/gui/dx/DXWaveList.h"
 #include "platform/gui/widgets/Bevel.h"
-#include "platform/gui/widgets/ComboBoxEx.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/Label.h"
 #include "platform/gui/widgets/SpinEdit.h"
 #include "platform/gui/widgets/StringGrid.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTimer>
-
-TForm1* Form1 = nullptr;
-
-QString DataFolder;
-TBallTiles BallTiles;
-TScoreList ScoreList;
-QString PlayerId;
-int DefaultSkin = 0;
-bool OnlineRequestBusy = false;
 
 TForm1::TForm1() : TForm(QStringLiteral("Form1")), m_game(*this, std::make_unique<ClockRandom>()) {
     Http = std::make_unique<HttpClient>(ScoreRequests::OnlineListMaxBytes);
@@ -46,17 +34,21 @@ TForm1::TForm1() : TForm(QStringLiteral("Form1")), m_game(*this, std::make_uniqu
 TForm1::~TForm1() = default; // out of line: members of incomplete types
 
 void TForm1::FormCreate() {
-    DataFolder = Paths::dataFolder();
+    PlayerSession& session = Session();
+    session.DataFolder = Paths::dataFolder();
+    session.Game = &State();
+    WireSession();
 
     GameState& s = State();
     s.BoardColumns = 18;
     s.BoardRows = 12;
     m_game.Moves.Reset();
 
-    BallTiles = CutBallTiles(ImageStart->picture().png());
+    BuiltInBalls = ImageStart->picture().png();
+    BallTiles = CutBallTiles(BuiltInBalls);
 
-    OnlineRequestBusy = false;
-    CurrentPlayer = 1;
+    session.OnlineRequestBusy = false;
+    session.CurrentPlayer = 1;
 
     ZrobPlansze(true);
 
@@ -65,11 +57,11 @@ void TForm1::FormCreate() {
 
     for (int r = 0; r <= 9; ++r)
         Lista->setCell(0, r, QStringLiteral(" %1.").arg(r + 1));
-    ScoreList = DefaultScoreList();
+    session.ScoreList = DefaultScoreList();
     Lista->setRow(9);
 
-    PlayerId = GetPlayerId();
-    DefaultSkin = 0;
+    session.PlayerId = GetPlayerId();
+    session.DefaultSkin = 0;
 }
 
 void TForm1::ZmienGrafTimer() {
@@ -92,21 +84,7 @@ void TForm1::FormClose() {
     DXTimer->setEnabled(false);
     DXDraw->Finalize();
     ZapiszUsera();
-
-    using namespace GameRegistry;
-    Registry reg;
-    reg.OpenKey(MainKey(), true);
-    // Only what this run read (or the player changed) is written back: values it never
-    // read, or could not read, stay as they are stored.
-    if (FormUser->SlotsRead) {
-        for (int s = 1; s <= NamedSlotCount; ++s) {
-            Write(reg, UserName(s), FormUser->PlayerSlots[s].Name);
-            Write(reg, UserYear(s), FormUser->PlayerSlots[s].Year);
-        }
-    }
-    if (FrmSet->GrafikErrorRead()) Write(reg, GrafikError(), FrmSet->GrafikError());
-    if (FormUser->CountryRead) Write(reg, ECountry(), FormUser->ECountry->Text());
-    reg.CloseKey();
+    Session().StoreSettings();
     for (PngImage& tile : BallTiles)
         tile.clear();
 }
@@ -150,12 +128,17 @@ void TForm1::ShowGroupCount(int count) {
 }
 
 void TForm1::RecordFinishedGame(int32_t score) {
-    FormUser->ScoreToSave = score;
+    PlayerSession& session = Session();
+    session.ScoreToSave = score;
     setEnabled(false);
+    const auto done = qScopeGuard([this, &session] {
+        session.ScoreToSave = 0;
+        setEnabled(true);
+    });
     Punkty->setCaption(QStringLiteral("0"));
-    FormUser->Zapisz_Wynik();
+    // A record that cannot be stored is shown; the new board the player asked for still comes.
+    ErrorHandler::guard([&session] { session.Zapisz_Wynik(); });
     Kursor_Na_Wynik();
-    setEnabled(true);
 }
 
 void TForm1::ResetScorePanel(bool redraw) {

@@ -4,6 +4,7 @@
 #include "game/core/Frame.h"
 #include "game/core/Game.h"
 #include "game/core/GameView.h"
+#include "game/core/Version.h"
 #include "game/core/ScoreRow.h"
 #include "platform/gui/widgets/Form.h"
 
@@ -33,25 +34,8 @@ class TJvSpinEdit;
 class TLabel;
 class TStringGrid;
 
-/// State of the main window's unit that outlives no run of the program.
-extern QString DataFolder;   ///< per-user data folder, ending with '/'
-extern TBallTiles BallTiles; ///< the current ball set's nine tiles
-extern TScoreList ScoreList; ///< the rows the score panel shows
-extern QString PlayerId;
-extern int DefaultSkin;
-extern bool OnlineRequestBusy;
-
-/// The program's version, shown in the title and the about box.
-inline const QString kVersion = QStringLiteral("3.0");
-
 class TAnimatedImage;
 class TJvLabel;
-
-// The window's dragging, shared by the main, player, settings and about windows.
-/// A left press on a window's background started a drag that no move has ended yet.
-extern bool MainWindowDragging;
-/// Where that press was, in the pressed window's coordinates.
-extern QPoint MainWindowDragOrigin;
 
 /// The main window: the board, its buttons and the game state. Handlers keep the names
 /// the rest of the game calls them by; the rules live in Game.
@@ -191,8 +175,6 @@ public:
     void WczytajUsera(int slot);
     /// `ZapiszUsera`: stores the current named player and its saved game; nothing for the guest.
     void ZapiszUsera();
-    /// The guest's own list: the one stored under the guest's key, or the default list.
-    void ShowGuestList();
 
     // Handlers: the window's shape, dragging and the buttons that leave it.
     /// Cuts the window to its picture's opaque pixels; runs at every showing.
@@ -245,6 +227,10 @@ private:
     void CreateSurface();
     /// Hangs the handlers on the controls and the timers.
     void Wire();
+    /// Hangs the window's handlers on the session's events.
+    void WireSession();
+    /// `WczytajSkorke` for this window, then the board fitted to the new frame.
+    void SkinChanged();
     void SetLevel(QObject* sender, int level);
     /// Fetches the online window, then shows the rows for the mode it leaves.
     void FetchOnlineRows();

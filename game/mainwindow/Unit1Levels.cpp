@@ -3,23 +3,28 @@
 #include "game/mainwindow/Unit1.h"
 
 #include "platform/core/FileError.h"
-#include "game/Forms.h"
 #include "controls/QVPngButton.h"
-#include "game/playerwindow/UnitUser.h"
+#include "game/core/PlayerSession.h"
 #include "platform/gui/dx/DXDraw.h"
 #include "platform/gui/dx/DXTimer.h"
 #include "platform/gui/widgets/Image.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 void TForm1::SetLevel(QObject* sender, int level) {
     State().GameLevel = level;
     State().ColourCount = ColourCountOfLevel(level);
-    if (sender) Restart();
+    // A new game records the finished one with the level it was played at; without one, the
+    // board in play takes the level.
+    if (sender)
+        Restart();
+    else
+        State().PlayedLevel = level;
     const std::array<TQVPngButton*, 3> own = {BtnLevel1, BtnLevel2, BtnLevel3};
     for (int i = 0; i < 3; ++i)
         own[i]->setDown(i == level);
-    if (FormUser) FormUser->ShowLevel(level);
+    Session().LevelShown(level);
 }
 
 void TForm1::WybGrafChange(const QString& fileName) {
@@ -35,8 +40,9 @@ void TForm1::WybGrafChange(const QString& fileName) {
     BallTiles = CutBallTiles(strip);
 
     DXTimer->setEnabled(false);
+    // The frame timer runs again whatever the surface's restart does.
+    const auto restart = qScopeGuard([this] { DXTimer->setEnabled(true); });
     DXDraw->Finalize();
     ZrobPlansze(false);
     DXDraw->Initialize();
-    DXTimer->setEnabled(true);
 }

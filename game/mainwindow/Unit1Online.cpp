@@ -3,16 +3,13 @@
 
 #include "game/mainwindow/Unit1.h"
 
-#include "game/core/Countries.h"
-#include "game/Forms.h"
-#include "platform/core/HttpClient.h"
-#include "platform/gui/ErrorHandler.h"
+#include "game/Browser.h"
 #include "game/core/OnlineList.h"
+#include "game/core/PlayerSession.h"
 #include "game/core/ScoreRequests.h"
 #include "game/core/ServerAddress.h"
-#include "game/settingswindow/UnitSettings.h"
-#include "game/playerwindow/UnitUser.h"
-#include "platform/gui/widgets/ComboBoxEx.h"
+#include "platform/core/HttpClient.h"
+#include "platform/gui/ErrorHandler.h"
 #include "platform/gui/widgets/JvLabel.h"
 
 #include <QLoggingCategory>
@@ -29,10 +26,11 @@ bool TakeOnlineList(TForm1& form, const HttpClient::Result& reply) {
         qCInfo(lcOnline) << "online list not fetched:" << reply.error;
         return false;
     }
+    PlayerSession& session = Session();
     const QStringList lines = OnlineList::ReplyLines(reply.body);
-    const bool readable = OnlineList::FillWindow(ScoreList, lines, form.State().Score);
+    const bool readable = OnlineList::FillWindow(session.ScoreList, lines, form.State().Score);
     // The server's count is shown as it came, never as markup.
-    form.LOnline->setCaption(GameMessages[3] + QLatin1Char(' ') +
+    form.LOnline->setCaption(session.GameMessages[3] + QLatin1Char(' ') +
                              (readable ? OnlineList::CountText(lines) : QStringLiteral("???")));
     return readable;
 }
@@ -45,20 +43,20 @@ void TForm1::ScoreFromNet(std::function<void(bool filled)> done) {
         return;
     }
     if (m_ending) return; // the window is closing: there is nothing to continue
-    if (OnlineRequestBusy) {
+    PlayerSession& session = Session();
+    if (session.OnlineRequestBusy) {
         done(false);
         return;
     }
-    OnlineRequestBusy = true;
-    Http->get(ScoreRequests::OnlineListUrl(ScoreServerAddress(), State().GameLevel, PlayerId),
+    session.OnlineRequestBusy = true;
+    Http->get(ScoreRequests::OnlineListUrl(ScoreServerAddress(), State().GameLevel, session.PlayerId),
               [this, done = std::move(done)](const HttpClient::Result& reply) {
-                  OnlineRequestBusy = false;
+                  Session().OnlineRequestBusy = false;
                   if (reply.aborted) return; // the program is closing
                   ErrorHandler::guard([&] { done(TakeOnlineList(*this, reply)); });
               });
 }
 
 void TForm1::ImageScoreClick(QObject*) {
-    const QString code = CountryCode(FormUser->ECountry->ItemIndex());
-    FrmSet->BrowseURL(ScoreRequests::TopListUrl(ScoreServerAddress(), code, State().GameLevel));
+    OpenTopListPage(State().GameLevel);
 }

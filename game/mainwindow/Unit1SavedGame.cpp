@@ -6,11 +6,11 @@
 #include "platform/core/FileError.h"
 #include "game/FileNotice.h"
 #include "game/core/SavedGame.h"
-#include "game/playerwindow/UnitUser.h"
+#include "game/core/PlayerSession.h"
 #include "platform/gui/widgets/SpinEdit.h"
 
 void TForm1::BtnSaveClick(QObject*) {
-    const QString path = SavedGamePath(DataFolder, CurrentPlayer);
+    const QString path = SavedGamePath(Session().DataFolder, Session().CurrentPlayer);
     QString why;
     KeepCurrentState(m_game.Moves, State());
     if (!SaveGameFile(path, WriteSavedGame(CaptureSavedGame(m_game.Moves, State())), &why))
@@ -18,7 +18,7 @@ void TForm1::BtnSaveClick(QObject*) {
 }
 
 void TForm1::BtnLoadClick(QObject*) {
-    const QString path = SavedGamePath(DataFolder, CurrentPlayer);
+    const QString path = SavedGamePath(Session().DataFolder, Session().CurrentPlayer);
     const SavedGameLoad load = LoadSavedGameFile(path);
     switch (load.State) {
     case SavedGameLoad::Unreadable:
@@ -27,9 +27,8 @@ void TForm1::BtnLoadClick(QObject*) {
         if (!load.KeptAside.isEmpty()) tellFileKeptAside(path, load.KeptAside);
         [[fallthrough]];
     case SavedGameLoad::Missing:
-        State().GameLevel = 1;
-        State().ColourCount = ColourCountOfLevel(1);
-        Restart();
+        // Level 1 as its button sets it, so both windows' level buttons show it.
+        SetLevel(this, 1);
         return;
     case SavedGameLoad::Loaded:
         break;

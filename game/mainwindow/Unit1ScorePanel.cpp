@@ -5,12 +5,12 @@
 
 #include "game/OwnListGrid.h"
 
-#include "game/core/Countries.h"
-#include "game/Forms.h"
-#include "game/core/GameRegistry.h"
 #include "controls/QVPngButton.h"
+#include "game/CountryFlags.h"
+#include "game/core/Countries.h"
+#include "game/core/GameRegistry.h"
+#include "game/core/PlayerSession.h"
 #include "game/core/ScorePanel.h"
-#include "game/playerwindow/UnitUser.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/JvLabel.h"
 #include "platform/gui/widgets/StringGrid.h"
@@ -34,7 +34,7 @@ std::vector<ScorePanel::SlotList> StoredLists() {
     std::vector<ScorePanel::SlotList> lists;
     for (int p = 1; p <= GameRegistry::SlotCount; ++p) {
         if (auto rows = ScorePanel::ReadStoredList(p))
-            lists.push_back({FormUser->PlayerSlots[p].Name, *rows});
+            lists.push_back({Session().PlayerSlots[p].Name, *rows});
     }
     return lists;
 }
@@ -55,8 +55,8 @@ void TForm1::BtnListClick(QObject* sender) {
 
 void TForm1::Kursor_Na_Wynik() {
     // The own list alone decides it, and a restart may read it before any reply arrives.
-    State().NewRecord = ScorePanel::BeatsOwnList(OwnListFromGrid(*Lista), State().Score);
-    if (ListMode(*this) == Mode::Online && !ScorePanel::OnlineWindowFits(ScoreList, State().Score))
+    State().NewRecord = ScorePanel::BeatsOwnList(Session().Own, State().Score);
+    if (ListMode(*this) == Mode::Online && !ScorePanel::OnlineWindowFits(Session().ScoreList, State().Score))
         FetchOnlineRows();
     else
         ShowRows();
@@ -76,14 +76,16 @@ void TForm1::FetchOnlineRows() {
 
 void TForm1::ShowRows() {
     using namespace ScorePanel;
+    TScoreList& ScoreList = Session().ScoreList;
+    const OwnList& own = Session().Own;
     const Mode mode = ListMode(*this);
     const qint32 score = State().Score;
     if (mode == Mode::All)
         FillAll(ScoreList, StoredLists());
     else if (mode == Mode::One)
-        FillOwn(ScoreList, OwnListFromGrid(*Lista));
+        FillOwn(ScoreList, own);
 
-    State().NewRecord = BeatsOwnList(OwnListFromGrid(*Lista), score);
+    State().NewRecord = BeatsOwnList(own, score);
     Lista->setRow(HighlightRow(mode, ScoreList, score, State().NewRecord));
     PokazListe();
 }
@@ -105,7 +107,7 @@ void TForm1::ListaDrawCell(QObject*, int ACol, int ARow, const QRect& Rect) {
     p.fillRect(Rect, ARow == Lista->Row() ? kHighlight : kBackground);
 
     QString text = Lista->Cell(ACol, ARow);
-    const TScore& row = ScoreList[ARow + 1];
+    const TScore& row = Session().ScoreList[ARow + 1];
     switch (ListMode(*this)) {
     case Mode::All:
         if (ACol == 1) text = row.Name;
@@ -118,8 +120,7 @@ void TForm1::ListaDrawCell(QObject*, int ACol, int ARow, const QRect& Rect) {
         if (ACol == 2) text = row.Points;
         if (ACol == 3) {
             const int flag = CountryFlagIndex(row.Country);
-            if (FormUser && flag < FormUser->ImageFlag.size())
-                p.drawPixmap(Rect.left() + 1, Rect.top() + 5, FormUser->ImageFlag[flag]);
+            if (flag < ImageFlag.size()) p.drawPixmap(Rect.left() + 1, Rect.top() + 5, ImageFlag[flag]);
             text.clear();
         }
         break;

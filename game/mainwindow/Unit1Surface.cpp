@@ -6,9 +6,8 @@
 #include "platform/gui/Application.h"
 #include "game/mainwindow/BoardPainter.h"
 #include "game/core/BoardRules.h"
-#include "game/Forms.h"
 #include "game/core/Random.h"
-#include "game/settingswindow/UnitSettings.h"
+#include "game/core/PlayerSession.h"
 #include "platform/gui/dx/DXDraw.h"
 #include "platform/gui/dx/DXImageList.h"
 #include "platform/gui/dx/DXSurface.h"
@@ -158,7 +157,7 @@ void TForm1::BtnHide2Click(QObject*) {
 }
 
 void TForm1::KPlaySound(const QString& name) {
-    if (FrmSet && FrmSet->SoundOn()) DXWaveList->Play(name);
+    if (Session().SoundOn) DXWaveList->Play(name);
 }
 
 void TForm1::DXDrawMouseUp(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {

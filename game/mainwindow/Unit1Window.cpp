@@ -3,19 +3,17 @@
 
 #include "game/mainwindow/Unit1.h"
 
-#include "platform/gui/Application.h"
-#include "game/Forms.h"
 #include "controls/PngToFrm.h"
-#include "game/settingswindow/UnitSettings.h"
-#include "game/playerwindow/UnitUser.h"
+#include "controls/QVPngButton.h"
+#include "game/GameWindows.h"
+#include "game/SkinApply.h"
 #include "game/WindowDrag.h"
+#include "game/core/PlayerSession.h"
+#include "platform/gui/dx/DXDraw.h"
 #include "platform/gui/widgets/Image.h"
 
 #include <QMouseEvent>
 #include <QShowEvent>
-
-bool MainWindowDragging = false;
-QPoint MainWindowDragOrigin;
 
 void TForm1::FormShow() {
     // The picture of this moment decides: a skin applied before the window is shown shapes it.
@@ -29,11 +27,21 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormActivate() {
-    if (FormUser && FormUser->isVisible()) {
-        FormUser->raise();
-        FormUser->activateWindow();
-    }
+    GameWindows::RaisePlayerWindow();
     PokazListe();
+}
+
+void TForm1::SkinChanged() {
+    ApplySkin(this, Board);
+    // The board's frame and background follow the window's possibly new picture.
+    try {
+        ZrobPlansze(true);
+        DXDraw->Finalize();
+        DXDraw->Initialize();
+    } catch (...) {
+        // Ignored: the board keeps what it had.
+    }
+    BtnListOne->setCaption(Session().CurrentPlayerName);
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -49,27 +57,17 @@ void TForm1::ImageBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::KeyboardM
                                int y) {
     // The origin stays: the window follows the pointer, which keeps its place in the window.
     if (!WindowDrag::Move(this, buttons, shift, x, y)) return;
-    if (FormUser) FormUser->move(pos());
-    if (FrmSet) FrmSet->move(pos());
+    GameWindows::FollowWindow(this);
 }
 
 void TForm1::BtnSettingClick(QObject*) {
-    if (!FrmSet) return;
-    FrmSet->show();
-    FrmSet->move(pos());
-    FrmSet->raise();
-    FrmSet->activateWindow();
+    GameWindows::ShowSettingsWindow();
 }
 
 void TForm1::BtnUserChangeClick(QObject*) {
-    if (!FormUser) return;
     // A failed save ends here, before the player window shows.
     ZapiszUsera();
-    FormUser->show();
-    FormUser->lower();
-    FormUser->activateWindow();
-    Application::instance().ProcessMessages();
-    FormUser->raise();
+    GameWindows::ShowPlayerWindow();
 }
 
 void TForm1::BtnCloseClick(QObject*) {

@@ -6,6 +6,9 @@
 #include "game/designs/DesignFactory.h"
 #include "controls/QVPngButton.h"
 #include "game/WindowDrag.h"
+#include "game/OwnListGrid.h"
+#include "game/core/GameRegistry.h"
+#include "game/core/PlayerSession.h"
 #include "platform/gui/dx/DXDraw.h"
 #include "platform/gui/dx/DXTimer.h"
 #include "platform/gui/widgets/AnimatedImage.h"
@@ -154,4 +157,34 @@ void TForm1::Wire() {
     TimerPodpowiedz = MakeTimer(this, "TimerPodpowiedz", 1500);
     connect(TimerPodpowiedz, &QTimer::timeout, this, &TForm1::TimerPodpowiedzTimer);
     TimerPodpowiedz->start();
+}
+
+void TForm1::WireSession() {
+    PlayerSession& session = Session();
+    session.LoadPlayer.connect(this, [this](int slot) {
+        if (slot <= GameRegistry::NamedSlotCount)
+            WczytajUsera(slot);
+        else
+            Restart(); // the guest starts afresh
+    });
+    session.PlayerShown.connect(this, [this] {
+        Kursor_Na_Wynik();
+        BtnListOne->setCaption(Session().CurrentPlayerName);
+    });
+    session.OwnListChanged.connect(this, [this] { ShowOwnList(*Lista, Session().Own); });
+    session.ScorePanelStale.connect(this, [this] {
+        Kursor_Na_Wynik();
+        PokazListe();
+    });
+    session.ScorePanelRedraw.connect(this, [this] { PokazListe(); });
+    session.SkinChanged.connect(this, [this] { SkinChanged(); });
+    session.BallSetChanged.connect(this, [this](const QString& file) { WybGrafChange(file); });
+    session.LevelChosen.connect(this, [this](int level) {
+        SetLevel(this, level); // a new game at that level
+        ZapiszUsera();
+    });
+    session.PlayChosen.connect(this, [this] {
+        BtnListOne->setCaption(Session().CurrentPlayerName);
+        BtnListClick(BtnListOne);
+    });
 }

@@ -1,31 +1,18 @@
 #pragma once
 
-#include "game/playerwindow/CountryFlags.h"
 #include "platform/gui/widgets/Form.h"
 
-#include <QList>
 #include <QString>
 #include <array>
 
 class TComboBoxEx;
 class TEdit;
+class Picture;
 class TImage;
-class Registry;
 class TQVPngButton;
 
-/// One player slot.
-struct TUser {
-    QString Name;
-    QString Year;
-};
-
-/// Player slot being played, 1..5 (5 is the guest).
-extern int CurrentPlayer;
-/// The name and birth year of the player being played, as the player window shows them.
-extern QString CurrentPlayerName;
-extern QString CurrentPlayerYear;
-
-/// The player window: the player slots and the choice of player.
+/// The player window: the player slots and the choice of player. The slots, the chosen
+/// player and the country live in the session; this window shows them.
 class TFormUser : public TForm {
     Q_OBJECT
 public:
@@ -49,25 +36,9 @@ public:
     TQVPngButton* BtnUPlay = nullptr;
     TQVPngButton* BtnUSetting = nullptr;
     TQVPngButton* BtnUClose = nullptr;
-    /// The flags of the country rows, in table order.
-    FlagList ImageFlag;
-
     void ShowLevel(int level);
 
-    /// Slots 1..5 (index 0 unused).
-    std::array<TUser, 6> PlayerSlots;
-    /// The slots' names and years were read from the registry; until then closing the
-    /// game writes none of them, so stored players are never blanked.
-    bool SlotsRead = false;
-    /// The stored country was read, or found not to apply; until then closing does not write it.
-    bool CountryRead = false;
-    /// The selected player was loaded whole. Until then nothing of a player is saved, so a
-    /// failed start-up or selection never writes over a stored player or saved game.
-    bool PlayerLoaded = false;
-    /// The score of the finished game that is being recorded; 0 when none waits.
-    qint32 ScoreToSave = 0;
-    /// `Zapisz_Wynik`: enters ScoreToSave into the current player's list, stores the whole list
-    /// and, on a first place, the online record of the current colour count.
+    /// `Zapisz_Wynik`: the session records the score waiting to be saved.
     void Zapisz_Wynik();
     /// `UserImagetoStr`: the photo as the online record carries it.
     QString UserImagetoStr() const;
@@ -76,6 +47,8 @@ public:
     void FormShow();
     /// Reads the stored names and years of slots 1 to 4 and captions their buttons.
     void GetUserName();
+    /// Captions the slot buttons with the session's names (those read or typed).
+    void ShowSlotNames();
     /// Selects the slot of the sender's tag: stores the slot names, loads the player and shows it.
     void BtnUserChange(QObject* sender);
     void EUserNameChange(QObject* sender);
@@ -89,9 +62,6 @@ public:
     void ImageUBgnMouseMove(QObject* sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
                             int y);
     void UserImageChangeClick(QObject* sender);
-    /// Whether the players' folder (photos and saved games) is there. When it is not, the
-    /// player is told once per run, and photos and saved games are not kept.
-    bool UsersFolderReady();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -99,20 +69,15 @@ protected:
 private:
     void CreateDesign();
     void Wire();
+    /// Hangs the window's handlers on the session's events.
+    void WireSession();
     /// Fills the country box with its flags and selects the country of the system language.
     void BuildCountries();
-    /// Loads the named player `CurrentPlayer`, marking it loaded only once the load is whole.
-    void LoadCurrentPlayer();
     /// Shows the slot's photo file, or writes the default photo there and shows that.
     void ShowSlotPhoto(int slot);
-    /// Stores the online record of the current colour count unless a higher one is stored.
-    void KeepOnlineRecord(Registry& playerKey);
+    /// Shows the photo and hands it to the session, which the online record takes it from.
+    void ShowPhoto(const Picture& photo);
 
-    /// A photo that could not be written was told once; later ones only go to the log.
-    bool m_photoFailureTold = false;
-    /// The missing players' folder was told once.
-    bool m_usersFolderTold = false;
+    /// The name boxes are being set from the session: not the player's typing.
+    bool m_showingPlayer = false;
 };
-
-/// The photo file of a slot in the data folder.
-QString UserPhotoPath(int slot);

@@ -5,13 +5,13 @@
 
 #include "game/WindowDrag.h"
 
-#include "platform/gui/Application.h"
-#include "game/designs/DesignFactory.h"
-#include "game/Forms.h"
 #include "controls/PngToFrm.h"
 #include "controls/QVPngButton.h"
-#include "game/mainwindow/Unit1.h"
-#include "game/settingswindow/UnitSettings.h"
+#include "game/GameWindows.h"
+#include "game/SkinApply.h"
+#include "game/core/PlayerSession.h"
+#include "game/designs/DesignFactory.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/widgets/ComboBoxEx.h"
 #include "platform/gui/widgets/Edit.h"
 #include "platform/gui/widgets/Image.h"
@@ -62,6 +62,8 @@ void TFormUser::Wire() {
     // A change from code counts as one: the selection relies on it.
     connect(EUserName, &QLineEdit::textChanged, this, [this] { EUserNameChange(EUserName); });
     connect(EUserYear, &QLineEdit::textChanged, this, [this] { EUserYearChange(EUserYear); });
+    // The country is the session's; the box shows it and hands it the player's choice.
+    connect(ECountry, &QComboBox::currentIndexChanged, this, [this] { Session().CountryRow = ECountry->ItemIndex(); });
     for (TQVPngButton* b : {BtnULevel1, BtnULevel2, BtnULevel3})
         b->OnClick = [this](QObject* s) { BtnLevelClick(s); };
     BtnUPlay->OnClick = [this](QObject* s) { BtnUPlayClick(s); };
@@ -69,9 +71,21 @@ void TFormUser::Wire() {
     BtnUSetting->OnClick = [this](QObject* s) { BtnUSettingClick(s); };
 }
 
+void TFormUser::WireSession() {
+    PlayerSession& session = Session();
+    session.LevelShown.connect(this, [this](int level) { ShowLevel(level); });
+    session.SkinChanged.connect(this, [this] {
+        ApplySkin(this);
+        // The slot buttons show the players' names and the photo the player's own, not what a
+        // skin gave them.
+        ShowSlotNames();
+        if (!Session().Photo.isNull()) UserPhoto->picture().setBitmap(Session().Photo);
+    });
+}
+
 void TFormUser::FormShow() {
     setWindowRegion(this, PngToRegion(&ImageUBgn->picture(), 200));
-    Form1->PokazListe();
+    Session().ScorePanelRedraw();
     Application::instance().ProcessMessages();
 }
 
@@ -88,6 +102,5 @@ void TFormUser::ImageUBgnMouseDown(QObject*, Qt::MouseButton button, Qt::Keyboar
 void TFormUser::ImageUBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
                                    int y) {
     if (!WindowDrag::Move(this, buttons, shift, x, y)) return;
-    Form1->move(pos());
-    FrmSet->move(pos());
+    GameWindows::FollowWindow(this);
 }

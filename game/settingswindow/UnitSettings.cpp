@@ -1,24 +1,19 @@
 #include "game/settingswindow/UnitSettings.h"
 
+#include "controls/QVPngButton.h"
+#include "game/Browser.h"
+#include "game/SkinApply.h"
+#include "game/core/PlayerSession.h"
 #include "game/designs/Design.h"
+#include "platform/core/HttpClient.h"
+#include "game/core/ScoreRequests.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/Fonts.h"
-#include "game/Forms.h"
-#include "platform/core/HttpClient.h"
-#include "game/OwnListGrid.h"
-#include "game/core/ScoreRequests.h"
-#include "controls/QVPngButton.h"
-#include "game/mainwindow/Unit1.h"
-#include "game/playerwindow/UnitUser.h"
-#include "platform/gui/widgets/StringGrid.h"
+#include "platform/gui/widgets/JvComboBox.h"
+#include "platform/gui/widgets/JvImageComboBox.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
-
-TFrmSet* FrmSet = nullptr;
-std::array<QString, 21> GameMessages;
-QString SkinsFolder;
-QString CurrentSkinFolder;
 
 TFrmSet::TFrmSet() : TForm(QStringLiteral("FrmSet")) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -32,33 +27,55 @@ TFrmSet::~TFrmSet() {
 }
 
 void TFrmSet::FormCreate() {
+    WireSession();
+    Session().SoundOn = BtnSSound->Down();
     const QStringList texts = Designs::defaultMessages();
     for (int entry = 1; entry <= texts.size(); ++entry)
-        GameMessages[entry] = texts[entry - 1];
+        Session().GameMessages[entry] = texts[entry - 1];
     FillLists();
 }
 
+void TFrmSet::WireSession() {
+    PlayerSession& session = Session();
+    session.ChoicesChanged.connect(this, [this] {
+        SkinList->setItemIndex(Session().SkinIndex);
+        BallsList->setItemIndex(Session().BallsIndex);
+    });
+    session.SkinChanged.connect(this, [this] { ApplySkin(this); });
+    session.TogglesChanged.connect(this, [this] {
+        BtnSSound->setDown(Session().SoundOn);
+        BtnSGrafikError->setDown(Session().GrafikError);
+    });
+}
+
 void TFrmSet::FormDestroy() {
-    if (CurrentSkinFolder.isEmpty()) return;
-    const QString font = CurrentSkinFolder + QStringLiteral("MyFont.TTF");
+    const QString folder = Session().CurrentSkinFolder;
+    if (folder.isEmpty()) return;
+    const QString font = folder + QStringLiteral("MyFont.TTF");
     if (QFileInfo::exists(font)) Fonts::RemoveFontFile(font);
 }
 
 bool TFrmSet::SoundOn() const {
-    return BtnSSound->Down();
+    return Session().SoundOn;
 }
 
 void TFrmSet::SetSoundOn(bool on) {
-    BtnSSound->setDown(on);
+    Session().SoundOn = on;
+    Session().TogglesChanged();
 }
 
 bool TFrmSet::GrafikError() const {
-    return BtnSGrafikError->Down();
+    return Session().GrafikError;
 }
 
 void TFrmSet::RestoreGrafikError(bool down) {
-    BtnSGrafikError->setDown(down);
-    m_grafikErrorRead = true;
+    Session().GrafikError = down;
+    Session().GrafikErrorRead = true;
+    Session().TogglesChanged();
+}
+
+void TFrmSet::BrowseURL(const QString& url) {
+    ::BrowseURL(url);
 }
 
 bool TFrmSet::AskToClear(const QString& text) {
@@ -66,22 +83,12 @@ bool TFrmSet::AskToClear(const QString& text) {
                                Dialogs::Information) == Dialogs::Ok;
 }
 
-void TFrmSet::ClearedListChanged() {
-    FormUser->Zapisz_Wynik();
-    Form1->Kursor_Na_Wynik();
-    Form1->PokazListe();
-}
-
 void TFrmSet::KasujWszystkieWyniki1Click(QObject*) {
-    if (!AskToClear(GameMessages[14])) return;
-    ShowOwnList(*Form1->Lista, DefaultOwnList());
-    ClearedListChanged();
+    if (!AskToClear(Session().GameMessages[14])) return;
+    Session().ClearOwnList(0);
 }
 
 void TFrmSet::WyborMenuKasuj(int colourCount) {
-    if (!AskToClear(GameMessages[15] + QString::number(colourCount))) return;
-    OwnList list = OwnListFromGrid(*Form1->Lista);
-    ClearColourCount(list, colourCount);
-    ShowOwnList(*Form1->Lista, list);
-    ClearedListChanged();
+    if (!AskToClear(Session().GameMessages[15] + QString::number(colourCount))) return;
+    Session().ClearOwnList(colourCount);
 }

@@ -14,14 +14,6 @@ class TJvComboBox;
 class TJvImageComboBox;
 class TQVPngButton;
 
-/// `GameMessages`: the texts of the game's messages, entries 1 to 20 (index 0 unused). The
-/// settings window sets the defaults when it is created; a skin may replace them.
-extern std::array<QString, 21> GameMessages;
-/// The program's "Skins/" folder, set when the settings window is created.
-extern QString SkinsFolder;
-/// The folder of the skin applied last, with its trailing "/"; empty until a skin is applied.
-extern QString CurrentSkinFolder;
-
 /// The settings window.
 class TFrmSet : public TForm {
     Q_OBJECT
@@ -55,8 +47,6 @@ public:
     bool GrafikError() const;
     /// Sets the toggle from its stored value (or its default when none is stored).
     void RestoreGrafikError(bool down);
-    /// The stored toggle was read (or found absent); until then it is not written back.
-    bool GrafikErrorRead() const { return m_grafikErrorRead; }
 
     /// Clearing the own list: the whole list, or the rows of one colour count. Each asks first and
     /// clears only when the answer is OK.
@@ -67,8 +57,8 @@ public:
     void WyborMenuKasuj(int colourCount);
 
     /// The ball-set list ("WBUDOWANE" first, then the strips of "Balls/") and the skin list; a
-    /// player's choice is stored as an index into each. Selecting from code applies nothing until
-    /// the change handler runs.
+    /// player's choice is stored as an index into each. They show the session's choice; the
+    /// player's choice goes to the session, which applies it.
     TJvImageComboBox* BallsList = nullptr;
     TJvComboBox* SkinList = nullptr;
     void BallsListChange(QObject* sender);
@@ -95,17 +85,18 @@ protected:
 private:
     void CreateDesign();
     void Wire();
-    /// The skin reader: applies the chosen skin to one window.
-    void WczytajSkorke(QWidget* window);
+    /// Hangs the window's handlers on the session's events.
+    void WireSession();
     /// Fills the ball-set and skin lists from the folders beside the program.
     void FillLists();
     /// Adds a ball-set item with the strip's preview.
     void AddBallSet(const PngImage& strip, const QString& text);
+    /// Hands the lists' items and folders to the session, which applies choices by them.
+    void PublishLists();
+
+    QString m_skinsFolder;
+    QString m_ballsFolder;
 
     /// Asks whether to clear; true only for OK.
     bool AskToClear(const QString& text);
-    /// Stores the cleared list and shows it.
-    void ClearedListChanged();
-
-    bool m_grafikErrorRead = false;
 };

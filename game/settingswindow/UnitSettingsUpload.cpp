@@ -5,13 +5,12 @@
 #include "platform/core/AnsiCodec.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/ErrorHandler.h"
-#include "game/Forms.h"
+#include "game/Browser.h"
 #include "game/core/GameRegistry.h"
+#include "game/core/PlayerSession.h"
 #include "platform/core/HttpClient.h"
 #include "game/core/ScoreRequests.h"
 #include "game/core/ServerAddress.h"
-#include "game/mainwindow/Unit1.h"
-#include "game/playerwindow/UnitUser.h"
 
 #include <QLoggingCategory>
 
@@ -35,6 +34,7 @@ QList<QPair<int, QString>> StoredRecords(int player) {
 
 /// What the player is told of an upload's answer.
 void ShowUploadAnswer(TFrmSet& form, const HttpClient::Result& reply) {
+    const auto& GameMessages = Session().GameMessages;
     if (!reply.ok) {
         qCInfo(lcUpload) << "upload failed:" << reply.error;
         Dialogs::MessageBox(&form, GameMessages[9], GameMessages[10], Dialogs::OkOnly, Dialogs::NoIcon);
@@ -47,20 +47,22 @@ void ShowUploadAnswer(TFrmSet& form, const HttpClient::Result& reply) {
     }
     if (Dialogs::MessageBox(&form, GameMessages[11], GameMessages[12], Dialogs::YesNo, Dialogs::NoIcon) ==
         Dialogs::Yes)
-        Form1->ImageScoreClick(nullptr);
+        OpenTopListPage(Session().Game ? Session().Game->GameLevel : 0);
 }
 
 } // namespace
 
 void TFrmSet::BtnSendScoreClick(QObject*) {
-    const QList<QPair<int, QString>> records = StoredRecords(CurrentPlayer);
+    const PlayerSession& session = Session();
+    const auto& GameMessages = session.GameMessages;
+    const QList<QPair<int, QString>> records = StoredRecords(session.CurrentPlayer);
     if (records.isEmpty()) {
         Dialogs::MessageBox(this, GameMessages[13], GameMessages[12], Dialogs::OkOnly, Dialogs::NoIcon);
         return;
     }
 
     // A second press while one upload runs is refused by the client, and answered as a failure.
-    Http->post(ScoreRequests::UploadUrl(ScoreServerAddress()), ScoreRequests::UploadBody(records, PlayerId),
+    Http->post(ScoreRequests::UploadUrl(ScoreServerAddress()), ScoreRequests::UploadBody(records, session.PlayerId),
                [this](const HttpClient::Result& reply) {
                    if (reply.aborted) return; // the program is closing
                    ErrorHandler::guard([&] { ShowUploadAnswer(*this, reply); });

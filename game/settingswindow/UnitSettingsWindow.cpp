@@ -3,11 +3,8 @@
 
 #include "game/settingswindow/UnitSettings.h"
 
-#include "game/Forms.h"
 #include "controls/PngToFrm.h"
-#include "game/mainwindow/Unit1.h"
-#include "game/aboutbox/UnitInfo.h"
-#include "game/playerwindow/UnitUser.h"
+#include "game/GameWindows.h"
 #include "game/WindowDrag.h"
 #include "platform/gui/widgets/Image.h"
 
@@ -31,8 +28,7 @@ void TFrmSet::ImageSBgnMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardM
 void TFrmSet::ImageSBgnMouseMove(QObject*, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
                                  int y) {
     if (!WindowDrag::Move(this, buttons, shift, x, y)) return;
-    if (FormUser) FormUser->move(pos());
-    if (Form1) Form1->move(pos());
+    GameWindows::FollowWindow(this);
 }
 
 void TFrmSet::BtnSCloseClick(QObject*) {
@@ -45,10 +41,9 @@ void TFrmSet::BtnSSaveClick(QObject*) {
 }
 
 void TFrmSet::BtnSHideClick(QObject* sender) {
-    Form1->BtnHide2Click(sender);
+    GameWindows::HideGame(sender);
 }
 
 void TFrmSet::BtnSInfoClick(QObject*) {
-    FormInfo->show();
-    FormInfo->raise();
+    GameWindows::ShowAboutBox();
 }

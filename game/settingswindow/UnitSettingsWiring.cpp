@@ -3,11 +3,10 @@
 
 #include "game/settingswindow/UnitSettings.h"
 
-#include "game/designs/DesignFactory.h"
-#include "game/Forms.h"
 #include "controls/QVPngButton.h"
-#include "game/mainwindow/Unit1.h"
 #include "game/WindowDrag.h"
+#include "game/core/PlayerSession.h"
+#include "game/designs/DesignFactory.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/JvImageComboBox.h"
 
@@ -43,7 +42,9 @@ void TFrmSet::Wire() {
     ImageSBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
     WindowDrag::HandPictureMouse(this, &TFrmSet::ImageSBgnMouseDown, &TFrmSet::ImageSBgnMouseMove);
 
-    // BtnSSound and BtnSGrafikError have no handler: their latched state is what is read.
+    // The two toggles hand their latched state to the session, which the game reads.
+    BtnSSound->OnClick = [this](QObject*) { Session().SoundOn = BtnSSound->Down(); };
+    BtnSGrafikError->OnClick = [this](QObject*) { Session().GrafikError = BtnSGrafikError->Down(); };
     BtnSClose->OnClick = [this](QObject* s) { BtnSCloseClick(s); };
     BtnSSave->OnClick = [this](QObject* s) { BtnSSaveClick(s); };
     BtnSHide->OnClick = [this](QObject* s) { BtnSHideClick(s); };

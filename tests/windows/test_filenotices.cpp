@@ -1,3 +1,4 @@
+#include "game/core/PlayerSession.h"
 #include "game/Forms.h"
 #include "controls/QVPngButton.h"
 #include "tests/common/RecordingDialogs.h"
@@ -55,10 +56,10 @@ private slots:
     void damagedSavedGameIsToldOnceWhenLoaded() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Users")));
-        const QString oldFolder = DataFolder;
-        DataFolder = dir.path() + u'/';
-        CurrentPlayer = 2;
-        const QString path = DataFolder + QStringLiteral("Users/Save2.drb");
+        const QString oldFolder = Session().DataFolder;
+        Session().DataFolder = dir.path() + u'/';
+        Session().CurrentPlayer = 2;
+        const QString path = Session().DataFolder + QStringLiteral("Users/Save2.drb");
         QFile damaged(path);
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(QByteArray("\x07\x00\x00\x12\x0c", 5)); // level 7 does not exist
@@ -69,10 +70,10 @@ private slots:
         QTest::mouseClick(Form1->BtnLoad, Qt::LeftButton, {}, Form1->BtnLoad->rect().center());
 
         const QStringList aside =
-            QDir(DataFolder + QStringLiteral("Users")).entryList({QStringLiteral("Save2.drb.damaged-*")});
+            QDir(Session().DataFolder + QStringLiteral("Users")).entryList({QStringLiteral("Save2.drb.damaged-*")});
         QCOMPARE(aside.size(), 1);
         QCOMPARE(m_dialogs.messages.size(), 1);
-        QVERIFY2(m_dialogs.messages[0].contains(DataFolder + QStringLiteral("Users/") + aside[0]),
+        QVERIFY2(m_dialogs.messages[0].contains(Session().DataFolder + QStringLiteral("Users/") + aside[0]),
                  qPrintable(m_dialogs.messages[0]));
         // The player gets a new game of five colours.
         QCOMPARE(Form1->State().ColourCount, 5);
@@ -82,8 +83,8 @@ private slots:
         QTest::mouseClick(Form1->BtnLoad, Qt::LeftButton, {}, Form1->BtnLoad->rect().center());
         QCOMPARE(m_dialogs.messages.size(), 1);
         Form1->BtnLoad->hide();
-        DataFolder = oldFolder;
-        CurrentPlayer = 1;
+        Session().DataFolder = oldFolder;
+        Session().CurrentPlayer = 1;
     }
 };
 

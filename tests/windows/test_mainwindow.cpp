@@ -1,6 +1,7 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "game/WindowDrag.h"
 #include "tests/common/FirstStart.h"
 #include "game/Forms.h"
 #include "controls/PngToFrm.h"

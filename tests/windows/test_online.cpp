@@ -1,6 +1,7 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "game/core/PlayerSession.h"
 #include "platform/core/AnsiCodec.h"
 #include "tests/common/FirstStart.h"
 #include "tests/common/GuardedTestMain.h"
@@ -41,7 +42,7 @@ void SetMainValue(const QString& name, const QString& value) {
 /// The player's stored online records, by colour count; an empty text removes one.
 void StoreRecords(const QMap<int, QString>& records) {
     Registry reg;
-    QVERIFY(reg.OpenKey(GameRegistry::PlayerKey(CurrentPlayer), true));
+    QVERIFY(reg.OpenKey(GameRegistry::PlayerKey(Session().CurrentPlayer), true));
     for (int colours : {7, 5, 3}) {
         const QString name = GameRegistry::WWWScore(colours).name;
         if (records.contains(colours))
@@ -53,7 +54,7 @@ void StoreRecords(const QMap<int, QString>& records) {
 
 /// Waits until the online list's request has ended and its answer is shown.
 void WaitForFetch() {
-    QTRY_VERIFY_WITH_TIMEOUT(!OnlineRequestBusy, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Session().OnlineRequestBusy, 60000);
 }
 
 /// Waits until the upload's request has ended and its answer is shown.
@@ -81,7 +82,7 @@ qint64 PeakMemoryKb() {
 QStringList ShownPoints() {
     QStringList out;
     for (int r = 1; r <= 10; ++r)
-        out << ScoreList[r].Points.trimmed();
+        out << Session().ScoreList[r].Points.trimmed();
     return out;
 }
 
@@ -133,7 +134,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         QVERIFY(m_server.listen());
         SetMainValue(QStringLiteral("ScoreServerAddress"), m_server.baseAddress());
-        PlayerId = QStringLiteral("A1B2C3D4");
+        Session().PlayerId = QStringLiteral("A1B2C3D4");
         // 25 players, 2500 down to 100, on the level being played.
         QList<ScoreServer::Entry>& list = m_server.entries(QString::number(Form1->State().GameLevel));
         for (int k = 0; k < 25; ++k)
@@ -173,13 +174,13 @@ private slots:
         QCOMPARE(ShownPoints(), points);
         QCOMPARE(Form1->LOnline->Caption(), kCount + "7");
         QCOMPARE(Form1->Lista->Row(), highlight);
-        QCOMPARE(ScoreList[1].Country, QStringLiteral("PL"));
+        QCOMPARE(Session().ScoreList[1].Country, QStringLiteral("PL"));
         const ScoreServer::Request& request = m_server.requests().last();
         QCOMPARE(request.path, QStringLiteral("/Score/getScoreDrubbo.php"));
         QCOMPARE(request.query.queryItemValue(QStringLiteral("level")),
                  QString::number(Form1->State().GameLevel));
-        QCOMPARE(request.query.queryItemValue(QStringLiteral("m")), PlayerId);
-        QVERIFY(!OnlineRequestBusy);
+        QCOMPARE(request.query.queryItemValue(QStringLiteral("m")), Session().PlayerId);
+        QVERIFY(!Session().OnlineRequestBusy);
     }
 
     void unreadableOrFailedFallsBackToAll_data() {
@@ -207,7 +208,7 @@ private slots:
         QVERIFY(Form1->BtnListALL->Down());
         QVERIFY(!Form1->BtnListOnline->Down());
         QCOMPARE(Form1->LOnline->Caption(), caption);
-        QVERIFY(!OnlineRequestBusy);
+        QVERIFY(!Session().OnlineRequestBusy);
     }
 
     void unreachableServer() {
@@ -225,7 +226,7 @@ private slots:
         WaitForFetch();
         QVERIFY(Form1->BtnListALL->Down());
         QCOMPARE(Form1->LOnline->Caption(), QStringLiteral("before"));
-        QVERIFY(!OnlineRequestBusy);
+        QVERIFY(!Session().OnlineRequestBusy);
         QCOMPARE(logged.lines, QStringList()); // the player sees the fallback; the terminal stays quiet
     }
 
@@ -259,7 +260,7 @@ private slots:
         QVERIFY(!innerFetch);                    // a fetch while one runs is refused at once...
         QCOMPARE(m_server.requests().size(), 1); // ...and sends nothing; the press fetches once
         QVERIFY(Form1->BtnListALL->Down());
-        QVERIFY(!OnlineRequestBusy);
+        QVERIFY(!Session().OnlineRequestBusy);
     }
 
     void upload_data() {
@@ -301,7 +302,7 @@ private slots:
         const auto fields = ScoreServer::decodeForm(request.body);
         QCOMPARE(fields.size(), 2);
         QCOMPARE(fields[0], qMakePair(QStringLiteral("WWWScore5"), record));
-        QCOMPARE(fields[1], qMakePair(QStringLiteral("mac"), PlayerId));
+        QCOMPARE(fields[1], qMakePair(QStringLiteral("mac"), Session().PlayerId));
     }
 
     /// The score picture opens the top-list page of the country and level.
@@ -503,7 +504,7 @@ private slots:
         QCOMPARE(dialogs.icons, QList<int>{Dialogs::Error});
         Click(Form1->BtnListALL);
         QVERIFY(Form1->BtnListALL->Down());
-        QCOMPARE(ScoreList[1].Name, QStringLiteral("------"));
+        QCOMPARE(Session().ScoreList[1].Name, QStringLiteral("------"));
         m_server.resetReplies();
         Click(Form1->BtnListOnline);
         WaitForFetch();
@@ -521,7 +522,7 @@ private slots:
         Click(Form1->BtnListOnline);
         QTRY_VERIFY(!Form1->isVisible());
         QVERIFY(clock.elapsed() < 10000);
-        QVERIFY(!OnlineRequestBusy);
+        QVERIFY(!Session().OnlineRequestBusy);
         QTest::qWait(100);
         QCOMPARE(m_server.requests().size(), 1); // no second fetch after the close
     }

@@ -1,6 +1,8 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "game/WindowDrag.h"
+#include "game/core/PlayerSession.h"
 #include "tests/common/FirstStart.h"
 #include "game/Forms.h"
 #include "game/core/GameRegistry.h"
@@ -122,7 +124,7 @@ private slots:
         RecordingDialogs dialogs;
         StartWith(registry, kMain);
 
-        QCOMPARE(CurrentPlayer, 1);
+        QCOMPARE(Session().CurrentPlayer, 1);
         QCOMPARE(DownSlot(), 1);
         QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Player1"));
         QCOMPARE(FormUser->EUserYear->text(), QStringLiteral("1980"));
@@ -130,7 +132,7 @@ private slots:
         QVERIFY(FormUser->isVisible());
 
         // The photo file is the default photo, and it is what the window shows.
-        QImage photo(UserPhotoPath(1));
+        QImage photo(Session().PhotoPath(1));
         QVERIFY(!photo.isNull());
         QCOMPARE(photo.size(), FormUser->ImagePhoto->picture().image().size());
         QCOMPARE(FormUser->UserPhoto->picture().image().size(), photo.size());
@@ -172,7 +174,7 @@ private slots:
 
         ClickOn(Form1->BtnClose);
         QVERIFY(!Form1->isVisible());
-        QVERIFY(QFile::exists(DataFolder + QStringLiteral("Users/Save1.drb")));
+        QVERIFY(QFile::exists(Session().DataFolder + QStringLiteral("Users/Save1.drb")));
         {
             Registry reg;
             QVERIFY(reg.OpenKey(GameRegistry::MainKey(), false));
@@ -187,7 +189,7 @@ private slots:
         StartGame();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         GameState& again = Form1->State();
-        QCOMPARE(CurrentPlayer, 1);
+        QCOMPARE(Session().CurrentPlayer, 1);
         QCOMPARE(again.GameLevel, 2);
         QCOMPARE(again.ColourCount, 3);
         QVERIFY(Form1->BtnLevel3->Down());
@@ -214,10 +216,10 @@ private slots:
         QVERIFY(registry.Write(kHeader + kMain));
         StartGameAsFirstStart(false);
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        QCOMPARE(CurrentPlayer, 1);
+        QCOMPARE(Session().CurrentPlayer, 1);
         QVERIFY(!FormUser->UserPhoto->picture().image().isNull()); // the default photo shows
         QCOMPARE(dialogs.messages.size(), 1);
-        QVERIFY(dialogs.messages[0].contains(QDir::toNativeSeparators(DataFolder + QStringLiteral("Users"))));
+        QVERIFY(dialogs.messages[0].contains(QDir::toNativeSeparators(Session().DataFolder + QStringLiteral("Users"))));
 
         ClickOn(FormUser->BtnUPlay);
         MoveOnPair(1);
@@ -225,7 +227,7 @@ private slots:
         ClickOn(Form1->BtnUserChange);
         QVERIFY(FormUser->isVisible());
         SelectSlot(2);
-        QCOMPARE(CurrentPlayer, 2);
+        QCOMPARE(Session().CurrentPlayer, 2);
         QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Player2"));
         ClickOn(FormUser->BtnUPlay);
         ClickOn(Form1->BtnUserChange);
@@ -238,7 +240,7 @@ private slots:
         Registry reg;
         QVERIFY(reg.OpenKey(GameRegistry::MainKey(), false));
         QCOMPARE(GameRegistry::Read(reg, GameRegistry::LastUser()), 2);
-        QVERIFY(!QFileInfo::exists(DataFolder + QStringLiteral("Users")));
+        QVERIFY(!QFileInfo::exists(Session().DataFolder + QStringLiteral("Users")));
     }
 
     /// The player window leads the main and settings windows when dragged by its background.
@@ -276,10 +278,10 @@ private slots:
         QCOMPARE(OwnListFromGrid(*Form1->Lista)[0], StoredRow(0));
         // The main window's change of player saves slot 1 before the player window shows.
         ClickOn(Form1->BtnUserChange);
-        QVERIFY(QFile::exists(DataFolder + QStringLiteral("Users/Save1.drb")));
+        QVERIFY(QFile::exists(Session().DataFolder + QStringLiteral("Users/Save1.drb")));
 
         SelectSlot(5);
-        QCOMPARE(CurrentPlayer, 5);
+        QCOMPARE(Session().CurrentPlayer, 5);
         QCOMPARE(DownSlot(), 5);
         QCOMPARE(FormUser->EUserYear->text(), QStringLiteral("-"));
         // Not the previous player's rows: the guest has no key, so the default list.
@@ -291,7 +293,7 @@ private slots:
         other.fill(Qt::red);
         dialogs.picture = dir.filePath(QStringLiteral("other.jpg"));
         QVERIFY(other.save(dialogs.picture, "JPG"));
-        QFile photoFile(UserPhotoPath(5));
+        QFile photoFile(Session().PhotoPath(5));
         QVERIFY(photoFile.open(QIODevice::ReadOnly));
         const QByteArray photoBefore = photoFile.readAll();
         photoFile.close();
@@ -304,7 +306,7 @@ private slots:
 
         // Closing with the guest selected saves no game and keeps the last named player.
         ClickOn(Form1->BtnClose);
-        QVERIFY(!QFile::exists(DataFolder + QStringLiteral("Users/Save5.drb")));
+        QVERIFY(!QFile::exists(Session().DataFolder + QStringLiteral("Users/Save5.drb")));
         QVERIFY(!PlayerHas(5, GameRegistry::UserSkin().name));
         Registry reg;
         QVERIFY(reg.OpenKey(GameRegistry::MainKey(), false));
@@ -340,10 +342,10 @@ private slots:
         TempRegistry registry;
         RecordingDialogs dialogs;
         StartWith(registry, kMain + stored);
-        QCOMPARE(CurrentPlayer, slot);
+        QCOMPARE(Session().CurrentPlayer, slot);
         QCOMPARE(DownSlot(), slot);
         QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Player%1").arg(slot));
-        QVERIFY(QFile::exists(UserPhotoPath(slot)));
+        QVERIFY(QFile::exists(Session().PhotoPath(slot)));
     }
 
     /// A selection writes the slots, changes the player, loads it, rebuilds the list and only
@@ -364,13 +366,13 @@ private slots:
         QCOMPARE(MainValue(GameRegistry::UserName(1)), QStringLiteral("Ala"));
         QCOMPARE(MainValue(GameRegistry::UserYear(1)), QStringLiteral("2001"));
         QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Player2"));
-        QCOMPARE(FormUser->PlayerSlots[1].Name, QStringLiteral("Ala"));
-        QCOMPARE(FormUser->PlayerSlots[2].Name, QStringLiteral("Player2"));
+        QCOMPARE(Session().PlayerSlots[1].Name, QStringLiteral("Ala"));
+        QCOMPARE(Session().PlayerSlots[2].Name, QStringLiteral("Player2"));
         QCOMPARE(Form1->BtnListOne->Caption(), QStringLiteral("Player2"));
         // The list shown is the loaded player's, with the place of the new game's 0 points.
         QCOMPARE(OwnListFromGrid(*Form1->Lista)[0], StoredRow(0));
         QCOMPARE(Form1->Lista->Row(), 9);
-        QVERIFY(QFile::exists(UserPhotoPath(2)));
+        QVERIFY(QFile::exists(Session().PhotoPath(2)));
 
         SelectSlot(1);
         QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Ala"));
@@ -391,7 +393,7 @@ private slots:
             reg.WriteString(QStringLiteral("NP0"), QStringLiteral("7"));
         }
         SelectSlot(1);
-        QCOMPARE(CurrentPlayer, 1);
+        QCOMPARE(Session().CurrentPlayer, 1);
         QCOMPARE(DownSlot(), 1);
         QCOMPARE(OwnListFromGrid(*Form1->Lista)[0],
                  (OwnRow{QStringLiteral(" 05-05-2026"), PointsText(4321), QStringLiteral("7")}));
@@ -432,7 +434,7 @@ private slots:
         StartWith(registry, kMain + PlayerSection(2) + key);
         // Slot 1 shows the default list; slot 2 must not keep any of it.
         SelectSlot(2);
-        QCOMPARE(CurrentPlayer, 2);
+        QCOMPARE(Session().CurrentPlayer, 2);
         QCOMPARE(dialogs.messages.size(), messages);
 
         const OwnList shown = OwnListFromGrid(*Form1->Lista);
@@ -465,14 +467,14 @@ private slots:
         QCOMPARE(FrmSet->SkinList->Text(), names[0]);
         const int balls = FrmSet->BallsList->ItemIndex();
         SelectSlot(2);
-        QCOMPARE(CurrentPlayer, 2);
+        QCOMPARE(Session().CurrentPlayer, 2);
         QCOMPARE(FrmSet->SkinList->Text(), names[1]);
         QCOMPARE(FrmSet->BallsList->ItemIndex(), balls);
         QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Player2"));
 
         // Indexes the lists do not have are passed over: the choices stay as they were.
         SelectSlot(3);
-        QCOMPARE(CurrentPlayer, 3);
+        QCOMPARE(Session().CurrentPlayer, 3);
         QCOMPARE(FrmSet->SkinList->Text(), names[1]);
         QCOMPARE(FrmSet->BallsList->ItemIndex(), balls);
         QVERIFY(dialogs.messages.isEmpty());
@@ -489,8 +491,8 @@ private slots:
         QVERIFY(chosen.save(dialogs.picture, "PNG"));
 
         ClickOn(FormUser->UserPhoto);
-        QCOMPARE(QImageReader(UserPhotoPath(1)).format(), QByteArray("jpeg"));
-        QCOMPARE(QImage(UserPhotoPath(1)).size(), chosen.size());
+        QCOMPARE(QImageReader(Session().PhotoPath(1)).format(), QByteArray("jpeg"));
+        QCOMPARE(QImage(Session().PhotoPath(1)).size(), chosen.size());
         // The next selection shows it back, not the default photo.
         SelectSlot(2);
         SelectSlot(1);
@@ -501,7 +503,7 @@ private slots:
         QVERIFY(chosen.save(dialogs.picture, "JPEG", 40));
         ClickOn(FormUser->UserPhoto);
         QFile original(dialogs.picture);
-        QFile stored(UserPhotoPath(1));
+        QFile stored(Session().PhotoPath(1));
         QVERIFY(original.open(QIODevice::ReadOnly) && stored.open(QIODevice::ReadOnly));
         QCOMPARE(stored.readAll(), original.readAll());
         QVERIFY(dialogs.messages.isEmpty());
@@ -522,10 +524,10 @@ private slots:
         FormUser->show();
         QVERIFY(QTest::qWaitForWindowExposed(FormUser));
         for (int level : {2, 0, 1}) {
-            QFile::remove(DataFolder + QStringLiteral("Users/Save1.drb"));
+            QFile::remove(Session().DataFolder + QStringLiteral("Users/Save1.drb"));
             ClickOn(player[level]);
             // The player is saved with the new game.
-            QVERIFY(QFile::exists(DataFolder + QStringLiteral("Users/Save1.drb")));
+            QVERIFY(QFile::exists(Session().DataFolder + QStringLiteral("Users/Save1.drb")));
             QCOMPARE(Form1->State().GameLevel, level);
             QCOMPARE(Form1->State().ColourCount, ColourCountOfLevel(level));
             QCOMPARE(Form1->State().Score, 0);
@@ -565,7 +567,7 @@ private slots:
 
         ClickOn(Form1->BtnUserChange);
         SelectSlot(slot);
-        QCOMPARE(CurrentPlayer, slot);
+        QCOMPARE(Session().CurrentPlayer, slot);
         const OwnRow first = OwnListFromGrid(*Form1->Lista)[0];
         QCOMPARE(first, slot == 2 ? StoredRow(0) : DefaultRow(0));
         Registry reg;

@@ -1,3 +1,4 @@
+#include "game/core/PlayerSession.h"
 #include "game/BallTiles.h"
 #include "platform/core/FileError.h"
 #include "game/Forms.h"
@@ -189,9 +190,9 @@ private slots:
     void savedGameRoundTripThroughTheWindow() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Users")));
-        const QString oldFolder = DataFolder;
-        DataFolder = dir.path() + QLatin1Char('/');
-        CurrentPlayer = 2;
+        const QString oldFolder = Session().DataFolder;
+        Session().DataFolder = dir.path() + QLatin1Char('/');
+        Session().CurrentPlayer = 2;
 
         Form1->BtnLevel3Click(Form1->BtnLevel3);
         GameState& s = Form1->State();
@@ -221,7 +222,7 @@ private slots:
         QVERIFY(!Form1->BtnNext->isEnabled());
 
         // A damaged file is kept aside, told, and the player gets a new game of five colours.
-        QFile damaged(DataFolder + QStringLiteral("Users/Save2.drb"));
+        QFile damaged(Session().DataFolder + QStringLiteral("Users/Save2.drb"));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(QByteArray("\x07\x00\x00\x12\x0c", 5));
         damaged.close();
@@ -231,16 +232,16 @@ private slots:
         QCOMPARE(s.ColourCount, 5);
         QCOMPARE(s.Score, 0);
         QVERIFY(!QFile::exists(damaged.fileName()));
-        QCOMPARE(QDir(DataFolder + QStringLiteral("Users"))
+        QCOMPARE(QDir(Session().DataFolder + QStringLiteral("Users"))
                      .entryList({QStringLiteral("Save2.drb.damaged-*")})
                      .size(),
                  1);
 
         // Without a Users folder the save reports the file error.
-        DataFolder = dir.path() + QStringLiteral("/missing/");
+        Session().DataFolder = dir.path() + QStringLiteral("/missing/");
         QVERIFY_THROWS_EXCEPTION(EFileError, Form1->BtnSaveClick(nullptr));
-        DataFolder = oldFolder;
-        CurrentPlayer = 1;
+        Session().DataFolder = oldFolder;
+        Session().CurrentPlayer = 1;
     }
 
     void hiddenEditorPaintsInsteadOfPlaying() {

@@ -1,6 +1,7 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "game/core/PlayerSession.h"
 #include "game/core/Countries.h"
 #include "game/Forms.h"
 #include "game/core/Frame.h"
@@ -83,9 +84,9 @@ private slots:
 
     void init() {
         Registry().DeleteKey(PlayerKey(1));
-        CurrentPlayer = 1;
-        CurrentPlayerName = QStringLiteral("Ann");
-        CurrentPlayerYear = QStringLiteral("1990");
+        Session().CurrentPlayer = 1;
+        Session().CurrentPlayerName = QStringLiteral("Ann");
+        Session().CurrentPlayerYear = QStringLiteral("1990");
         FormUser->ECountry->setItemIndex(CountryRowByName(QStringLiteral("Poland")));
         Form1->BtnLevel1Click(nullptr); // 7 colours
     }
@@ -106,9 +107,9 @@ private slots:
     void recordingStoresTheWholeList() {
         QFETCH(int, score);
         QFETCH(int, row);
-        ShowOwnList(*Form1->Lista, FiveGames());
+        Session().SetOwnList(FiveGames());
         Form1->State().NewRecord = true;
-        FormUser->ScoreToSave = score;
+        Session().ScoreToSave = score;
         FormUser->Zapisz_Wynik();
 
         OwnList expected = FiveGames();
@@ -119,7 +120,7 @@ private slots:
         QCOMPARE(GridList(), expected);
         QCOMPARE(StoredList(), expected);
         QVERIFY(!Form1->State().NewRecord);
-        QCOMPARE(FormUser->ScoreToSave, 0);
+        QCOMPARE(Session().ScoreToSave, 0);
     }
 
     void onlineRecord_data() {
@@ -143,8 +144,8 @@ private slots:
         if (stored.typeId() == QMetaType::Int) reg.WriteInteger("WWWScore7", stored.toInt());
         reg.CloseKey();
 
-        ShowOwnList(*Form1->Lista, FiveGames());
-        FormUser->ScoreToSave = score;
+        Session().SetOwnList(FiveGames());
+        Session().ScoreToSave = score;
         FormUser->Zapisz_Wynik();
 
         reg = PlayerOne();
@@ -163,10 +164,10 @@ private slots:
 
     void onlineRecordWithoutCountry() {
         FormUser->ECountry->setItemIndex(-1);
-        CurrentPlayerName = QStringLiteral("A|B");
+        Session().CurrentPlayerName = QStringLiteral("A|B");
         Form1->BtnLevel3Click(nullptr); // 3 colours
-        ShowOwnList(*Form1->Lista, DefaultOwnList());
-        FormUser->ScoreToSave = 460;
+        Session().SetOwnList(DefaultOwnList());
+        Session().ScoreToSave = 460;
         FormUser->Zapisz_Wynik();
         const QStringList fields = PlayerOne().ReadString("WWWScore3").split('|');
         QCOMPARE(fields.size(), 11);
@@ -198,7 +199,7 @@ private slots:
         reg.WriteString("WWWScore7", "900|0|x");
         WriteOwnList(reg, FiveGames());
         reg.CloseKey();
-        ShowOwnList(*Form1->Lista, FiveGames());
+        Session().SetOwnList(FiveGames());
 
         RecordingDialogs dialogs;
         dialogs.answer = answer;
@@ -233,7 +234,7 @@ private slots:
 
         FormUser->hide(); // the click goes to the board, not to the player window over it
         QTRY_VERIFY(Form1->DXDraw->isVisible()); // shown from a timer after start-up
-        ShowOwnList(*Form1->Lista, FiveGames());
+        Session().SetOwnList(FiveGames());
         // A move on a pair of the first colour, among two alternating colours, brings the
         // score above 700.
         GameState& s = Form1->State();

@@ -1,6 +1,8 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "game/CountryFlags.h"
+#include "game/core/PlayerSession.h"
 #include "game/core/Countries.h"
 #include "tests/common/FirstStart.h"
 #include "game/Forms.h"
@@ -82,11 +84,7 @@ TScoreList RowsWithPoints(int first, int step) {
 }
 
 void SetOwnList(const ScorePanel::OwnRows& own) {
-    for (int r = 0; r < 10; ++r) {
-        Form1->Lista->setCell(1, r, own[r].Date);
-        Form1->Lista->setCell(2, r, own[r].Points);
-        Form1->Lista->setCell(3, r, own[r].Colours);
-    }
+    Session().SetOwnList(own);
 }
 
 void Click(QWidget* control) {
@@ -96,11 +94,11 @@ void Click(QWidget* control) {
 /// A fetch that fills the ten rows with an online window: 900 down to 720, Polish players, except
 /// an unknown country on row 2.
 bool FillOnlineWindow() {
-    ScoreList = RowsWithPoints(900, 20);
+    Session().ScoreList = RowsWithPoints(900, 20);
     for (int r = 1; r <= 10; ++r) {
-        ScoreList[r].Place = QString::number(100 + r);
-        ScoreList[r].Name = QStringLiteral("net%1").arg(r);
-        ScoreList[r].Country = r == 2 ? QStringLiteral("zz") : QStringLiteral("pl");
+        Session().ScoreList[r].Place = QString::number(100 + r);
+        Session().ScoreList[r].Name = QStringLiteral("net%1").arg(r);
+        Session().ScoreList[r].Country = r == 2 ? QStringLiteral("zz") : QStringLiteral("pl");
     }
     return true;
 }
@@ -262,18 +260,18 @@ private slots:
         Form1->RefreshScorePanel();
         QCOMPARE(Form1->Lista->Row(), 1);
         QVERIFY(Form1->State().NewRecord);
-        QCOMPARE(ScoreList[2].Points, PointsText(450));
-        QCOMPARE(ScoreList[2].Name, QStringLiteral(" 01-02-2024"));
+        QCOMPARE(Session().ScoreList[2].Points, PointsText(450));
+        QCOMPARE(Session().ScoreList[2].Name, QStringLiteral(" 01-02-2024"));
 
         // ALL shows the slots' current names, never stored ones.
         TempRegistry registry;
         StoreList(2, {{QStringLiteral(" 01-02-2024"), 700, "3"}});
-        const QString kept = FormUser->PlayerSlots[2].Name;
-        FormUser->PlayerSlots[2].Name = QStringLiteral("Zenek");
+        const QString kept = Session().PlayerSlots[2].Name;
+        Session().PlayerSlots[2].Name = QStringLiteral("Zenek");
         Click(Form1->BtnListALL);
-        FormUser->PlayerSlots[2].Name = kept;
+        Session().PlayerSlots[2].Name = kept;
         QVERIFY(Form1->BtnListALL->Down());
-        QCOMPARE(Shown(ScoreList).first(), QStringLiteral("Zenek|700|3"));
+        QCOMPARE(Shown(Session().ScoreList).first(), QStringLiteral("Zenek|700|3"));
         QCOMPARE(Form1->Lista->Row(), 1); // 700, then 450 is the first below 460
     }
 
@@ -284,12 +282,12 @@ private slots:
         // No score server: Online falls back to the whole ALL list, and the label stays.
         TempRegistry registry;
         Click(Form1->BtnListOnline);
-        QTRY_VERIFY(!OnlineRequestBusy); // the request's failure
+        QTRY_VERIFY(!Session().OnlineRequestBusy); // the request's failure
         QVERIFY(!Form1->BtnListOnline->Down());
         QVERIFY(Form1->BtnListALL->Down());
         QVERIFY(!Form1->BtnListOne->Down());
         QVERIFY(Form1->LOnline->isVisible());
-        QCOMPARE(Shown(ScoreList), DefaultShown());
+        QCOMPARE(Shown(Session().ScoreList), DefaultShown());
         QCOMPARE(Form1->Lista->Row(), 9);
 
         Click(Form1->BtnListOne);
@@ -328,7 +326,7 @@ private slots:
         Form1->RefreshScorePanel();
         QCOMPARE(fetches > 0, fetched);
         QVERIFY(Form1->BtnListOnline->Down());
-        QCOMPARE(ScoreList[1].Name, QStringLiteral("net1"));
+        QCOMPARE(Session().ScoreList[1].Name, QStringLiteral("net1"));
     }
 
     void fetchOutlivedByAModeChange_data() {
@@ -363,11 +361,11 @@ private slots:
 
         if (pressOne) {
             QVERIFY(Form1->BtnListOne->Down());
-            QCOMPARE(ScoreList[1].Name, QStringLiteral(" 01-02-2024"));
-            QCOMPARE(ScoreList[2].Points, PointsText(450));
+            QCOMPARE(Session().ScoreList[1].Name, QStringLiteral(" 01-02-2024"));
+            QCOMPARE(Session().ScoreList[2].Points, PointsText(450));
         } else {
             QVERIFY(Form1->BtnListALL->Down());
-            QCOMPARE(Shown(ScoreList), DefaultShown());
+            QCOMPARE(Shown(Session().ScoreList), DefaultShown());
         }
         QVERIFY(!Form1->BtnListOnline->Down());
         QCOMPARE(Form1->Lista->Row(), row);
@@ -406,7 +404,7 @@ private slots:
         const QImage img = Form1->ImageScore->picture().image();
         const auto flagAt = [&img](int row) { return img.copy(171 + 1, row * 22 + 5, 18, 12); };
         const auto flag = [](int index) {
-            return FormUser->ImageFlag[index].toImage().convertToFormat(QImage::Format_RGB32);
+            return ImageFlag[index].toImage().convertToFormat(QImage::Format_RGB32);
         };
         QCOMPARE(flagAt(0), flag(CountryFlagIndex(QStringLiteral("pl"))));
         QCOMPARE(flagAt(1), flag(0));                       // an unknown code shows the first row's flag

@@ -1,6 +1,8 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "game/WindowDrag.h"
+#include "game/core/PlayerSession.h"
 #include "game/BallTiles.h"
 #include "tests/common/FirstStart.h"
 #include "game/Forms.h"
@@ -85,7 +87,7 @@ private slots:
     void skinChangeRereadsThePlayerNames() {
         FormUser->BtnUser[2]->setCaption(QStringLiteral("from a skin"));
         FrmSet->SkinListChange(nullptr);
-        QCOMPARE(FormUser->BtnUser[2]->Caption(), FormUser->PlayerSlots[2].Name);
+        QCOMPARE(FormUser->BtnUser[2]->Caption(), Session().PlayerSlots[2].Name);
     }
 
     void messageTableDefaults() {
@@ -108,7 +110,7 @@ private slots:
             "Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ",
         };
         for (int i = 1; i <= 20; ++i)
-            QCOMPARE(GameMessages[i], i < expected.size() ? expected[i] : QString());
+            QCOMPARE(Session().GameMessages[i], i < expected.size() ? expected[i] : QString());
     }
 
     void previewShowsTheFirstSixBalls() {
@@ -177,7 +179,7 @@ private slots:
         window.FormCreate();
         Paths::setProgramFolderForTests(m_program.path() + "/");
         QCOMPARE(Items(window.SkinList), items);
-        QCOMPARE(SkinsFolder, program.path() + "/Skins/");
+        QCOMPARE(Session().SkinsFolder, program.path() + "/Skins/");
     }
 
     /// Choosing a set with the keyboard changes the balls at once; selecting from code does not.
@@ -275,10 +277,10 @@ private slots:
     void clearButtonsAsk_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("question");
-        QTest::newRow("7") << "BtnSClearScore7" << GameMessages[15] + "7";
-        QTest::newRow("5") << "BtnSClearScore5" << GameMessages[15] + "5";
-        QTest::newRow("3") << "BtnSClearScore3" << GameMessages[15] + "3";
-        QTest::newRow("all") << "BtnSClearScoreALL" << GameMessages[14];
+        QTest::newRow("7") << "BtnSClearScore7" << Session().GameMessages[15] + "7";
+        QTest::newRow("5") << "BtnSClearScore5" << Session().GameMessages[15] + "5";
+        QTest::newRow("3") << "BtnSClearScore3" << Session().GameMessages[15] + "3";
+        QTest::newRow("all") << "BtnSClearScoreALL" << Session().GameMessages[14];
     }
 
     void clearButtonsAsk() {

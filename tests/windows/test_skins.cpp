@@ -1,6 +1,7 @@
 // Presses and keys go through the windows, as the player's do.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "game/core/PlayerSession.h"
 #include "tests/common/FirstStart.h"
 #include "platform/gui/Fonts.h"
 #include "game/Forms.h"
@@ -102,25 +103,25 @@ private slots:
     }
 
     void messages() {
-        const QString before2 = GameMessages[2];
+        const QString before2 = Session().GameMessages[2];
         QVERIFY(Choose("[Messages]\r\n16=sixteen\r\n21=twenty-one\r\n").isEmpty());
-        QCOMPARE(GameMessages[16], QStringLiteral("sixteen"));
+        QCOMPARE(Session().GameMessages[16], QStringLiteral("sixteen"));
 
         // A key that is no number stops the pass there; what came before stays.
         const QStringList shown = Choose("[Messages]\n1=first\nx=bad\n2=second\n");
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].contains("'x' is not a valid integer value"), qPrintable(shown[0]));
-        QCOMPARE(GameMessages[1], QStringLiteral("first"));
-        QCOMPARE(GameMessages[2], before2);
+        QCOMPARE(Session().GameMessages[1], QStringLiteral("first"));
+        QCOMPARE(Session().GameMessages[2], before2);
 
         // UTF-8 with its mark, and a line end after the last line: no empty entry, no error.
         QVERIFY(Choose("\xEF\xBB\xBF[Messages]\r\n1=Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 "
                        "g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84\r\n")
                     .isEmpty());
-        QCOMPARE(GameMessages[1], QStringLiteral("Zażółć gęślą jaźń"));
+        QCOMPARE(Session().GameMessages[1], QStringLiteral("Zażółć gęślą jaźń"));
         // Windows-1250 without a mark.
         QVERIFY(Choose("[Messages]\r\n1=\xBF\xF3\xB3\xE6\r\n").isEmpty());
-        QCOMPARE(GameMessages[1], QStringLiteral("żółć"));
+        QCOMPARE(Session().GameMessages[1], QStringLiteral("żółć"));
     }
 
     void boardInEveryPass() {
@@ -249,8 +250,8 @@ private slots:
     void playerNamesComeBackAfterTheSkin() {
         QVERIFY(Choose("[BtnListOne]\r\nCaption=from the skin\r\n[BtnUser1]\r\nCaption=from the skin\r\n")
                     .isEmpty());
-        QCOMPARE(Form1->BtnListOne->Caption(), CurrentPlayerName);
-        QCOMPARE(FormUser->BtnUser[1]->Caption(), FormUser->PlayerSlots[1].Name);
+        QCOMPARE(Form1->BtnListOne->Caption(), Session().CurrentPlayerName);
+        QCOMPARE(FormUser->BtnUser[1]->Caption(), Session().PlayerSlots[1].Name);
     }
 
     void onlyTheFontOfTheSkinInUseIsAdded() {
@@ -259,7 +260,7 @@ private slots:
         QFile font(ttf);
         QVERIFY(font.open(QIODevice::ReadOnly));
         QVERIFY(Choose("[Messages]\r\n", {{"MyFont.TTF", font.readAll()}}).isEmpty());
-        const QString withFont = CurrentSkinFolder + QStringLiteral("MyFont.TTF");
+        const QString withFont = Session().CurrentSkinFolder + QStringLiteral("MyFont.TTF");
         const int fontSkin = 1 - m_next;
         // Registered with the font database; adding again gives the same id.
         const int id = Fonts::AddFontFile(withFont);

@@ -1,3 +1,5 @@
+#include "game/CountryFlags.h"
+#include "game/core/PlayerSession.h"
 #include "game/core/Countries.h"
 #include "tests/common/FirstStart.h"
 #include "game/Forms.h"
@@ -52,10 +54,10 @@ private slots:
         for (int r = 0; r < 10; ++r)
             QCOMPARE(Form1->Lista->Cell(0, r), QStringLiteral(" %1.").arg(r + 1));
         QCOMPARE(Form1->Lista->Row(), 9);
-        QCOMPARE(ScoreList[1].Points, QStringLiteral("    450"));
-        QCOMPARE(ScoreList[10].Name, QStringLiteral("------"));
-        QCOMPARE(CurrentPlayer, 1);
-        QCOMPARE(DefaultSkin, 0);
+        QCOMPARE(Session().ScoreList[1].Points, QStringLiteral("    450"));
+        QCOMPARE(Session().ScoreList[10].Name, QStringLiteral("------"));
+        QCOMPARE(Session().CurrentPlayer, 1);
+        QCOMPARE(Session().DefaultSkin, 0);
         for (const PngImage& tile : BallTiles) {
             QCOMPARE(tile.size(), QSize(45, 45));
             QCOMPARE(tile.colorType(), PngImage::RGB);
@@ -66,13 +68,13 @@ private slots:
     void dataFolderIsTheProgramFolderUnlessTheUserHasOne() {
         const QString own =
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo/";
-        QCOMPARE(DataFolder, own); // the test's own, made by the first start
+        QCOMPARE(Session().DataFolder, own); // the test's own, made by the first start
         QVERIFY(QDir(own).removeRecursively());
         Form1->FormCreate();
-        QCOMPARE(DataFolder, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+        QCOMPARE(Session().DataFolder, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
         QVERIFY(QDir().mkpath(own + QStringLiteral("Users")));
         Form1->FormCreate();
-        QCOMPARE(DataFolder, own);
+        QCOMPARE(Session().DataFolder, own);
     }
 
     void startUpTimerStartsTheFrameLoop() {
@@ -95,14 +97,14 @@ private slots:
         QCOMPARE(box->itemText(82), QStringLiteral("Gibraltar"));
         QCOMPARE(box->itemText(27), QStringLiteral("Saint Barthélemy"));
         QVERIFY(!box->itemIcon(178).isNull());
-        QCOMPARE(FormUser->ImageFlag.size(), 246);
-        QCOMPARE(FormUser->ImageFlag[178].size(), QSize(18, 12));
+        QCOMPARE(ImageFlag.size(), 246);
+        QCOMPARE(ImageFlag[178].size(), QSize(18, 12));
         // Each flag lies on white, so Nepal's clear corner shows white; the box's icons draw
         // as plain icons of these flags, in every mode and at any size.
         const int nepal = CountryFlagIndex(QStringLiteral("np"));
-        QCOMPARE(FormUser->ImageFlag[nepal].toImage().pixel(17, 0), qRgb(255, 255, 255));
+        QCOMPARE(ImageFlag[nepal].toImage().pixel(17, 0), qRgb(255, 255, 255));
         for (const int row : {0, 178, nepal, 245}) {
-            const QIcon plain(FormUser->ImageFlag[row]);
+            const QIcon plain(ImageFlag[row]);
             for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected})
                 for (const QSize size : {box->iconSize(), QSize(18, 12), QSize(40, 40)})
                     QCOMPARE(box->itemIcon(row).pixmap(size, mode).toImage(),
@@ -148,8 +150,8 @@ private slots:
 
     void closingWritesTheSettingsItRead() {
         // The slots were read at the selection; a rename since then is stored at the close.
-        QVERIFY(FormUser->SlotsRead);
-        FormUser->PlayerSlots[2].Name = QStringLiteral("Żaneta");
+        QVERIFY(Session().SlotsRead);
+        Session().PlayerSlots[2].Name = QStringLiteral("Żaneta");
         FormUser->ECountry->setItemIndex(178);
         FrmSet->close(); // other windows only hide
         QVERIFY(Form1->isVisible());

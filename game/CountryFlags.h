@@ -22,3 +22,6 @@ public:
 private:
     mutable std::vector<QPixmap> m_flags;
 };
+
+/// The flags every window that shows a country draws from.
+extern FlagList ImageFlag;

@@ -1,9 +1,11 @@
-#include "game/playerwindow/CountryFlags.h"
+#include "game/CountryFlags.h"
 
 #include "game/core/Countries.h"
 
 #include <QIconEngine>
 #include <QPainter>
+
+FlagList ImageFlag;
 
 namespace {
 /// Stands in for a plain icon of the flag, made on the first call that needs pixels.

@@ -1,14 +1,15 @@
-// Opening a web address: with the browser the registry's classes branch names, else through
-// the desktop.
+#include "game/Browser.h"
 
-#include "game/settingswindow/UnitSettings.h"
-
+#include "game/core/Countries.h"
+#include "game/core/PlayerSession.h"
+#include "game/core/ScoreRequests.h"
+#include "game/core/ServerAddress.h"
 #include "platform/core/Registry.h"
 #include "platform/gui/Shell.h"
 
 #include <QFileInfo>
 
-void TFrmSet::BrowseURL(const QString& url) {
+void BrowseURL(const QString& url) {
     QString command;
     {
         Registry reg(RootKey::ClassesRoot);
@@ -23,4 +24,9 @@ void TFrmSet::BrowseURL(const QString& url) {
         }
     }
     Shell::OpenUrl(url);
+}
+
+void OpenTopListPage(int level) {
+    const QString code = CountryCode(Session().CountryRow);
+    BrowseURL(ScoreRequests::TopListUrl(ScoreServerAddress(), code, level));
 }

@@ -1,0 +1,55 @@
+#include "game/GameWindows.h"
+
+#include "game/Forms.h"
+#include "game/aboutbox/UnitInfo.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/playerwindow/UnitUser.h"
+#include "game/settingswindow/UnitSettings.h"
+#include "platform/gui/Application.h"
+
+namespace GameWindows {
+
+void ShowPlayerWindow() {
+    if (!FormUser) return;
+    FormUser->show();
+    FormUser->lower();
+    FormUser->activateWindow();
+    Application::instance().ProcessMessages();
+    FormUser->raise();
+}
+
+void ShowSettingsWindow() {
+    if (!FrmSet) return;
+    FrmSet->show();
+    if (Form1) FrmSet->move(Form1->pos());
+    FrmSet->raise();
+    FrmSet->activateWindow();
+}
+
+void ShowAboutBox() {
+    if (!FormInfo) return;
+    FormInfo->show();
+    FormInfo->raise();
+}
+
+void RaisePlayerWindow() {
+    if (!FormUser || !FormUser->isVisible()) return;
+    FormUser->raise();
+    FormUser->activateWindow();
+}
+
+void FollowWindow(QWidget* leader) {
+    for (QWidget* w : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(FormUser), static_cast<QWidget*>(FrmSet)}) {
+        if (w && w != leader) w->move(leader->pos());
+    }
+}
+
+void HideGame(QObject* sender) {
+    if (Form1) Form1->BtnHide2Click(sender);
+}
+
+QRect MainWindowFrame() {
+    return Form1 ? QRect(Form1->pos(), Form1->size()) : QRect();
+}
+
+} // namespace GameWindows

@@ -1,0 +1,375 @@
+// Presses go through the window, which hands them to the control under the pointer.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "controls/QVPngButton.h"
+#include "game/Forms.h"
+#include "game/Startup.h"
+#include "game/core/GameRegistry.h"
+#include "game/core/OwnList.h"
+#include "game/core/PlayerSession.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/playerwindow/UnitUser.h"
+#include "game/settingswindow/UnitSettings.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Registry.h"
+#include "platform/core/RegistryStore.h"
+#include "platform/gui/widgets/Edit.h"
+#include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/JvComboBox.h"
+#include "platform/gui/widgets/Label.h"
+#include "tests/common/GuardedTestMain.h"
+#include "tests/common/RecordingDialogs.h"
+#include "tests/common/TempRegistry.h"
+
+#include <QDir>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace GameRegistry;
+
+namespace {
+const QByteArray kHeader = "Windows Registry Editor Version 5.00\n\n";
+
+/// Four named players Ann, Ben, Cy and Di, born 1991 to 1994, each with a key of their own
+/// (a stored list of 1000 down to 550 points and a skin choice), Ann played last.
+QByteArray FourPlayers(const QByteArray& mainExtra = {}) {
+    QByteArray text = kHeader + "[HKEY_CURRENT_USER\\Software\\Drubbo]\n";
+    const QStringList names = {"Ann", "Ben", "Cy", "Di"};
+    for (int s = 1; s <= 4; ++s)
+        text += QStringLiteral("\"User%1Name\"=\"%2\"\n\"User%1Year\"=\"199%1\"\n").arg(s).arg(names[s - 1]).toUtf8();
+    text += "\"LastUser\"=dword:00000001\n\"GrafikError\"=dword:00000000\n\"ECountry\"=\"Poland\"\n" + mainExtra;
+    for (int s = 1; s <= 4; ++s) {
+        text += QStringLiteral("\n[HKEY_CURRENT_USER\\Software\\Drubbo\\%1]\n").arg(s).toUtf8();
+        for (int r = 0; r < 10; ++r)
+            text += QStringLiteral("\"N%1\"=\" 0%1-02-2026\"\n\"P%1\"=dword:%2\n\"NP%1\"=\"5\"\n")
+                        .arg(r)
+                        .arg(1000 - r * 50, 8, 16, QLatin1Char('0'))
+                        .toUtf8();
+        text += "\"UserSkin\"=dword:00000000\n\"UserBalls\"=dword:00000000\n";
+    }
+    return text;
+}
+
+QString UsersFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo/Users/";
+}
+
+/// Starts the game on `registry` holding `text`, with an empty players' folder.
+void StartOn(TempRegistry& registry, const QByteArray& text) {
+    QStandardPaths::setTestModeEnabled(true);
+    QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Drubbo");
+    data.removeRecursively();
+    data.mkpath(QStringLiteral("Users"));
+    QVERIFY(registry.Write(text));
+    RegistryStore::instance().reload();
+    StartGame();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void ClearUsers() {
+    QDir(UsersFolder()).removeRecursively();
+}
+
+void ClickOn(QWidget* control) {
+    QWidget* window = control->window();
+    QTest::mouseClick(window, Qt::LeftButton, {}, control->mapTo(window, control->rect().center()));
+}
+
+QString StoredText(const QString& key, const QString& name) {
+    Registry reg;
+    return reg.OpenKey(key, false) ? reg.ReadString(name) : QString();
+}
+
+/// Every name, year and list value of the four players and the main settings, as stored.
+QStringList Snapshot() {
+    RegistryStore::instance().reload();
+    QStringList values;
+    Registry reg;
+    if (reg.OpenKey(MainKey(), false)) {
+        for (int s = 1; s <= 4; ++s)
+            values << reg.ReadString(QStringLiteral("User%1Name").arg(s)) << reg.ReadString(QStringLiteral("User%1Year").arg(s));
+        values << reg.ReadString(QStringLiteral("ECountry"));
+    }
+    for (int s = 1; s <= 4; ++s) {
+        if (!reg.OpenKey(PlayerKey(s), false)) continue;
+        for (int r = 0; r < 10; ++r)
+            values << reg.ReadString(QStringLiteral("N%1").arg(r)) << QString::number(reg.ReadInteger(QStringLiteral("P%1").arg(r)));
+    }
+    return values;
+}
+
+/// A program folder with skins "AA", "A" and "B"; B gives the player window's photo a blue picture.
+void MakeSkins(const QTemporaryDir& program) {
+    for (const char* name : {"AA", "A", "B"}) {
+        QDir().mkpath(program.filePath(QStringLiteral("Skins/%1").arg(QLatin1String(name))));
+        QFile all(program.filePath(QStringLiteral("Skins/%1/skin.all").arg(QLatin1String(name))));
+        QVERIFY(all.open(QIODevice::WriteOnly));
+        all.write(QByteArray("[BtnUser2]\nCaption=from ") + name + "\n");
+        if (QByteArray(name) == "B") all.write("[UserPhoto]\nImage=blue.png\n");
+    }
+    QImage blue(80, 80, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(blue.save(program.filePath(QStringLiteral("Skins/B/blue.png"))));
+    QDir().mkpath(program.filePath(QStringLiteral("Balls")));
+}
+
+void ChooseSkin(const QString& name) {
+    FrmSet->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FrmSet));
+    FrmSet->SkinList->setFocus();
+    const int target = FrmSet->SkinList->findText(name);
+    while (FrmSet->SkinList->currentIndex() < target)
+        QTest::keyClick(FrmSet->SkinList, Qt::Key_Down);
+    while (FrmSet->SkinList->currentIndex() > target)
+        QTest::keyClick(FrmSet->SkinList, Qt::Key_Up);
+    QCOMPARE(FrmSet->SkinList->Text(), name);
+}
+
+} // namespace
+
+/// What the player keeps when a step of the game fails: names, scores, skins, a usable window.
+class TestFailures : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        QStandardPaths::setTestModeEnabled(true);
+        ClearUsers();
+        MakeSkins(m_program);
+        Paths::setProgramFolderForTests(m_program.path() + "/");
+    }
+    void cleanup() {
+        DestroyGameWindows();
+        Paths::setProgramFolderForTests({});
+        RegistryStore::instance().setFilePath(RegistryStore::defaultFilePath());
+    }
+
+    void recordThatCannotBeStoredLeavesTheWindowUsable() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartOn(registry, FourPlayers());
+        const QStringList before = Snapshot();
+        Form1->State().Score = 3000;
+        Form1->State().NewRecord = true;
+        // A file where the registry's folder should be: no write gets through.
+        QTemporaryDir blocked;
+        QFile(blocked.filePath("Drubbo")).open(QIODevice::WriteOnly);
+        RegistryStore::instance().setFilePath(blocked.filePath("Drubbo/registry.reg"));
+
+        ClickOn(Form1->BtnRestart);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(Form1->isEnabled());
+        QCOMPARE(Session().ScoreToSave, 0);
+        QCOMPARE(Form1->Punkty->Caption(), QStringLiteral("0")); // the new board came
+        QVERIFY(Form1->State().BoardBalls[KtorySpeed(1, kMaxRows)].Kind > 0);
+
+        // The window takes clicks again: a level button starts its game.
+        ClickOn(Form1->BtnLevel1);
+        QCOMPARE(Form1->State().GameLevel, 0);
+        RegistryStore::instance().setFilePath(registry.File());
+        QCOMPARE(Snapshot(), before);
+    }
+
+    void failedLoadKeepsTheChosenPlayerInTheNameBox() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        QDir().mkpath(UsersFolder());
+        StartOn(registry, FourPlayers());
+        QVERIFY(QDir().mkpath(UsersFolder() + "Save2.drb")); // unreadable: a folder
+        const QStringList before = Snapshot();
+
+        ClickOn(FormUser->BtnUser[2]);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(Session().CurrentPlayer, 2);
+        QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Ben"));
+        for (int n = 1; n <= 5; ++n)
+            QCOMPARE(FormUser->BtnUser[n]->Down(), n == 2);
+        QTest::keyClicks(FormUser->EUserName, QStringLiteral("ny"));
+        QCOMPARE(FormUser->BtnUser[2]->Caption(), QStringLiteral("Benny"));
+        QCOMPARE(FormUser->BtnUser[1]->Caption(), QStringLiteral("Ann"));
+
+        Form1->close();
+        QStringList expected = before;
+        expected[2] = QStringLiteral("Benny");
+        QCOMPARE(Snapshot(), expected);
+        QVERIFY(QFileInfo(UsersFolder() + "Save2.drb").isDir());
+    }
+
+    void wrongTypedSettingLeavesTheNamesStored() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        QByteArray text = FourPlayers();
+        text.replace("\"GrafikError\"=dword:00000000", "\"GrafikError\"=\"1\"");
+        text.replace("\"LastUser\"=dword:00000001", "\"LastUser\"=dword:00000002");
+        StartOn(registry, text);
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Invalid data type for 'GrafikError'")});
+        const QStringList before = Snapshot();
+        QCOMPARE(FormUser->BtnUser[3]->Caption(), QStringLiteral("Cy"));
+
+        ClickOn(FormUser->BtnUser[3]);
+        QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Cy"));
+        Form1->close();
+        QCOMPARE(Snapshot(), before);
+        QCOMPARE(StoredText(MainKey(), QStringLiteral("GrafikError")), QStringLiteral("1"));
+    }
+
+    void typedNameAndPhotoSurviveASkinChange() {
+        TempRegistry registry;
+        StartOn(registry, FourPlayers());
+        const QImage photo = FormUser->UserPhoto->picture().image();
+        FormUser->EUserName->selectAll();
+        QTest::keyClicks(FormUser->EUserName, QStringLiteral("Zofia"));
+        ChooseSkin(QStringLiteral("B"));
+
+        QCOMPARE(FormUser->BtnUser[1]->Caption(), QStringLiteral("Zofia"));
+        QCOMPARE(FormUser->BtnUser[2]->Caption(), QStringLiteral("Ben")); // not the skin's caption
+        QCOMPARE(Form1->BtnListOne->Caption(), QStringLiteral("Zofia"));
+        QCOMPARE(FormUser->UserPhoto->picture().image().pixel(40, 40), photo.pixel(40, 40));
+        QCOMPARE(Session().Photo.pixel(40, 40), photo.pixel(40, 40));
+        Form1->close();
+        QCOMPARE(StoredText(MainKey(), QStringLiteral("User1Name")), QStringLiteral("Zofia"));
+    }
+
+    void storedNamesLongerThanTheBoxesStayWhole() {
+        TempRegistry registry;
+        const QString longName(300, u'x');
+        QByteArray text = FourPlayers();
+        text.replace("\"User1Name\"=\"Ann\"", "\"User1Name\"=\"" + longName.toUtf8() + "\"");
+        text.replace("\"User1Year\"=\"1991\"", "\"User1Year\"=\"abcdefgh\"");
+        StartOn(registry, text);
+        QCOMPARE(Session().CurrentPlayerName, longName);
+        ClickOn(FormUser->BtnUser[2]);
+        ClickOn(FormUser->BtnUser[1]);
+        Form1->close();
+        QCOMPARE(StoredText(MainKey(), QStringLiteral("User1Name")), longName);
+        QCOMPARE(StoredText(MainKey(), QStringLiteral("User1Year")), QStringLiteral("abcdefgh"));
+    }
+
+    void finishedGameKeepsItsColourCountWhenTheLevelChanges() {
+        TempRegistry registry;
+        StartOn(registry, FourPlayers());
+        QCOMPARE(Form1->State().ColourCount, 5);
+        Form1->State().Score = 1200;
+        Form1->State().NewRecord = true;
+        ClickOn(Form1->BtnLevel3); // the 3-colour game comes after the record
+        QCOMPARE(Form1->State().ColourCount, 3);
+        QCOMPARE(Session().Own[0].Points, PointsText(1200));
+        QCOMPARE(Session().Own[0].Colours, QStringLiteral("5"));
+        Registry reg;
+        QVERIFY(reg.OpenKey(PlayerKey(1), false));
+        QVERIFY(Exists(reg, WWWScore(5)));
+        QVERIFY(!Exists(reg, WWWScore(3)));
+    }
+
+    void levelButtonsFollowAReturningPlayersNewBoard() {
+        TempRegistry registry;
+        StartOn(registry, FourPlayers());
+        ClickOn(Form1->BtnLevel1); // 7 colours for Ann
+        QVERIFY(Form1->BtnLevel1->Down());
+        Form1->ZapiszUsera();
+        QFile::remove(UsersFolder() + "Save2.drb");
+        ClickOn(FormUser->BtnUser[2]); // Ben has a key but no saved game: level 1
+        QCOMPARE(Form1->State().GameLevel, 1);
+        QVERIFY(Form1->BtnLevel2->Down());
+        QVERIFY(!Form1->BtnLevel1->Down());
+        QVERIFY(FormUser->BtnULevel2->Down());
+    }
+
+    void storedSkinFollowsItsNameWhenSkinsAreAdded() {
+        TempRegistry registry;
+        QByteArray text = FourPlayers();
+        // Stored when the list was "A", "B": B at index 1. "AA" came since and sorts first.
+        text.replace("[HKEY_CURRENT_USER\\Software\\Drubbo\\1]\n",
+                     "[HKEY_CURRENT_USER\\Software\\Drubbo\\1]\n\"UserSkinName\"=\"B\"\n");
+        StartOn(registry, text);
+        Registry reg;
+        reg.OpenKey(PlayerKey(1), true);
+        reg.WriteInteger(QStringLiteral("UserSkin"), 1);
+        reg.CloseKey();
+        ClickOn(FormUser->BtnUser[2]);
+        ClickOn(FormUser->BtnUser[1]);
+        QCOMPARE(FrmSet->SkinList->Text(), QStringLiteral("B"));
+        QVERIFY(Session().CurrentSkinFolder.endsWith(QStringLiteral("Skins/B/")));
+
+        Form1->close();
+        QCOMPARE(StoredText(PlayerKey(1), QStringLiteral("UserSkinName")), QStringLiteral("B"));
+        QVERIFY(reg.OpenKey(PlayerKey(1), false));
+        QCOMPARE(reg.ReadInteger(QStringLiteral("UserSkin")), 2);
+    }
+
+    void skinDefaultOfTheWrongTypeStillLetsThePlayerPlay() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        QByteArray text = FourPlayers("\"SkinDefault\"=\"x\"\n");
+        text.replace("\"LastUser\"=dword:00000001", "\"LastUser\"=dword:00000003");
+        text.replace("[HKEY_CURRENT_USER\\Software\\Drubbo\\3]\n", "[HKEY_CURRENT_USER\\Software\\Drubbo\\Other]\n");
+        StartOn(registry, text);
+        ClickOn(FormUser->BtnUPlay);
+        QVERIFY(!FormUser->isVisible());
+        QCOMPARE(dialogs.messages, QStringList());
+        QVERIFY(Session().PlayerLoaded);
+    }
+
+    void anotherCopysRenameIsKept() {
+        TempRegistry registry;
+        StartOn(registry, FourPlayers());
+        FormUser->EUserName->selectAll();
+        QTest::keyClicks(FormUser->EUserName, QStringLiteral("Ala"));
+        // Another copy of the game renames Ben meanwhile and closes.
+        QByteArray file = registry.Read();
+        QVERIFY(file.contains("\"User2Name\"=\"Ben\""));
+        file.replace("\"User2Name\"=\"Ben\"", "\"User2Name\"=\"Bartek\"");
+        QVERIFY(registry.Write(file));
+
+        Form1->close();
+        QCOMPARE(StoredText(MainKey(), QStringLiteral("User1Name")), QStringLiteral("Ala"));
+        QCOMPARE(StoredText(MainKey(), QStringLiteral("User2Name")), QStringLiteral("Bartek"));
+    }
+
+    void photoTooLargeToDecodeWholeIsKept() {
+        TempRegistry registry;
+        QDir().mkpath(UsersFolder());
+        QImage big(6000, 6000, QImage::Format_RGB32);
+        big.fill(Qt::green);
+        QVERIFY(big.save(UsersFolder() + "1.jpg", "JPEG", 50));
+        const QByteArray stored = [] {
+            QFile f(UsersFolder() + "1.jpg");
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        StartOnKeepingUsers(registry, FourPlayers());
+        QFile f(UsersFolder() + "1.jpg");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), stored);
+        const QColor shown = FormUser->UserPhoto->picture().image().pixelColor(10, 10);
+        QVERIFY(shown.green() > 200 && shown.red() < 60);
+    }
+
+    void photoThatIsNoPictureIsKeptAside() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        QDir().mkpath(UsersFolder());
+        QFile f(UsersFolder() + "1.jpg");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a photo");
+        f.close();
+        StartOnKeepingUsers(registry, FourPlayers());
+        const QStringList aside = QDir(UsersFolder()).entryList({QStringLiteral("1.jpg.damaged-*")});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].contains(aside[0]));
+    }
+
+private:
+    /// As StartOn, but with the players' folder as the test left it.
+    static void StartOnKeepingUsers(TempRegistry& registry, const QByteArray& text) {
+        QVERIFY(registry.Write(text));
+        RegistryStore::instance().reload();
+        StartGame();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+
+    QTemporaryDir m_program;
+};
+
+DRUBBO_GUARDED_TEST_MAIN(TestFailures)
+#include "test_failures.moc"
