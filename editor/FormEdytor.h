@@ -116,6 +116,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Where the picture dialogs open: the chosen skin's folder, else the skins folder.
+    QString PictureFolder() const;
+    /// Asks for a picture file of the filter's kinds; empty when cancelled. A file too large for
+    /// a skin raises EFileError before anything reads it.
+    QString ChoosePicture(const QString& filter);
+    /// The mock-ups of the game's main, player and settings windows: what a skin dresses.
+    QList<QWidget*> MockupPanels() const;
     void CreateRightColumn(QSplitter* splitter);
     void CreateWorkArea(QWidget* holder);
     void CreateMessagesPanel();

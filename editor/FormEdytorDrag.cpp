@@ -7,6 +7,7 @@
 #include "platform/gui/widgets/Label.h"
 
 #include <QComboBox>
+#include <QTimer>
 
 void TFormEdytor::CompMouseDown(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     ShowInInspector(Sender);
@@ -34,6 +35,8 @@ void TFormEdytor::CompMouseMove(QObject* Sender, Qt::MouseButtons Buttons, Qt::K
 
 void TFormEdytor::CompMouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
     Dragging = false;
+    // The control takes its released look (a button's GlyphState) only after this event.
+    QTimer::singleShot(0, JInsp, &TJvInspector::Refresh);
 }
 
 void TFormEdytor::ShowInInspector(QObject* Control) {

@@ -12,7 +12,12 @@
 #include "platform/gui/widgets/Image.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <stdexcept>
 
 namespace {
 
@@ -31,7 +36,44 @@ bool isBoardBackground(const QString& name) {
     return name == u"ImageQuad" || name == u"ImageBgn" || name == u"ImageUBgn" || name == u"ImageSBgn";
 }
 
+/// What the dialogs offer: a button takes PNG pictures, a picture control any kind it reads.
+const QString kPngFilter = QStringLiteral("Png File (*.png)|*.png");
+const QString kPictureFilter = QStringLiteral("Pictures|*.png;*.jpg;*.jpeg;*.bmp;*.gif");
+
+/// The largest picture the editor reads: four times a window's width, far beyond what a skin
+/// shows, and 64 MB of pixels.
+constexpr int kMaxPictureSide = 4096;
+constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
+
+/// Refuses a chosen file too large to be a skin's picture, before it is read.
+void checkPictureSize(const QString& file) {
+    const QString shown = QDir::toNativeSeparators(file);
+    if (QFileInfo(file).size() > kMaxPictureFileBytes)
+        throw EFileError(QStringLiteral("The file \"%1\" is too large: the editor reads pictures of up to %2 MB.")
+                             .arg(shown)
+                             .arg(kMaxPictureFileBytes / (1024 * 1024)));
+    // The header tells the size without decoding the pixels.
+    const QSize size = QImageReader(file).size();
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+        throw EFileError(QStringLiteral("The picture \"%1\" is too large: %2 x %3 pixels; the editor reads "
+                                        "pictures of up to %4 x %4 pixels.")
+                             .arg(shown)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(kMaxPictureSide));
+}
+
 } // namespace
+
+QString TFormEdytor::PictureFolder() const {
+    return !CurrentSkinFolder.isEmpty() && QFileInfo(CurrentSkinFolder).isDir() ? CurrentSkinFolder : SkinsFolder;
+}
+
+QString TFormEdytor::ChoosePicture(const QString& filter) {
+    const QString file = Dialogs::openPicture(this, filter, QDir::toNativeSeparators(PictureFolder()));
+    if (!file.isEmpty()) checkPictureSize(file);
+    return file;
+}
 
 void TFormEdytor::JInspBeforeItemCreate(const QString& Name, bool& Create) {
     Create = Name == u"Hint" || Name.startsWith(u"Font");
@@ -45,8 +87,10 @@ void TFormEdytor::JInspAfterItemCreate(TJvInspector::Row& Row) {
 }
 
 void TFormEdytor::JInspItemEdit(const QString& Name, const QString& Value) {
-    QWidget* target = findChild<QWidget*>(ComboComp->currentText());
-    if (!target) return;
+    QWidget* target = ComboComp->currentIndex() < 0 ? nullptr : findChild<QWidget*>(ComboComp->currentText());
+    if (!target)
+        throw std::runtime_error("No control is selected for this picture: choose one in the mock-ups or in the "
+                                 "list under the grid.");
     if (Value == kPng) {
         auto* button = qobject_cast<TQVPngButton*>(target);
         PngImage* glyph = !button                   ? nullptr
@@ -56,7 +100,7 @@ void TFormEdytor::JInspItemEdit(const QString& Name, const QString& Value) {
                           : Name == u"GlyphOver"    ? button->GlyphOver()
                                                     : nullptr;
         if (!glyph) return;
-        const QString file = Dialogs::openPicture(this, QStringLiteral("Png File (*.png)|*.png"));
+        const QString file = ChoosePicture(kPngFilter);
         if (file.isEmpty()) return;
         if (!glyph->loadFromFile(file))
             throw EFileError(QStringLiteral("The file \"%1\" is not a PNG picture.").arg(file));
@@ -65,7 +109,7 @@ void TFormEdytor::JInspItemEdit(const QString& Name, const QString& Value) {
     } else if (Value == kPicture) {
         auto* image = qobject_cast<TImage*>(target);
         if (!image) return;
-        const QString file = Dialogs::openPicture(this, QStringLiteral("Png File (*.png)|*.png"));
+        const QString file = ChoosePicture(kPictureFilter);
         if (file.isEmpty()) return;
         Picture loaded;
         if (!loaded.loadFromFile(file))

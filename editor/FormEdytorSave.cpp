@@ -47,21 +47,30 @@ void TFormEdytor::ButtonSaveClick(QObject*) {
     const QString quoted = QStringLiteral("Skin \"") + name + u'"';
     if (!isFolderName(name)) throw EFileError(QStringLiteral("Cannot create Directory ") + name);
     const QString folder = SkinsFolder + name + u'/';
-    if (QFileInfo::exists(folder + Skin::kFileName) &&
-        Dialogs::MessageBox(this, quoted + QStringLiteral(" allready exists, Overwrite?"), caption,
-                            Dialogs::YesNo, Dialogs::Question) != Dialogs::Yes)
+    // Any folder of that name may hold the author's own files: the save asks before it replaces them.
+    const QString question =
+        QFileInfo::exists(folder + Skin::kFileName)
+            ? quoted + QStringLiteral(" allready exists, Overwrite?")
+        : QFileInfo(folder).isDir()
+            ? QStringLiteral("The folder \"%1\" exists already. Save the skin into it, replacing its "
+                             "files of the same names?")
+                  .arg(QDir::toNativeSeparators(folder))
+            : QString();
+    if (!question.isEmpty() &&
+        Dialogs::MessageBox(this, question, caption, Dialogs::YesNo, Dialogs::Question) != Dialogs::Yes)
         return;
     if (!QFileInfo(SkinsFolder).isDir() && !QDir().mkdir(SkinsFolder))
         throw EFileError(QStringLiteral("Cannot create Directory SKINS"));
-    if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
-        throw EFileError(QStringLiteral("Cannot create Directory ") + name);
 
-    Skin::Writer writer(folder);
+    // The skin goes into a folder of its own first, and takes the old one's place only whole.
+    Skin::StagedFolder staged(SkinsFolder, name);
+    Skin::Writer writer(staged.path());
     writer.addHeader(EDEditAutor->text(), Board->geometry());
     writer.addControls(Skin::writingOrder(controlsOf(PanelMain, SkinSections::kMain)));
     writer.addControls(Skin::writingOrder(controlsOf(PanelUser, SkinSections::kPlayer)));
     writer.addControls(Skin::writingOrder(controlsOf(PanelSetting, SkinSections::kSettings)));
     writer.addMessages(MemoKom->Lines());
     writer.finish();
+    staged.commit();
     Dialogs::MessageBox(this, quoted + QStringLiteral(" Saved."), caption, Dialogs::OkOnly, Dialogs::NoIcon);
 }

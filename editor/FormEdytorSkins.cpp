@@ -5,6 +5,7 @@
 #include "editor/EditorLog.h"
 #include "editor/JvBevel.h"
 #include "editor/MouseHook.h"
+#include "game/core/GameFolders.h"
 #include "platform/core/Paths.h"
 #include "skin/SkinFormat.h"
 #include "skin/SkinReader.h"
@@ -16,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QScopeGuard>
 
 namespace {
 
@@ -50,22 +52,28 @@ void addSorted(QComboBox* list, const QString& name) {
 void TFormEdytor::FormCreate() {
     SkinsFolder = Paths::programFolder() + QStringLiteral("Skins/");
     ListSkin->clear();
-    ListSkin->addItems(Paths::entriesHolding(SkinsFolder, Skin::kFileName));
+    // In the game's order, which the players' stored choices follow.
+    ListSkin->addItems(GameFolders::SkinNames(SkinsFolder));
     FillSampleList();
+}
+
+QList<QWidget*> TFormEdytor::MockupPanels() const {
+    return {PanelMain, PanelUser, PanelSetting};
 }
 
 void TFormEdytor::ListSkinClick(QObject*) {
     const int row = ListSkin->currentRow();
     if (row < 0) return;
     EDSkinSelect->setText(ListSkin->item(row)->text());
+    // The grid shows what the skin made of its control, also when reading stops on an error.
+    const auto showChanges = qScopeGuard([this] { JInsp->Refresh(); });
     // An error while reading ends the choice here: the list and the work area stay as they were.
     WczytajSkorke();
     ComboComp->clear();
-    for (QWidget* panel : {static_cast<QWidget*>(PanelMain), static_cast<QWidget*>(PanelUser),
-                           static_cast<QWidget*>(PanelSetting)})
+    for (QWidget* panel : MockupPanels())
         ListSkinClick2(panel);
-    // Adding to an empty list selects its first name; the list starts with none.
-    ComboComp->setCurrentIndex(-1);
+    // The control the grid shows stays selected; before any, the list selects none.
+    ComboComp->setCurrentIndex(m_inspected ? ComboComp->findText(m_inspected->objectName()) : -1);
     EDPanel->show();
     PokazListe();
 }
@@ -94,8 +102,13 @@ void TFormEdytor::WczytajSkorke() {
     if (!lines) return;
 
     Skin::Reader reader(Skin::Reader::Editor, CurrentSkinFolder);
-    // The three mock-ups share one name space: every control name of the game occurs once.
-    reader.findControl = [this](const QString& name) { return Skin::findByName(this, name); };
+    // The three mock-ups share one name space: every control name of the game occurs once. The
+    // editor's own controls are none of a skin's business.
+    reader.findControl = [this](const QString& name) -> QObject* {
+        for (QWidget* panel : MockupPanels())
+            if (QObject* found = Skin::findByName(panel, name)) return found;
+        return nullptr;
+    };
     reader.setAuthor = [this](const QString& author) { EDEditAutor->setText(author); };
     reader.setMessage = [this](int entry, const QString& text) {
         QStringList memo = MemoKom->Lines();

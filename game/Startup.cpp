@@ -64,3 +64,10 @@ void DestroyGameWindows() {
     delete Form1;
     Form1 = nullptr;
 }
+
+void CloseGame() {
+    if (Form1 && Form1->isVisible())
+        Form1->close(); // its close handler saves and ends the program
+    else
+        QApplication::quit();
+}

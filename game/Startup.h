@@ -6,3 +6,7 @@ void StartGame();
 
 /// Destroys the windows, the last created first.
 void DestroyGameWindows();
+
+/// Ends the game as its close button does (saving the player and the game), or, when the main
+/// window is closed already, ends the message loop.
+void CloseGame();

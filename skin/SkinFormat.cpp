@@ -2,6 +2,7 @@
 
 #include "platform/core/AnsiCodec.h"
 #include "platform/core/FileError.h"
+#include "platform/core/WholeFile.h"
 #include "platform/gui/Fonts.h"
 
 #include <QFile>
@@ -118,10 +119,11 @@ int pixelsFromPoints(int points) {
 namespace Skin {
 
 QStringList readLines(const QString& path) {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, in.errorString()));
-    return decodeLines(in.readAll());
+    QString why;
+    const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes + 1, &why);
+    if (bytes && bytes->size() > kMaxFileBytes) why = QStringLiteral("The file is too large.");
+    if (!bytes || !why.isEmpty()) throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, why));
+    return decodeLines(*bytes);
 }
 
 std::optional<QStringList> openSkin(const QString& skinsFolder, const QString& name, QString& currentFolder,

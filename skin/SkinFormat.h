@@ -56,7 +56,10 @@ int pixelsFromPoints(int points);
 
 namespace Skin {
 
-/// The lines of a description file; raises EFileError when it cannot be read.
+/// The largest description file read: the editor writes some tens of kilobytes.
+constexpr qint64 kMaxFileBytes = 4 << 20;
+/// The lines of a description file; raises EFileError when it cannot be read, is not a regular
+/// file or is larger than kMaxFileBytes.
 QStringList readLines(const QString& path);
 
 /// The first steps of reading the skin `name` from `skinsFolder`, as both programs take them.

@@ -8,12 +8,46 @@
 #include "skin/SkinFormat.h"
 #include "platform/gui/TColor.h"
 #include "platform/gui/widgets/Image.h"
+#include "platform/gui/widgets/PlainHint.h"
+
+#include "platform/core/WholeFile.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QWidget>
 
 namespace Skin {
 namespace {
+
+Q_LOGGING_CATEGORY(lcSkin, "drubbo.skin")
+
+/// What a skin's pictures may cost. A picture may be twice its control's size in either
+/// direction, and up to kAlwaysTakenSide pixels a side whatever its control (no window is
+/// larger); all the pictures of one reading together at most kPictureBudget bytes decoded.
+constexpr int kAlwaysTakenSide = 1024;
+constexpr qint64 kPictureBudget = qint64(64) << 20;
+
+/// The bytes of a skin's picture file when it is a regular file within the bounds, its cost
+/// added to `spent`; nothing otherwise.
+std::optional<QByteArray> boundedPicture(const QString& path, Picture::Format format, QSize control,
+                                         qint64& spent) {
+    const std::optional<QByteArray> bytes = readRegularFile(path, PngImage::kMaxFileBytes + 1);
+    if (!bytes || bytes->size() > PngImage::kMaxFileBytes) return std::nullopt;
+    const QSize size = Picture::sizeOfData(*bytes, format);
+    const auto fits = [](int side, int controlSide) {
+        return side <= std::max<qint64>(kAlwaysTakenSide, 2 * qint64(controlSide));
+    };
+    const qint64 cost = qint64(size.width()) * size.height() * 4;
+    if (size.isEmpty()) return std::nullopt; // no such picture: the loader would refuse it too
+    if (!fits(size.width(), control.width()) || !fits(size.height(), control.height()) ||
+        spent + cost > kPictureBudget) {
+        qCWarning(lcSkin) << "refused" << path << "of" << size << "for a control of" << control << "with"
+                          << spent << "bytes of pictures read";
+        return std::nullopt;
+    }
+    spent += cost;
+    return bytes;
+}
 
 enum class Kind { None, Image, Button, Label, JvLabel, Edit, Box, Bevel };
 
@@ -47,7 +81,7 @@ void setHint(QObject* control, const QString& hint) {
     if (control->metaObject()->indexOfProperty("Hint") >= 0)
         control->setProperty("Hint", hint);
     else if (auto* w = qobject_cast<QWidget*>(control))
-        w->setToolTip(hint);
+        w->setToolTip(plainToolTip(hint));
 }
 
 bool isBound(const QString& key) {
@@ -85,14 +119,17 @@ bool applyFontKey(QWidget* w, const QString& key, const QString& value, bool tak
     return true;
 }
 
-void loadGlyph(TQVPngButton* b, PngImage* glyph, const QString& path) {
+void loadGlyph(TQVPngButton* b, PngImage* glyph, const QString& path, qint64& spent) {
     if (!QFileInfo::exists(path)) throw EFileError(QStringLiteral("Cannot open file \"%1\".").arg(path));
-    if (!glyph->loadFromFile(path))
+    // A picture over the bounds is refused as a broken one is.
+    const std::optional<QByteArray> bytes = boundedPicture(path, Picture::Format::Png, b->size(), spent);
+    if (!bytes || !glyph->loadFromData(*bytes))
         throw EFileError(QStringLiteral("The file \"%1\" is not a PNG picture.").arg(path));
     b->update();
 }
 
-void applyButtonKey(TQVPngButton* b, const QString& folder, const QString& key, const QString& value) {
+void applyButtonKey(TQVPngButton* b, const QString& folder, const QString& key, const QString& value,
+                    qint64& spent) {
     if (key == u"Caption")
         b->setCaption(withLineFeeds(value));
     else if (key == u"Transparent")
@@ -106,19 +143,19 @@ void applyButtonKey(TQVPngButton* b, const QString& folder, const QString& key, 
     } else if (key == u"Flat")
         b->setButtonStyle(withFlat(b->ButtonStyle(), value));
     else if (key == u"GlyphUp")
-        loadGlyph(b, b->GlyphUp(), filePath(folder, value));
+        loadGlyph(b, b->GlyphUp(), filePath(folder, value), spent);
     else if (key == u"GlyphDown")
-        loadGlyph(b, b->GlyphDown(), filePath(folder, value));
+        loadGlyph(b, b->GlyphDown(), filePath(folder, value), spent);
     else if (key == u"GlyphDisable")
-        loadGlyph(b, b->GlyphDisable(), filePath(folder, value));
+        loadGlyph(b, b->GlyphDisable(), filePath(folder, value), spent);
     else if (key == u"GlyphOver")
-        loadGlyph(b, b->GlyphOver(), filePath(folder, value));
+        loadGlyph(b, b->GlyphOver(), filePath(folder, value), spent);
     else
         applyFontKey(b, key, value, true);
 }
 
 void applyKey(Reader::Program program, const QString& folder, QWidget* w, Kind kind, const QString& name,
-              const QString& key, const QString& value) {
+              const QString& key, const QString& value, qint64& spent) {
     if (isBound(key)) {
         setBound(w, key, StrToInt(value));
         return;
@@ -138,14 +175,17 @@ void applyKey(Reader::Program program, const QString& folder, QWidget* w, Kind k
     case Kind::Image:
         if (key == u"Image" &&
             !(program == Reader::Game && name.compare(u"ImageScore", Qt::CaseInsensitive) == 0)) {
-            // A picture that cannot be read leaves the old one; that is no error.
+            // A picture that cannot be read, or is over the bounds, leaves the old one; that is no error.
+            const QString path = filePath(folder, value);
+            const Picture::Format format = Picture::formatForFileName(path);
             Picture loaded;
-            if (loaded.loadFromFile(filePath(folder, value)))
+            if (const auto bytes = boundedPicture(path, format, w->size(), spent);
+                bytes && loaded.loadFromData(*bytes, format))
                 static_cast<TImage*>(w)->picture().assign(loaded);
         }
         break;
     case Kind::Button:
-        applyButtonKey(static_cast<TQVPngButton*>(w), folder, key, value);
+        applyButtonKey(static_cast<TQVPngButton*>(w), folder, key, value, spent);
         break;
     case Kind::Label:
         applyFontKey(w, key, value, editor);
@@ -210,7 +250,7 @@ void Reader::read(const QStringList& lines) {
             } else if (board) {
                 if (isBound(kv.key) && setBoard) setBoard(kv.key, StrToInt(kv.value));
             } else {
-                applyKey(m_program, m_folder, control, kind, name, kv.key, kv.value);
+                applyKey(m_program, m_folder, control, kind, name, kv.key, kv.value, m_pictureBytes);
             }
         }
     }

@@ -37,13 +37,15 @@ public:
     std::function<void(const QString& author)> setAuthor;
 
     /// Reads the lines in order and applies each key at once. A value that should be a
-    /// number and is not raises EConvertError; a button picture that cannot be read raises
-    /// EFileError. Either stops the reading at that line; what was applied stays.
+    /// number and is not raises EConvertError; a button picture that cannot be read, or costs
+    /// more than the bounds let a skin's pictures cost, raises EFileError. Either stops the
+    /// reading at that line; what was applied stays.
     void read(const QStringList& lines);
 
 private:
     Program m_program;
     QString m_folder;
+    qint64 m_pictureBytes = 0; ///< what the pictures read so far take decoded
 };
 
 /// Sets one bound of a control or of the board frame by its key: "Left", "Top", "Width"

@@ -8,7 +8,11 @@
 #include "platform/gui/widgets/Image.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QWidget>
+
+#include <vector>
 
 namespace Skin {
 namespace {
@@ -35,8 +39,22 @@ bool boldAlone(const QFont& f) {
     return f.bold() && !f.italic() && !f.underline() && !f.strikeOut();
 }
 
-QString fileError(const QString& path) {
-    return QStringLiteral("Cannot create file \"%1\".").arg(QDir::toNativeSeparators(path));
+/// The error of a file that cannot be written, saying why.
+EFileError fileError(const QString& path, const QString& why) {
+    return EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), why));
+}
+
+/// Writes a file whole; raises EFileError saying why it could not be.
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QString why;
+    if (!writeWholeFile(path, bytes, &why)) throw fileError(path, why);
+}
+
+/// Writes a picture as a PNG file; raises EFileError saying why it could not be.
+void writePng(const QString& path, const PngImage& picture) {
+    const QByteArray bytes = picture.toPngData();
+    if (bytes.isEmpty()) throw fileError(path, QStringLiteral("The picture cannot be encoded as PNG."));
+    writeFile(path, bytes);
 }
 
 } // namespace
@@ -116,7 +134,7 @@ void Writer::addButton(QWidget* control, const QString& name) {
         if (g.picture->isEmpty()) continue;
         const QString file = name + u'_' + QLatin1String(g.key) + QStringLiteral(".png");
         add(QLatin1String(g.key), file);
-        if (!g.picture->saveToFile(m_folder + file)) throw EFileError(fileError(m_folder + file));
+        writePng(m_folder + file, *g.picture);
     }
 }
 
@@ -152,15 +170,13 @@ void Writer::addImage(QWidget* control, const QString& name) {
     const Picture& picture = image->picture();
     if (picture.isEmpty()) return;
     // Always PNG, as the name says: both readers load it by its name.
-    bool saved = false;
     if (picture.isPng()) {
-        saved = picture.png().saveToFile(m_folder + file);
+        writePng(m_folder + file, picture.png());
     } else {
         PngImage png;
         png.setImage(picture.image());
-        saved = png.saveToFile(m_folder + file);
+        writePng(m_folder + file, png);
     }
-    if (!saved) throw EFileError(fileError(m_folder + file));
 }
 
 void Writer::addMessages(const QStringList& messages) {
@@ -170,9 +186,76 @@ void Writer::addMessages(const QStringList& messages) {
 }
 
 void Writer::finish() {
-    const QString path = m_folder + kFileName;
-    QString why;
-    if (!writeWholeFile(path, encodeLines(m_lines), &why)) throw EFileError(fileError(path) + u' ' + why);
+    writeFile(m_folder + kFileName, encodeLines(m_lines));
+}
+
+StagedFolder::StagedFolder(const QString& skinsFolder, const QString& name)
+    : m_temp(skinsFolder + QStringLiteral(".saving-XXXXXX")), m_name(name), m_target(skinsFolder + name + u'/') {
+    const auto folderError = [&](const QString& why) {
+        return EFileError(QStringLiteral("Cannot create Directory %1. %2").arg(name, why));
+    };
+    if (!m_temp.isValid()) throw folderError(m_temp.errorString());
+    // The temporary folder itself never holds "skin.all", so no program lists it as a skin.
+    m_new = m_temp.filePath(QStringLiteral("new")) + u'/';
+    m_old = m_temp.filePath(QStringLiteral("old")) + u'/';
+    if (!QDir().mkdir(m_new) || !QDir().mkdir(m_old)) throw folderError(QStringLiteral("No temporary folder."));
+}
+
+void StagedFolder::commit() {
+    if (QFileInfo(m_target).isDir()) {
+        replaceFiles();
+    } else {
+        // A new skin: its folder comes into place whole.
+        QFile folder(QDir::cleanPath(m_new));
+        if (!folder.rename(QDir::cleanPath(m_target)))
+            throw EFileError(QStringLiteral("Cannot create Directory %1. %2").arg(m_name, folder.errorString()));
+    }
+    // The replaced files go before the author is told that the skin is saved.
+    m_temp.remove();
+}
+
+void StagedFolder::replaceFiles() {
+    QStringList names = QDir(m_new).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (names.removeOne(kFileName)) names << kFileName;
+    // The author's protection holds, whoever saves: checked before anything moves.
+    for (const QString& name : names) {
+        const QFileInfo old(m_target + name);
+        if (old.isFile() && !(old.isWritable() && old.permissions().testFlag(QFileDevice::WriteOwner)))
+            throw fileError(old.filePath(), QStringLiteral("The file is write-protected."));
+    }
+
+    struct Move {
+        QString from;
+        QString to;
+    };
+    std::vector<Move> done;
+    // Empty when moved, else why not.
+    const auto move = [&](const QString& from, const QString& to) {
+        QFile file(from);
+        if (file.rename(to)) {
+            done.push_back({from, to});
+            return QString();
+        }
+        return QFileInfo(to).isDir() ? QStringLiteral("A folder of that name is in the way.") : file.errorString();
+    };
+    for (const QString& name : names) {
+        const QString target = m_target + name;
+        const QFileInfo old(target);
+        QString why;
+        if (old.isSymLink() || (old.exists() && !old.isDir())) why = move(target, m_old + name);
+        if (why.isEmpty()) why = move(m_new + name, target);
+        if (why.isEmpty()) continue;
+
+        bool restored = true;
+        for (auto it = done.rbegin(); it != done.rend(); ++it)
+            restored = QFile::rename(it->to, it->from) && restored;
+        if (!restored) {
+            // Nothing stored is lost: the old files stay where they went.
+            m_temp.setAutoRemove(false);
+            why += QStringLiteral(" The files it replaced are kept in \"%1\".").arg(QDir::toNativeSeparators(m_old));
+        }
+        throw fileError(target, why);
+    }
 }
 
 QList<QWidget*> writingOrder(const QList<QWidget*>& controls) {

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 class QWidget;
 
@@ -42,6 +43,36 @@ private:
 
     QString m_folder;
     QStringList m_lines;
+};
+
+/// A skin folder that a save replaces whole or not at all. The writer writes into a temporary
+/// folder beside it, in the skins folder; commit() then puts the new files in place together,
+/// replacing files of the same names and leaving the folder's other files (a font, the author's
+/// notes) as they are. Whatever stops a save before or during commit() leaves the skin folder
+/// as it was, and the temporary folder goes with this object.
+class StagedFolder {
+public:
+    /// `skinsFolder` exists and ends in '/'; `name` is the skin's folder in it. Raises
+    /// EFileError when the temporary folder cannot be made.
+    StagedFolder(const QString& skinsFolder, const QString& name);
+
+    /// Where the new files are written, ending in '/'.
+    const QString& path() const { return m_new; }
+    /// Puts the new skin in place: the whole folder when the skin is new, else every file
+    /// written, "skin.all" last. A write-protected file in the way, or a move that fails, raises
+    /// EFileError after whatever was moved is put back.
+    void commit();
+
+private:
+    void replaceFiles();
+
+    QTemporaryDir m_temp;
+    QString m_name;
+    /// The skin's folder, ending in '/'.
+    QString m_target;
+    /// The new files, and the old ones they replace until the commit is through.
+    QString m_new;
+    QString m_old;
 };
 
 /// A window's controls in the order their sections are written: those drawn on their

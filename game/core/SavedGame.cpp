@@ -4,6 +4,7 @@
 #include "platform/core/WholeFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -218,22 +219,15 @@ bool SaveGameFile(const QString& path, const QByteArray& bytes, QString* why) {
 
 SavedGameLoad LoadSavedGameFile(const QString& path) {
     SavedGameLoad result;
-    QFile file(path);
-    if (!file.exists()) return result;
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.State = SavedGameLoad::Unreadable;
-        result.Why = file.errorString();
-        return result;
-    }
+    if (!QFileInfo::exists(path)) return result;
     // One byte more than the writer ever makes is enough: a longer file can have no trailer,
-    // and the records of a valid file all lie within it.
-    const QByteArray bytes = file.read(kLargestWrittenFile + 1);
-    if (file.error() != QFileDevice::NoError) {
+    // and the records of a valid file all lie within it. A named pipe is refused, not waited on.
+    const std::optional<QByteArray> read = readRegularFile(path, kLargestWrittenFile + 1, &result.Why);
+    if (!read) {
         result.State = SavedGameLoad::Unreadable;
-        result.Why = file.errorString();
         return result;
     }
-    file.close();
+    const QByteArray& bytes = *read;
 
     if (std::optional<SavedGameData> data = ReadSavedGame(bytes, &result.Why)) {
         result.State = SavedGameLoad::Loaded;

@@ -231,6 +231,8 @@ private:
     void WireSession();
     /// `WczytajSkorke` for this window, then the board fitted to the new frame.
     void SkinChanged();
+    /// Keeps the board's frame inside the window; `before` is where it was.
+    void FitBoardFrame(const QRect& before);
     void SetLevel(QObject* sender, int level);
     /// Fetches the online window, then shows the rows for the mode it leaves.
     void FetchOnlineRows();

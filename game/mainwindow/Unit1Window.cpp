@@ -10,9 +10,11 @@
 #include "game/WindowDrag.h"
 #include "game/core/PlayerSession.h"
 #include "platform/gui/dx/DXDraw.h"
+#include "platform/gui/widgets/Bevel.h"
 #include "platform/gui/widgets/Image.h"
 
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QShowEvent>
 
 void TForm1::FormShow() {
@@ -26,13 +28,33 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormShow();
 }
 
+void TForm1::FitBoardFrame(const QRect& before) {
+    // A frame reaching past the window would hide its buttons under the drawing surface (and
+    // cost a back buffer of its size): it is cut to the window, or kept as it was when too
+    // little of it is left to hold a board of small cells.
+    // Room for the layout that follows, which moves the frame a pixel out and adds its edges.
+    const QRect room = rect().adjusted(1, 1, -4, -4);
+    const QRect inside = Board->geometry().intersected(room);
+    constexpr int kSmallest = 3 * 8 + 4;
+    if (inside == Board->geometry() && inside.width() >= kSmallest && inside.height() >= kSmallest) return;
+    Board->setGeometry(inside.width() >= kSmallest && inside.height() >= kSmallest ? inside : before);
+}
+
 void TForm1::FormActivate() {
     GameWindows::RaisePlayerWindow();
     PokazListe();
 }
 
 void TForm1::SkinChanged() {
-    ApplySkin(this, Board);
+    const QRect frame = Board->geometry();
+    {
+        // Whatever the pass did, the frame stays inside and the window's shape follows its picture.
+        const auto fit = qScopeGuard([this, frame] {
+            FitBoardFrame(frame);
+            FormShow();
+        });
+        ApplySkin(this, Board);
+    }
     // The board's frame and background follow the window's possibly new picture.
     try {
         ZrobPlansze(true);

@@ -45,6 +45,8 @@ public:
 
     // Handlers.
     void FormShow();
+    /// Cuts the window to its picture's opaque pixels.
+    void CutShape();
     /// Reads the stored names and years of slots 1 to 4 and captions their buttons.
     void GetUserName();
     /// Captions the slot buttons with the session's names (those read or typed).

@@ -17,6 +17,7 @@
 #include "platform/gui/widgets/Image.h"
 
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QShowEvent>
 
 TFormUser::TFormUser() : TForm(QStringLiteral("FormUser")) {
@@ -75,6 +76,8 @@ void TFormUser::WireSession() {
     PlayerSession& session = Session();
     session.LevelShown.connect(this, [this](int level) { ShowLevel(level); });
     session.SkinChanged.connect(this, [this] {
+        // The window's shape follows its picture whatever the pass did.
+        const auto shape = qScopeGuard([this] { CutShape(); });
         ApplySkin(this);
         // The slot buttons show the players' names and the photo the player's own, not what a
         // skin gave them.
@@ -83,8 +86,12 @@ void TFormUser::WireSession() {
     });
 }
 
-void TFormUser::FormShow() {
+void TFormUser::CutShape() {
     setWindowRegion(this, PngToRegion(&ImageUBgn->picture(), 200));
+}
+
+void TFormUser::FormShow() {
+    CutShape();
     Session().ScorePanelRedraw();
     Application::instance().ProcessMessages();
 }

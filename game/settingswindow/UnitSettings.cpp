@@ -13,6 +13,7 @@
 #include "platform/gui/widgets/JvImageComboBox.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QGuiApplication>
 
 TFrmSet::TFrmSet() : TForm(QStringLiteral("FrmSet")) {
@@ -41,7 +42,11 @@ void TFrmSet::WireSession() {
         SkinList->setItemIndex(Session().SkinIndex);
         BallsList->setItemIndex(Session().BallsIndex);
     });
-    session.SkinChanged.connect(this, [this] { ApplySkin(this); });
+    session.SkinChanged.connect(this, [this] {
+        // The window's shape follows its picture whatever the pass did.
+        const auto shape = qScopeGuard([this] { FormShow(); });
+        ApplySkin(this);
+    });
     session.TogglesChanged.connect(this, [this] {
         BtnSSound->setDown(Session().SoundOn);
         BtnSGrafikError->setDown(Session().GrafikError);

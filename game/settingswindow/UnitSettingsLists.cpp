@@ -41,9 +41,11 @@ void TFrmSet::FillLists() {
         PngImage strip;
         if (strip.loadFromFile(m_ballsFolder + name)) AddBallSet(strip, name);
     }
+    // No skin is chosen until a player's is applied, so one that sorts first is applied too.
+    SkinList->setItemIndex(-1);
     PublishLists();
-    // The items the lists start on count as chosen.
-    session.SkinIndex = SkinList->ItemIndex();
+    session.SkinIndex = -1;
+    // The built-in balls are on the board already: that item counts as chosen.
     session.BallsIndex = BallsList->ItemIndex();
 }
 

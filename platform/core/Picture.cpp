@@ -3,8 +3,8 @@
 #include "platform/core/WholeFile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 
 Picture::Format Picture::formatForFileName(const QString& path) {
@@ -27,21 +27,41 @@ QImage Picture::image() const {
     }
 }
 
+namespace {
+const char* qtFormatOf(Picture::Format format) {
+    switch (format) {
+    case Picture::Format::Png:
+        return "PNG";
+    case Picture::Format::Bitmap:
+        return "BMP";
+    case Picture::Format::Jpeg:
+        return "JPEG";
+    case Picture::Format::Gif:
+        return "GIF";
+    case Picture::Format::None:
+        break;
+    }
+    return nullptr;
+}
+} // namespace
+
 bool Picture::loadFromFile(const QString& path) {
     const Format fmt = formatForFileName(path);
     if (fmt == Format::None) return false;
+    const std::optional<QByteArray> bytes = readRegularFile(path, PngImage::kMaxFileBytes + 1);
+    return bytes && bytes->size() <= PngImage::kMaxFileBytes && loadFromData(*bytes, fmt);
+}
+
+bool Picture::loadFromData(const QByteArray& bytes, Format fmt) {
+    if (fmt == Format::None) return false;
     if (fmt == Format::Png) {
         PngImage png;
-        if (!png.loadFromFile(path)) return false;
+        if (!png.loadFromData(bytes)) return false;
         setPng(png);
         return true;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    const char* qtFormat = fmt == Format::Bitmap ? "BMP" : fmt == Format::Jpeg ? "JPEG" : "GIF";
     QImage img;
-    if (!img.loadFromData(bytes, qtFormat) || img.isNull()) return false;
+    if (!img.loadFromData(bytes, qtFormatOf(fmt)) || img.isNull()) return false;
     m_png.clear();
     m_format = fmt;
     m_other = img;
@@ -50,13 +70,28 @@ bool Picture::loadFromFile(const QString& path) {
     return true;
 }
 
-bool Picture::saveToFile(const QString& path) const {
-    if (isEmpty()) return false;
+QSize Picture::sizeOfData(const QByteArray& bytes, Format format) {
+    if (format == Format::Png) return PngImage::sizeOfPng(bytes);
+    if (format == Format::None) return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, qtFormatOf(format));
+    const QSize size = reader.size();
+    return size.isValid() && !size.isEmpty() ? size : QSize();
+}
+
+bool Picture::saveToFile(const QString& path, QString* error) const {
+    const auto refuse = [error](const char* why) {
+        if (error) *error = QString::fromLatin1(why);
+        return false;
+    };
+    if (isEmpty()) return refuse("the picture is empty");
     QByteArray bytes;
     switch (m_format) {
     case Format::Png:
         bytes = m_png.toPngData();
-        if (bytes.isEmpty()) return false;
+        if (bytes.isEmpty()) return refuse("the picture cannot be encoded");
         break;
     case Format::Jpeg:
     case Format::Gif:
@@ -70,10 +105,10 @@ bool Picture::saveToFile(const QString& path) const {
         buffer.open(QIODevice::WriteOnly);
         // Qt cannot write GIF; a GIF without its bytes is kept as a bitmap.
         const char* qtFormat = m_format == Format::Jpeg ? "JPEG" : "BMP";
-        if (!QImageWriter(&buffer, qtFormat).write(m_other)) return false;
+        if (!QImageWriter(&buffer, qtFormat).write(m_other)) return refuse("the picture cannot be encoded");
     }
     }
-    return writeWholeFile(path, bytes);
+    return writeWholeFile(path, bytes, error);
 }
 
 void Picture::setPng(const PngImage& png) {

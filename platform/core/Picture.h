@@ -31,12 +31,14 @@ public:
     int width() const { return image().width(); }
     int height() const { return image().height(); }
 
-    /// Loads by the file name's extension (.png, .bmp, .jpg/.jpeg, .gif). On failure the
-    /// picture is unchanged and false is returned.
+    /// Loads by the file name's extension (.png, .bmp, .jpg/.jpeg, .gif), only from a regular
+    /// file of at most PngImage::kMaxFileBytes. On failure the picture is unchanged and false is returned.
     bool loadFromFile(const QString& path);
+    /// Loads bytes as a picture of `format`; as loadFromFile otherwise.
+    bool loadFromData(const QByteArray& bytes, Format format);
     /// Saves in the picture's own format (the original bytes when it has them). A picture that
-    /// cannot be encoded or written gives false and leaves any old file as it was.
-    bool saveToFile(const QString& path) const;
+    /// cannot be encoded or written gives false, with why in `error`, and leaves any old file as it was.
+    bool saveToFile(const QString& path, QString* error = nullptr) const;
 
     void setPng(const PngImage& png);
     /// Holds an image as a bitmap (what drawing on a picture's canvas produces).
@@ -50,6 +52,9 @@ public:
     std::function<void()> onChange;
 
     static Format formatForFileName(const QString& path);
+    /// The width and height that picture bytes of `format` declare, read without decoding them;
+    /// empty when they are no such picture.
+    static QSize sizeOfData(const QByteArray& bytes, Format format);
 
 private:
     void changed();

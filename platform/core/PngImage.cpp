@@ -4,7 +4,6 @@
 #include "platform/core/WholeFile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
@@ -88,6 +87,14 @@ std::optional<PngImage::ColorType> PngImage::colorTypeOfPng(const QByteArray& da
     }
 }
 
+QSize PngImage::sizeOfPng(const QByteArray& data) {
+    if (!colorTypeOfPng(data)) return {};
+    // IHDR: width and height, big-endian, after the signature, length and chunk name.
+    const auto* header = reinterpret_cast<const uchar*>(data.constData()) + 16;
+    const QSize size(qFromBigEndian<qint32>(header), qFromBigEndian<qint32>(header + 4));
+    return size.isEmpty() ? QSize() : size;
+}
+
 void PngImage::setImage(const QImage& image, std::optional<ColorType> type) {
     m_pending.clear();
     const ColorType t = type.value_or(image.hasAlphaChannel() ? RGBAlpha : RGB);
@@ -114,11 +121,8 @@ bool PngImage::loadFromFile(const QString& path) {
     if (path.startsWith(QLatin1String(":/"))) {
         const QByteArray bytes = resourceBytes(path);
         const auto type = colorTypeOfPng(bytes);
-        if (!type) return false;
-        // IHDR: width and height, big-endian, after the signature, length and chunk name.
-        const auto* header = reinterpret_cast<const uchar*>(bytes.constData()) + 16;
-        const QSize size(qFromBigEndian<qint32>(header), qFromBigEndian<qint32>(header + 4));
-        if (size.isEmpty()) return false;
+        const QSize size = sizeOfPng(bytes);
+        if (!type || size.isEmpty()) return false;
         m_image = QImage();
         m_colorType = *type;
         m_pending = bytes;
@@ -126,9 +130,8 @@ bool PngImage::loadFromFile(const QString& path) {
         changed();
         return true;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    return loadFromData(file.readAll());
+    const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes + 1);
+    return bytes && bytes->size() <= kMaxFileBytes && loadFromData(*bytes);
 }
 
 bool PngImage::loadFromData(const QByteArray& data) {
@@ -164,9 +167,11 @@ QByteArray PngImage::toPngData() const {
     return bytes;
 }
 
-bool PngImage::saveToFile(const QString& path) const {
+bool PngImage::saveToFile(const QString& path, QString* error) const {
     const QByteArray bytes = toPngData();
-    return !bytes.isEmpty() && writeWholeFile(path, bytes);
+    if (!bytes.isEmpty()) return writeWholeFile(path, bytes, error);
+    if (error) *error = QStringLiteral("the picture cannot be encoded");
+    return false;
 }
 
 void PngImage::assign(const PngImage& other) {

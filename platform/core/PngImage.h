@@ -50,12 +50,15 @@ public:
     /// Reads a PNG file or bytes; false (picture unchanged) when they are not a readable PNG.
     /// A picture compiled into the program (a ":/" path) is decoded when its pixels are
     /// first asked for, so pictures of windows not shown yet cost no memory.
+    /// Only a regular file of at most kMaxFileBytes is read.
     bool loadFromFile(const QString& path);
     bool loadFromData(const QByteArray& data);
+    /// The largest picture file the programs read: far above any picture they show.
+    static constexpr qint64 kMaxFileBytes = 32 << 20;
     /// Writes the picture as PNG, keeping its colour type where Qt can: a palette picture keeps
     /// its palette and transparency unless it has grown past 256 colours. The file is replaced
-    /// only when the whole picture was encoded and written; false otherwise.
-    bool saveToFile(const QString& path) const;
+    /// only when the whole picture was encoded and written; false otherwise, and `error` says why.
+    bool saveToFile(const QString& path, QString* error = nullptr) const;
     /// The PNG bytes; empty when the picture is empty or cannot be encoded.
     QByteArray toPngData() const;
 
@@ -77,6 +80,8 @@ public:
 
     /// The colour type stored in PNG bytes, or nullopt when they are not a PNG.
     static std::optional<ColorType> colorTypeOfPng(const QByteArray& data);
+    /// The width and height the PNG header gives, without decoding; empty when they are not a PNG.
+    static QSize sizeOfPng(const QByteArray& data);
 
 private:
     void changed();

@@ -42,6 +42,11 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
     return true;
 }
 
+/// The file's bytes, one more than the reader takes, so that a larger file shows as one.
+std::optional<QByteArray> readRegistryFile(const QString& path, QString* error) {
+    return readRegularFile(path, RegistryTree::kMaxFileBytes + 1, error);
+}
+
 } // namespace
 
 RegistryStore& RegistryStore::instance() {
@@ -93,21 +98,19 @@ void RegistryStore::load() {
     m_tree = RegistryTree();
     m_written = m_tree;
     m_fileBytes.clear();
-    QFile file(m_filePath);
-    if (!file.exists()) return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCCritical(lcRegistry) << "cannot read the registry file" << m_filePath << file.errorString()
+    if (!QFileInfo::exists(m_filePath)) return;
+    QString error;
+    const std::optional<QByteArray> bytes = readRegistryFile(m_filePath, &error);
+    if (!bytes) {
+        qCCritical(lcRegistry) << "cannot read the registry file" << m_filePath << error
                                << "- settings will not be saved";
         m_writable = false;
         return;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QString error;
-    if (auto parsed = RegistryTree::fromText(bytes, &error)) {
+    if (auto parsed = RegistryTree::fromText(*bytes, &error)) {
         m_tree = std::move(*parsed);
         m_written = m_tree;
-        m_fileBytes = bytes;
+        m_fileBytes = *bytes;
     } else {
         setDamagedAside(error);
     }
@@ -174,21 +177,19 @@ bool RegistryStore::lockFile() {
 }
 
 bool RegistryStore::takeInOtherWriters() {
-    QFile file(m_filePath);
     // A file removed meanwhile is written again from what this store knows.
-    if (!file.exists()) return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcRegistry) << "cannot read the registry file" << m_filePath << file.errorString();
+    if (!QFileInfo::exists(m_filePath)) return true;
+    QString error;
+    const std::optional<QByteArray> bytes = readRegistryFile(m_filePath, &error);
+    if (!bytes) {
+        qCWarning(lcRegistry) << "cannot read the registry file" << m_filePath << error;
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (bytes == m_fileBytes) return true;
-    QString error;
-    if (auto parsed = RegistryTree::fromText(bytes, &error)) {
+    if (*bytes == m_fileBytes) return true;
+    if (auto parsed = RegistryTree::fromText(*bytes, &error)) {
         m_tree = std::move(*parsed);
         m_written = m_tree;
-        m_fileBytes = bytes;
+        m_fileBytes = *bytes;
         return true;
     }
     setDamagedAside(error);
@@ -252,6 +253,7 @@ const RegistryValue* RegistryStore::value(RootKey root, const QString& path, con
 bool RegistryStore::createKey(RootKey root, const QString& path) {
     return change([&](RegistryTree& t) {
         if (t.key(root, path)) return Edit::Unchanged;
+        if (!RegistryTree::fitsKey(path)) return Edit::Refused; // the reader would refuse the file
         t.ensureKey(root, path);
         return Edit::Changed;
     });
@@ -260,7 +262,7 @@ bool RegistryStore::createKey(RootKey root, const QString& path) {
 bool RegistryStore::setValue(RootKey root, const QString& path, const RegistryValue& value) {
     return change([&](RegistryTree& t) {
         RegistryKey* key = t.key(root, path);
-        if (!key) return Edit::Refused;
+        if (!key || !RegistryTree::fitsValue(value)) return Edit::Refused;
         const QString id = RegistryTree::fold(value.name);
         RegistryValue stored = value;
         if (auto it = key->values.constFind(id); it != key->values.cend()) {

@@ -138,6 +138,11 @@ RegistryKey* RegistryTree::key(RootKey root, const QString& path) {
 }
 
 RegistryKey& RegistryTree::ensureKey(RootKey root, const QString& path) {
+    qsizetype made = 0;
+    return ensureKey(root, path, made);
+}
+
+RegistryKey& RegistryTree::ensureKey(RootKey root, const QString& path, qsizetype& made) {
     auto& map = keys(root);
     const QStringList parts = normalizePath(path).split(u'\\', Qt::SkipEmptyParts);
     QString current;
@@ -145,9 +150,21 @@ RegistryKey& RegistryTree::ensureKey(RootKey root, const QString& path) {
     for (const QString& part : parts) {
         current = current.isEmpty() ? part : current + u'\\' + part;
         key = &map[fold(current)];
-        if (key->path.isEmpty()) key->path = current;
+        if (key->path.isEmpty()) {
+            key->path = current;
+            made += current.size();
+        }
     }
     return *key;
+}
+
+bool RegistryTree::fitsKey(const QString& path) {
+    const QString normal = normalizePath(path);
+    return normal.count(u'\\') < kMaxDepth && rootName(RootKey::ClassesRoot).size() + normal.size() + 3 <= kMaxLineLength;
+}
+
+bool RegistryTree::fitsValue(const RegistryValue& value) {
+    return quoted(value.name).size() + quoted(value.text).size() + 1 <= kMaxLineLength;
 }
 
 bool RegistryTree::removeKey(RootKey root, const QString& path) {
@@ -188,6 +205,7 @@ std::optional<RegistryTree> RegistryTree::fromText(const QByteArray& bytes, QStr
         if (error) *error = QStringLiteral("line %1: %2").arg(line).arg(reason);
         return std::nullopt;
     };
+    if (bytes.size() > kMaxFileBytes) return fail(0, QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes));
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) return fail(0, QStringLiteral("not UTF-8 text"));
@@ -195,11 +213,15 @@ std::optional<RegistryTree> RegistryTree::fromText(const QByteArray& bytes, QStr
 
     RegistryTree tree;
     const QStringList lines = text.split(u'\n');
+    // Every key's path, parents' included; see kMaxDepth.
+    qsizetype made = 0;
+    const qsizetype mayMake = 2 * text.size() + kMaxLineLength;
     bool headerSeen = false;
     RegistryKey* current = nullptr;
     for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
         const int number = i + 1;
+        if (lines[i].size() > kMaxLineLength) return fail(number, QStringLiteral("line too long"));
+        const QString line = lines[i].trimmed();
         if (line.isEmpty() || line.startsWith(u';')) continue;
         if (!headerSeen) {
             if (line != kHeader) return fail(number, QStringLiteral("header expected"));
@@ -215,7 +237,10 @@ std::optional<RegistryTree> RegistryTree::fromText(const QByteArray& bytes, QStr
                 root = RootKey::ClassesRoot;
             else
                 return fail(number, QStringLiteral("unknown root key"));
-            current = &tree.ensureKey(root, inner.mid(top.size()));
+            const QString path = inner.mid(top.size());
+            if (normalizePath(path).count(u'\\') >= kMaxDepth) return fail(number, QStringLiteral("key too deep"));
+            current = &tree.ensureKey(root, path, made);
+            if (made > mayMake) return fail(number, QStringLiteral("too many keys for the file's size"));
         } else {
             if (!line.startsWith(u'"') && !line.startsWith(u'@'))
                 return fail(number, QStringLiteral("neither a key nor a value"));

@@ -38,6 +38,14 @@ struct RegistryKey {
 /// (as \n and \r), so that every value stays on its line.
 class RegistryTree {
 public:
+    /// What the reader accepts, far beyond anything the programs store. A key of n levels also
+    /// makes its n parents, each with its whole path, so depth and length are bounded, and all
+    /// keys' paths together may be at most twice the file's text (a file this class writes names
+    /// every key on a line of its own) plus kMaxLineLength: a file beyond that is damaged.
+    static constexpr int kMaxDepth = 64;
+    static constexpr int kMaxLineLength = 64 * 1024;
+    static constexpr qint64 kMaxFileBytes = 16 << 20;
+
     RegistryTree();
 
     /// "\Software\\Drubbo\" becomes "Software\Drubbo": no empty parts, no outer backslashes.
@@ -49,6 +57,9 @@ public:
     RegistryKey* key(RootKey root, const QString& path);
     /// Creates the key and any missing parents; returns the key.
     RegistryKey& ensureKey(RootKey root, const QString& path);
+    /// Whether the reader would take a key of this path and the line of this value back.
+    static bool fitsKey(const QString& path);
+    static bool fitsValue(const RegistryValue& value);
     /// Removes the key and its sub-keys; false for a missing key or the root itself.
     bool removeKey(RootKey root, const QString& path);
 
@@ -57,6 +68,8 @@ public:
     static std::optional<RegistryTree> fromText(const QByteArray& text, QString* error = nullptr);
 
 private:
+    /// ensureKey(), adding the length of each path it makes to `made`.
+    RegistryKey& ensureKey(RootKey root, const QString& path, qsizetype& made);
     QMap<QString, RegistryKey>& keys(RootKey root) { return m_keys[int(root)]; }
     const QMap<QString, RegistryKey>& keys(RootKey root) const { return m_keys[int(root)]; }
 

@@ -4,12 +4,81 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+QString systemError(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+/// Pushes what the file buffers to the disk: QSaveFile::commit() would rename the temporary file
+/// over the old one even when its own final flush failed, so a full disk must show before it.
+bool flushToDisk(QSaveFile& file, QString* error) {
+    if (!file.flush()) return false;
+#ifdef Q_OS_UNIX
+    // Some file systems tell a full disk only when the data goes out; a file that cannot be synced
+    // at all (EINVAL) has nothing more to tell.
+    if (::fdatasync(file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+        *error = systemError(errno);
+        return false;
+    }
+#endif
+    return true;
+}
+} // namespace
+
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    if (error) *error = file.errorString();
+    QString syncError;
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && flushToDisk(file, &syncError) &&
+        file.commit())
+        return true;
+    if (error) *error = syncError.isEmpty() ? file.errorString() : syncError;
     file.cancelWriting();
     return false;
+}
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, QString* error) {
+    const auto fail = [error](const QString& why) -> std::optional<QByteArray> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    QFile file;
+    qint64 size = 0;
+#ifdef Q_OS_UNIX
+    if (!path.startsWith(u':')) {
+        // Without O_NONBLOCK, opening a named pipe would wait for a writer that never comes.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return fail(systemError(errno));
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            return fail(QStringLiteral("not a regular file"));
+        }
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return fail(file.errorString());
+        }
+        size = info.st_size;
+    }
+#endif
+    if (!file.isOpen()) {
+        if (!QFileInfo(path).isFile()) return fail(QStringLiteral("not a regular file"));
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
+        size = file.size();
+    }
+    // read() reserves all it is asked for: ask for no more than the file holds.
+    QByteArray bytes = file.read(qMin(limit, size));
+    if (file.error() != QFileDevice::NoError) return fail(file.errorString());
+    return bytes;
 }
 
 QString keepDamagedFileAside(const QString& path, const QDateTime& now) {

@@ -27,7 +27,11 @@ public:
     }
 
     QString openPicture(QWidget* parent, const QString& filter) override {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(), Dialogs::toQtFilter(filter));
+        return openPictureIn(parent, filter, {});
+    }
+
+    QString openPictureIn(QWidget* parent, const QString& filter, const QString& folder) override {
+        return QFileDialog::getOpenFileName(parent, QString(), folder, Dialogs::toQtFilter(filter));
     }
 
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override {
@@ -90,8 +94,8 @@ void ShowMessage(const QString& text) {
     g_provider->messageBox(nullptr, text, QGuiApplication::applicationDisplayName(), OkOnly, NoIcon);
 }
 
-QString openPicture(QWidget* parent, const QString& filter) {
-    return g_provider->openPicture(parent, filter);
+QString openPicture(QWidget* parent, const QString& filter, const QString& folder) {
+    return g_provider->openPictureIn(parent, filter, folder);
 }
 
 std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) {

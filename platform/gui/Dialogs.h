@@ -25,7 +25,8 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, int
 void ShowMessage(const QString& text);
 /// Asks for an existing picture file; empty when cancelled. The filter is given as pairs
 /// "Description|patterns|...", e.g. "Png File (*.png)|*.png"; patterns are separated by ';'.
-QString openPicture(QWidget* parent, const QString& filter);
+/// The dialog opens in `folder` when one is given.
+QString openPicture(QWidget* parent, const QString& filter, const QString& folder = {});
 /// Asks for a colour or a font, starting from the given one; nullopt when cancelled.
 std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial);
 std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial);
@@ -40,6 +41,10 @@ public:
     virtual int messageBox(QWidget* parent, const QString& text, const QString& caption, int buttons,
                            int icon) = 0;
     virtual QString openPicture(QWidget* parent, const QString& filter) = 0;
+    /// Asks starting in a folder; a provider that has no use for the folder asks as above.
+    virtual QString openPictureIn(QWidget* parent, const QString& filter, const QString& /*folder*/) {
+        return openPicture(parent, filter);
+    }
     /// A provider that does not answer these cancels them.
     virtual std::optional<QColor> chooseColor(QWidget*, const QColor&) { return std::nullopt; }
     virtual std::optional<QFont> chooseFont(QWidget*, const QFont&) { return std::nullopt; }

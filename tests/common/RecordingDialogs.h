@@ -17,7 +17,14 @@ public:
         icons << icon;
         return answer;
     }
-    QString openPicture(QWidget*, const QString&) override { return picture; }
+    QString openPicture(QWidget* parent, const QString& filter) override {
+        return openPictureIn(parent, filter, {});
+    }
+    QString openPictureIn(QWidget*, const QString& filter, const QString& folder) override {
+        pictureFilters << filter;
+        pictureFolders << folder;
+        return picture;
+    }
     std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return colour; }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return font; }
 
@@ -25,6 +32,8 @@ public:
     QList<int> icons;
     int answer = Dialogs::Ok;
     QString picture;
+    QStringList pictureFilters; ///< the filter of each picture dialog asked
+    QStringList pictureFolders; ///< the folder each picture dialog opened in
     std::optional<QColor> colour; ///< nullopt cancels
     std::optional<QFont> font;    ///< nullopt cancels
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game on a display of its own: the board shows its balls before the window was ever
 # active, the window is cut to its picture, follows the mouse when its background is dragged,
-# and the close button ends the game after saving the settings.
+# and the close button, or SIGTERM, ends the game after saving the settings.
 #
 #   mainwindow.sh <path to Drubbo>
 #
@@ -137,4 +137,22 @@ game_pid=""
 grep -q '"GrafikError"=dword:' "$registry" || fail "the registry file lacks the settings: $(cat "$registry")"
 grep -q '"ECountry"=' "$registry" || fail "the registry file lacks the country: $(cat "$registry")"
 
-echo "PASS: board drawn while inactive, shaped 1024x768 window, button pictures follow the mouse, dragged by -60,45, closed by its close button"
+# --- A shutdown's SIGTERM closes the game as its close button does. ------------------------------
+"$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+poll 30 find_window || fail "no game window appeared at the second start"
+users="$HOME/.local/share/Drubbo/Users"
+saved="$(cd "$users" && ls Save*.drb 2>/dev/null)" || true
+[ -n "$saved" ] || fail "the close button saved no game in $users"
+rm -f "$users"/Save*.drb # the game must be saved again by the close that SIGTERM makes
+kill -TERM "$game_pid"
+poll 15 ended || fail "the game still runs after SIGTERM"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" = 0 ] || fail "after SIGTERM the game ended with status $status"
+for file in $saved; do
+    [ -s "$users/$file" ] || fail "SIGTERM ended the game without saving $file"
+done
+
+echo "PASS: board drawn while inactive, shaped 1024x768 window, button pictures follow the mouse, dragged by -60,45, closed by its close button and by SIGTERM"

@@ -30,107 +30,17 @@ bin="$(cd "$bin" && pwd)"
 writer="${writer:-$bin/../tests/e2e_endgame_save}"
 [ -z "$shots" ] || { mkdir -p "$shots" && shots="$(cd "$shots" && pwd)"; }
 
-started=$SECONDS
-step="start"
-# Names the step under way, for the failure message, and tells the time it starts at.
-begin() {
-    step="$1"
-    echo "[$((SECONDS - started)) s] $step"
-}
-fail() {
-    echo "FAIL at $step: $*" >&2
-    if [ -n "${work:-}" ]; then
-        for log in "$work"/*.log; do
-            [ -f "$log" ] && [ "$log" != "$work/xvfb.log" ] && sed "s|^|$(basename "$log" .log): |" "$log" >&2
-        done
-    fi
-    exit 1
-}
-
 . "$(dirname "$0")/display.sh"
+. "$(dirname "$0")/programs.sh"
 need_tools compare
 [ -x "$bin/Drubbo" ] && [ -x "$bin/DrubboSkinCreator" ] || fail "no Drubbo and DrubboSkinCreator in $bin"
 [ -d "$bin/Skins/Drubbo" ] || fail "no shipped skins in $bin/Skins"
 [ -x "$writer" ] || fail "no saved-game writer at $writer"
 
-work="$(mktemp -d)"
-xvfb_pid=""
-pid=""
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# --- The programs run from a copy of the bin folder: the editor saves into its Skins/. ----------
-mkdir "$work/bin"
-cp -r "$bin/Drubbo" "$bin/DrubboSkinCreator" "$bin/Skins" "$work/bin/"
-[ -d "$bin/Balls" ] && cp -r "$bin/Balls" "$work/bin/"
-
-start_display
-
-# --- A fresh home with a data folder, and a fixed language, whatever the host has. --------------
-export HOME="$work/home"
-export XDG_RUNTIME_DIR="$work/runtime"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset XDG_CONFIG_HOME XDG_DATA_HOME QT_QPA_PLATFORM LANGUAGE
-mkdir -p "$HOME/.local/share/Drubbo/Users" "$HOME/.config"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+set_up_programs "$bin"
 registry="$HOME/.config/Drubbo/registry.reg"
 save1="$HOME/.local/share/Drubbo/Users/Save1.drb"
 
-# --- Output check: the only lines a program may print are those of a machine without sound. ----
-allowed=(
-    # Qt Multimedia tells once that there is no sound server; the game goes on silent.
-    '^PulseAudioService: pa_context_connect\(\) failed$'
-)
-check_output() {
-    local log="$1" pattern
-    local rest="$work/rest.txt"
-    cp "$log" "$rest"
-    for pattern in "${allowed[@]}"; do
-        grep -Ev "$pattern" "$rest" >"$rest.new" || true
-        mv "$rest.new" "$rest"
-    done
-    [ ! -s "$rest" ] || fail "$(basename "$log") printed: $(cat "$rest")"
-}
-
-# --- Programs and windows. ----------------------------------------------------------------------
-run=0
-log=""
-start() {
-    run=$((run + 1))
-    log="$work/run$run-$1.log"
-    "$work/bin/$1" >"$log" 2>&1 &
-    pid=$!
-}
-# Ends the current run and checks its status and output; $1 is the status it must end with.
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-finish() {
-    poll 15 ended || fail "the program still runs"
-    local status=0
-    wait "$pid" || status=$?
-    pid=""
-    [ "$status" = "$1" ] || fail "the program ended with status $status"
-    check_output "$log"
-}
-window_of() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-shown() {
-    kill -0 "$pid" 2>/dev/null || fail "the program ended: $(cat "$log")"
-    [ -n "$(window_of "$1")" ]
-}
-gone() { [ -z "$(window_of "$1")" ]; }
-X=0 Y=0 WIDTH=0 HEIGHT=0
-place_of() { eval "$(xdotool getwindowgeometry --shell "$(window_of "$1")")"; }
-
-# Clicks at a point of the window placed last; the pointer arrives first, so a button sees it.
-click() {
-    xdotool mousemove $((X + $1)) $((Y + $2))
-    sleep 0.2
-    xdotool click 1
-}
 # Where the pointer waits in the main window: on the background, away from every button. The
 # board keeps the last ball the pointer moved over and previews its group while the pointer
 # rests, shaking it; so the pointer crosses the bottom-left ball on its way (alone on the walk's
@@ -140,24 +50,6 @@ park() {
     sleep 0.2
     xdotool mousemove $((X + 190)) $((Y + 40))
 }
-
-shoot() { import -window root -depth 8 "$work/shot.png" 2>/dev/null; }
-# crop <name> <x> <y> <w> <h>: a region of the last shot, window coordinates, into <name>.png
-crop() {
-    "$convert_tool" "$work/shot.png" -crop "$4x$5+$((X + $2))+$((Y + $3))" +repage "$work/$1.png"
-}
-# screenshot <file> <width> <height>: the window placed last, from the last shot, into the
-# screenshot folder; one over 600 KB keeps 256 colours (undithered, so flat areas stay flat).
-screenshot() {
-    local file="$shots/$1"
-    "$convert_tool" "$work/shot.png" -crop "$2x$3+$X+$Y" +repage -strip "$file"
-    if [ "$(stat -c %s "$file")" -gt 600000 ]; then
-        "$convert_tool" "$file" +dither -colors 256 "$file"
-    fi
-}
-# Pixels of two crops that differ by more than a few percent.
-differing() { compare -metric AE -fuzz 4% "$work/$1.png" "$work/$2.png" null: 2>&1 || true; }
-same() { [ "$(differing "$1" "$2")" = 0 ]; }
 
 # The main window's board, with the default skin: the frame laid out at 224,104 with cells of
 # 43 pixels, the first cell one pixel in.
@@ -350,15 +242,7 @@ poll 10 loaded || fail "choosing the skin Drubbo showed no mock-ups"
 
 begin "dragging the restart button"
 # BtnRestart lies at 524,655 (173 x 100) in the main window; it goes 70 left and 10 down.
-from_x=$((X + mock_x + 524 + 86)) from_y=$((Y + mock_y + 655 + 50))
-xdotool mousemove $from_x $from_y
-sleep 0.2
-xdotool mousedown 1
-for i in 1 2 3 4 5 6 7; do
-    xdotool mousemove $((from_x - 10 * i)) $((from_y + 10 * i / 7))
-    sleep 0.05
-done
-xdotool mouseup 1
+drag $((mock_x + 524 + 86)) $((mock_y + 655 + 50)) -70 10
 xdotool mousemove $((X + 700)) $((Y + 300)) # off the button: no hover picture in the crop
 sleep 0.5
 shoot

@@ -18,8 +18,10 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 namespace {
 
@@ -85,6 +87,39 @@ class TestEditorSkins : public EditorTest {
         QToolButton* dots = editor ? editor->findChild<QToolButton*>() : nullptr;
         QVERIFY(dots);
         QTest::mouseClick(dots, Qt::LeftButton);
+    }
+
+    /// Clicks a row of the property grid: its value cell, which opens the row's editor, or its name.
+    QTreeWidgetItem* clickRow(const QString& name, bool onName = false) {
+        const auto found = grid()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive, 0);
+        if (found.isEmpty()) return nullptr;
+        grid()->scrollToItem(found.first());
+        const QRect rect = grid()->visualItemRect(found.first());
+        const int x = onName ? grid()->columnViewportPosition(0) + 20 : grid()->columnViewportPosition(1) + 10;
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, QPoint(x, rect.center().y()));
+        return found.first();
+    }
+
+    /// Types on the keyboard: the keys go wherever the window sends them.
+    void type(const QString& text) {
+        for (const QChar c : text)
+            QTest::keyClick(FormEdytor->windowHandle(), c.toLatin1());
+    }
+
+    /// Turns the mouse wheel over a point of a widget, as the window system does: to the widget
+    /// under the pointer, passed up to its parents while none of them takes it.
+    void turnWheel(QWidget* over, QPoint at, int notches) {
+        QWidget* window = over->window();
+        const QPoint inWindow = over->mapTo(window, at);
+        QWidget* target = window->childAt(inWindow);
+        QVERIFY(target);
+        const QPoint local = target->mapFrom(window, inWindow);
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent wheel(local, target->mapToGlobal(local), {}, {0, notches < 0 ? -120 : 120}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&wheel);
+            QApplication::sendEvent(target, &wheel);
+        }
     }
 
     /// Picks a name in the control list with the keyboard, as the author does.
@@ -165,11 +200,68 @@ private slots:
         QVERIFY(savedLines("Old").join('\n').contains("[BtnRestart]\nLeft=1\nTop=2\n"));
     }
 
-    void aFolderWithoutTheDescriptionAsksNothing() {
-        writeFile("Skins/Half/readme.txt", "x");
+    /// A folder without a description may hold the author's own files: replaced only when asked.
+    void anExistingFolderIsWrittenIntoOnlyWhenAnsweredYes() {
+        clearProgramFolder();
+        writeFile("Skins/Hand/ImageBgn.png", "the author's own picture");
+        writeFile("Skins/Hand/notes.txt", "x");
         start({}, true);
-        QCOMPARE(save("Half"), QStringList{"Skin \"Half\" Saved."});
-        QVERIFY(QFile::exists(skinFile("Half")));
+        const QMap<QString, QByteArray> before = filesUnder(m_programFolder.filePath("Skins"));
+        const QString question = QStringLiteral("The folder \"%1\" exists already. Save the skin into it, "
+                                                "replacing its files of the same names?")
+                                     .arg(m_programFolder.filePath("Skins/Hand/"));
+        QCOMPARE(save("Hand", Dialogs::No), QStringList{question});
+        QCOMPARE(filesUnder(m_programFolder.filePath("Skins")), before);
+
+        QCOMPARE(save("Hand", Dialogs::Yes), (QStringList{question, "Skin \"Hand\" Saved."}));
+        QVERIFY(QFile::exists(skinFile("Hand")));
+        QVERIFY(filesUnder(m_programFolder.filePath("Skins/Hand"))
+                    .value(m_programFolder.filePath("Skins/Hand/ImageBgn.png"))
+                    .startsWith("\x89PNG"));
+        // What the skin does not write stays.
+        QCOMPARE(filesUnder(m_programFolder.filePath("Skins/Hand"))
+                     .value(m_programFolder.filePath("Skins/Hand/notes.txt")),
+                 QByteArray("x"));
+        QCOMPARE(QDir(m_programFolder.filePath("Skins")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Hand"});
+    }
+
+    /// Whatever stops an overwrite, the old skin stays whole, the reason is told, and nothing
+    /// of the attempt is left in the skins folder.
+    void aFailedOverwriteLeavesTheOldSkin_data() {
+        QTest::addColumn<QString>("inTheWay");
+        QTest::addColumn<bool>("folder"); // a folder of the file's name, else the file write-protected
+        QTest::addColumn<QString>("why");
+        QTest::newRow("write-protected picture") << "BtnSendScore_GlyphUp.png" << false << "write-protected";
+        QTest::newRow("write-protected description") << "skin.all" << false << "write-protected";
+        // Found only while the files are put in place: those moved go back.
+        QTest::newRow("folder of a picture's name") << "BtnSendScore_GlyphUp.png" << true << "folder";
+    }
+    void aFailedOverwriteLeavesTheOldSkin() {
+        QFETCH(QString, inTheWay);
+        QFETCH(bool, folder);
+        QFETCH(QString, why);
+        start({});
+        save("Old");
+        const QString path = m_programFolder.filePath("Skins/Old/" + inTheWay);
+        if (folder) {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkpath(path + "/kept"));
+        } else {
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        const QMap<QString, QByteArray> before = filesUnder(m_programFolder.filePath("Skins"));
+        mockup("BtnRestart")->move(1, 2);
+        mockup<TQVPngButton>("BtnRestart")->GlyphUp()->setImage(QImage(3, 3, QImage::Format_RGB32));
+
+        const QStringList messages = save("Old", Dialogs::Yes);
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[1].startsWith("Cannot create file \"" + path + "\". "), qPrintable(messages[1]));
+        QVERIFY2(messages[1].contains(why), qPrintable(messages[1]));
+        QCOMPARE(filesUnder(m_programFolder.filePath("Skins")), before);
+        QVERIFY(QFileInfo(path).isDir() == folder);
+        QCOMPARE(QDir(m_programFolder.filePath("Skins")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Old"});
     }
 
     void namesThatAreNoFolderOfTheSkinsFolder_data() {
@@ -234,6 +326,127 @@ private slots:
         const QPoint at = mockup("ECountry")->pos();
         chooseSkin("C");
         QCOMPARE(mockup("ECountry")->pos(), at);
+    }
+
+    void skinSectionsReachOnlyTheMockups() {
+        writeFile("Skins/Odd/skin.all", "[EDSkinSelect]\r\nVisible=0\r\n[EDEditAutor]\r\nLeft=900\r\n"
+                                        "[Label3]\r\nVisible=0\r\n[BtnRestart]\r\nLeft=33\r\n");
+        start({}, true);
+        const QPoint author = FormEdytor->EDEditAutor->pos();
+        chooseSkin("Odd");
+        QVERIFY(FormEdytor->EDSkinSelect->isVisible());
+        QCOMPARE(FormEdytor->EDEditAutor->pos(), author);
+        QVERIFY(FormEdytor->Label3->isVisible());
+        QCOMPARE(mockup("BtnRestart")->x(), 33);
+    }
+
+    /// After another skin is chosen, the grid shows the selected control as that skin made it,
+    /// and its picture rows still load into it.
+    void theGridFollowsAChosenSkin() {
+        writeFile("Skins/A/skin.all", "[BtnRestart]\r\nLeft=33\r\n");
+        writeFile("Skins/B/skin.all", "[BtnRestart]\r\nLeft=77\r\n");
+        start({}, true);
+        chooseSkin("A");
+        QTest::mouseClick(mockup("BtnRestart"), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(FormEdytor->JInsp->row("Left")->displayedValue, QStringLiteral("33"));
+
+        chooseSkin("B");
+        QCOMPARE(FormEdytor->JInsp->row("Left")->displayedValue, QStringLiteral("77"));
+        QCOMPARE(FormEdytor->ComboComp->currentText(), QStringLiteral("BtnRestart"));
+        QImage green(4, 4, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        RecordingDialogs dialogs;
+        dialogs.picture = m_programFolder.filePath("green.png");
+        QVERIFY(green.save(dialogs.picture));
+        pressRowButton("GlyphUp");
+        QCOMPARE(dialogs.messages, QStringList());
+        QCOMPARE(mockup<TQVPngButton>("BtnRestart")->GlyphUp()->image().pixelColor(0, 0), QColor(Qt::green));
+    }
+
+    /// The wheel over the open editor of a number or a list changes nothing, either way.
+    void theWheelLeavesValuesAlone_data() {
+        QTest::addColumn<QString>("row");
+        QTest::newRow("number") << "Left";
+        QTest::newRow("boolean") << "Border";
+        QTest::newRow("enumeration") << "TextPosition";
+    }
+    void theWheelLeavesValuesAlone() {
+        QFETCH(QString, row);
+        start();
+        chooseSkin(0);
+        QWidget* button = mockup("BtnRestart");
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+        const QVariant before = button->property(qPrintable(row));
+        QTreeWidgetItem* item = clickRow(row);
+        QVERIFY(item);
+        QWidget* editor = grid()->itemWidget(item, 1);
+        QVERIFY(editor && editor->focusProxy());
+        // At the field's right end: a spin box's arrows, a list's button.
+        QWidget* field = editor->focusProxy();
+        const QPoint at = field->mapTo(editor, QPoint(field->width() - 3, field->height() / 2));
+        for (const int notches : {3, -3}) {
+            turnWheel(editor, at, notches);
+            QCOMPARE(button->property(qPrintable(row)), before);
+        }
+        QCOMPARE(FormEdytor->JInsp->row(row)->displayedValue, item->text(1));
+    }
+
+    /// A click on the name of the row being edited leaves the keyboard with its editor.
+    void clickingTheEditedRowsNameKeepsTheKeyboard() {
+        start();
+        chooseSkin(0);
+        QTest::mouseClick(mockup("BtnRestart"), Qt::LeftButton, {}, QPoint(5, 5));
+        // The first click on the name opens the row's editor; the second is on the row being edited.
+        QVERIFY(clickRow("Left", true));
+        QVERIFY(clickRow("Left", true));
+        QTest::keyClick(FormEdytor->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        type("123");
+        QTest::keyClick(FormEdytor->windowHandle(), Qt::Key_Return);
+        QCOMPARE(mockup("BtnRestart")->x(), 123);
+    }
+
+    void aTooLargePictureIsRefusedWithTheLimit() {
+        start();
+        chooseSkin(0);
+        QImage large(8000, 8000, QImage::Format_Mono);
+        large.fill(0);
+        RecordingDialogs dialogs;
+        dialogs.picture = m_programFolder.filePath("large.png");
+        QVERIFY(large.save(dialogs.picture));
+        auto* bgn = mockup<TImage>("ImageBgn");
+        const QImage before = bgn->picture().image();
+        QTest::mouseClick(bgn, Qt::LeftButton, {}, QPoint(100, 30));
+        pressRowButton("Picture");
+        QCOMPARE(dialogs.messages,
+                 QStringList{"The picture \"" + dialogs.picture +
+                             "\" is too large: 8000 x 8000 pixels; the editor reads pictures of up to "
+                             "4096 x 4096 pixels."});
+        QCOMPARE(bgn->picture().image(), before);
+    }
+
+    /// The picture dialogs open in the chosen skin's folder (the skins folder when it is gone),
+    /// offering what the row takes; a picture row takes a JPEG.
+    void pictureDialogsOfferWhatTheRowTakes() {
+        start({"Skins/Alpha/skin.all"});
+        chooseSkin("Alpha");
+        QImage blue(4, 4, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        RecordingDialogs dialogs;
+        dialogs.picture = m_programFolder.filePath("Skins/Alpha/photo.jpg");
+        QVERIFY(blue.save(dialogs.picture, "JPEG"));
+        pickControl("ImageStart");
+        pressRowButton("Picture");
+        QCOMPARE(mockup<TImage>("ImageStart")->picture().format(), Picture::Format::Jpeg);
+        dialogs.picture.clear(); // the button's dialogs are cancelled
+        pickControl("BtnRestart");
+        pressRowButton("GlyphOver");
+        QVERIFY(QDir(m_programFolder.filePath("Skins/Alpha")).removeRecursively());
+        pressRowButton("GlyphOver");
+        QCOMPARE(dialogs.pictureFilters, (QStringList{"Pictures|*.png;*.jpg;*.jpeg;*.bmp;*.gif",
+                                                      "Png File (*.png)|*.png", "Png File (*.png)|*.png"}));
+        QCOMPARE(dialogs.pictureFolders,
+                 (QStringList{m_programFolder.filePath("Skins/Alpha/"), m_programFolder.filePath("Skins/Alpha/"),
+                              m_programFolder.filePath("Skins/")}));
     }
 
     void gridShowsTheFilteredProperties() {

@@ -14,7 +14,9 @@
 #include "platform/gui/widgets/ListBox.h"
 #include "platform/gui/widgets/Memo.h"
 #include "platform/gui/widgets/Panel.h"
+#include "platform/gui/widgets/PropertyGrid.h"
 #include "platform/gui/widgets/StringGrid.h"
+#include "game/core/GameFolders.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -79,6 +81,14 @@ private slots:
         QCOMPARE(lines[2], QStringLiteral("Liczba osób Online: "));
         QCOMPARE(lines.mid(3, 5), QStringList(5, QString()));
         QCOMPARE(lines[8], QStringLiteral("Błąd podczas wysyłania wyniku - spróbuj ponownie później"));
+    }
+
+    /// The game's order: by upper-cased name, which the players' stored choices follow.
+    void listsSkinsInTheGamesOrder() {
+        start({"Skins/beta/skin.all", "Skins/_under/skin.all", "Skins/Alpha/skin.all", "Skins/Zeta/skin.all"});
+        const QStringList order{"Alpha", "beta", "Zeta", "_under"};
+        QCOMPARE(FormEdytor->ListSkin->Items(), order);
+        QCOMPARE(GameFolders::SkinNames(FormEdytor->SkinsFolder), order);
     }
 
     void choosingASkinTwiceListsTheControlsOnce() {
@@ -157,6 +167,22 @@ private slots:
         QCOMPARE(button->pos(), from + QPoint(15, 7));
         QTest::mouseRelease(button, Qt::LeftButton, {}, {40, 20});
         QVERIFY(!FormEdytor->Dragging);
+    }
+
+    /// The grid shows the button as the end of the drag leaves it, not pressed.
+    void releaseShowsTheButtonsLookInTheGrid() {
+        start();
+        chooseSkin(0);
+        auto* button = mockup<TQVPngButton>("BtnRestart");
+        QTest::mousePress(button, Qt::LeftButton, {}, {20, 20});
+        QTest::mouseMove(button, {30, 20});
+        QCOMPARE(FormEdytor->JInsp->row("GlyphState")->displayedValue, QStringLiteral("gsDown"));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, {30, 20});
+        const QString state = QString::fromLatin1(
+            QMetaEnum::fromType<TQVPngButton::TGlyphState>().valueToKey(button->GlyphState()));
+        QVERIFY(state != QStringLiteral("gsDown"));
+        QTRY_COMPARE(FormEdytor->JInsp->row("GlyphState")->displayedValue, state);
+        QCOMPARE(FormEdytor->JInsp->row("Left")->displayedValue, QString::number(button->x()));
     }
 
     void rightPressSelectsWithoutMoving() {

@@ -1,5 +1,6 @@
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
+#include "platform/core/RegistryTree.h"
 #include "tests/common/TempRegistry.h"
 
 #include <QDeadlineTimer>
@@ -296,6 +297,38 @@ private slots:
         QTest::newRow("value outside a key") << kHeader + "\"A\"=\"b\"\n";
         QTest::newRow("unknown root") << kHeader + "[HKEY_LOCAL_MACHINE\\Software]\n";
         QTest::newRow("not UTF-8") << key + "\"A\"=\"\xFF\xFE\"\n";
+        // Bounds: each parent of a deep key holds its whole path, so depth costs its square.
+        QTest::newRow("key 20000 levels deep") << kHeader + "[HKEY_CURRENT_USER" + QByteArray("\\k").repeated(20000) + "]\n";
+        QTest::newRow("key one level too deep")
+            << kHeader + "[HKEY_CURRENT_USER" + QByteArray("\\k").repeated(RegistryTree::kMaxDepth + 1) + "]\n";
+        QByteArray manyDeepKeys = kHeader;
+        for (int k = 0; k < 200; ++k)
+            manyDeepKeys += "[HKEY_CURRENT_USER\\" + QByteArray::number(k) +
+                            QByteArray("\\k").repeated(RegistryTree::kMaxDepth - 1) + "]\n";
+        QTest::newRow("deep keys beyond the file's size") << manyDeepKeys;
+        QTest::newRow("line too long") << key + "\"A\"=\"" + QByteArray(RegistryTree::kMaxLineLength, 'x') + "\"\n";
+        QTest::newRow("file too large")
+            << key + QByteArray("\"A\"=\"" + QByteArray(60'000, 'x') + "\"\n").repeated(int(RegistryTree::kMaxFileBytes / 60'000) + 1);
+    }
+
+    /// What the reader refuses is never written: keys and values at the bounds go in and come
+    /// back, one beyond is refused with the file left as it was.
+    void boundsAreKeptByTheWriterToo() {
+        Registry reg;
+        const QString deepest = kMain + QStringLiteral("\\k").repeated(RegistryTree::kMaxDepth - 2);
+        QCOMPARE(RegistryTree::normalizePath(deepest).count(u'\\') + 1, RegistryTree::kMaxDepth);
+        QVERIFY(reg.OpenKey(deepest, true));
+        const QString longest(RegistryTree::kMaxLineLength - int(sizeof("\"A\"=\"\"")) + 1, u'x');
+        reg.WriteString(QStringLiteral("A"), longest);
+        const QByteArray written = readFile();
+
+        QVERIFY(!Registry().OpenKey(deepest + QStringLiteral("\\k"), true));
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.WriteString(QStringLiteral("B"), longest + u'x'));
+        QCOMPARE(readFile(), written);
+
+        RegistryStore::instance().reload();
+        QVERIFY(reg.OpenKey(deepest, false));
+        QCOMPARE(reg.ReadString(QStringLiteral("A")), longest);
     }
     void damagedFile() {
         QFETCH(QByteArray, bytes);

@@ -11,7 +11,10 @@
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
 #include "game/Startup.h"
+#include "tests/common/SmallDisk.h"
 #include "tests/common/TempRegistry.h"
+#include "game/core/SavedGame.h"
+#include "platform/core/TerminationSignals.h"
 #include "game/mainwindow/Unit1.h"
 #include "game/aboutbox/UnitInfo.h"
 #include "game/settingswindow/UnitSettings.h"
@@ -23,6 +26,9 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/stat.h>
 
 namespace {
 const QByteArray kHeader = "Windows Registry Editor Version 5.00\n\n";
@@ -49,6 +55,26 @@ void StartAfresh(const QMap<QString, QByteArray>& files = {}) {
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Player 1, "Ala", played before and chosen last.
+const QByteArray kPlayerOne = kHeader + "[HKEY_CURRENT_USER\\Software\\Drubbo]\n"
+                                        "\"User1Name\"=\"Ala\"\n"
+                                        "\"LastUser\"=dword:00000001\n\n"
+                                        "[HKEY_CURRENT_USER\\Software\\Drubbo\\1]\n";
+
+/// A saved game with a full history, some 49 KB: twelve pages of a disk.
+QByteArray FullHistoryGame() {
+    SavedGameData data;
+    data.HistoryTop = data.HistoryPos = SavedGame::kMaxHistoryTop;
+    for (int i = 0; i <= data.HistoryTop; ++i) {
+        THistoryRecord record;
+        record.Score = i * 7;
+        for (size_t c = 0; c < record.Cells.size(); ++c)
+            record.Cells[c] = uint8_t(1 + (c + size_t(i)) % 5);
+        data.Records.push_back(record);
+    }
+    return WriteSavedGame(data);
 }
 
 void ClickClose() {
@@ -162,6 +188,116 @@ private slots:
         QCOMPARE(BallTiles[1].image(), tileBefore);
         QVERIFY(Form1->DXTimer->Enabled());
         QVERIFY(FrmSet->isVisible());
+    }
+
+    /// The disk fills while the close button saves the player: at every page boundary the old
+    /// saved game stays whole and the failure is shown; the game still ends.
+    void fullDiskAtCloseKeepsTheSavedGameAndShowsIt_data() {
+        QTest::addColumn<qint64>("room");
+        const qint64 size = FullHistoryGame().size();
+        QVERIFY(size > 12 * SmallDisk::kPage);
+        // From one page on: the registry file, some hundred bytes, is written before the game.
+        for (qint64 room = SmallDisk::kPage; room < size; room += SmallDisk::kPage)
+            QTest::addRow("room for %lld bytes", room) << room;
+    }
+    void fullDiskAtCloseKeepsTheSavedGameAndShowsIt() {
+        QFETCH(qint64, room);
+        TempRegistry registry;
+        QVERIFY(registry.Write(kPlayerOne));
+        const QByteArray saved = FullHistoryGame();
+        RecordingDialogs dialogs;
+        StartAfresh({{QStringLiteral("Save1.drb"), saved}});
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QCOMPARE(Form1->State().Score, SavedGame::kMaxHistoryTop * 7);
+        QCoreApplication::processEvents(); // the start-up's registry writes end
+        QVERIFY(dialogs.messages.isEmpty());
+
+        {
+            SmallDisk disk(room);
+            ClickClose();
+        }
+
+        QVERIFY(!Form1->isVisible());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].startsWith(
+                     QStringLiteral("Nie można zapisać pliku \"%1Save1.drb\".").arg(UsersFolder())),
+                 qPrintable(dialogs.messages[0]));
+        QCOMPARE(FileBytes(UsersFolder() + "Save1.drb"), saved);
+        QCOMPARE(QDir(UsersFolder()).entryList({QStringLiteral("Save1*")}, QDir::Files | QDir::Hidden),
+                 QStringList{"Save1.drb"});
+    }
+
+    /// A named pipe where the saved game should be is refused, not waited on: the game starts,
+    /// says it cannot read the file, and plays on.
+    void namedPipeAsSavedGameDoesNotBlockStartUp() {
+        TempRegistry registry;
+        QVERIFY(registry.Write(kPlayerOne));
+        QDir(UsersFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(UsersFolder()));
+        QCOMPARE(mkfifo(QFile::encodeName(UsersFolder() + "Save1.drb").constData(), 0600), 0);
+        RecordingDialogs dialogs;
+        QStandardPaths::setTestModeEnabled(true);
+        RegistryStore::instance().reload();
+        StartGame();
+
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(QStringLiteral("Save1.drb")) &&
+                     dialogs.messages[0].contains(QStringLiteral("not a regular file")),
+                 qPrintable(dialogs.messages[0]));
+        QTRY_VERIFY(Form1->DXTimer->Enabled());
+    }
+
+    /// A named pipe among the ball sets gets no item and does not hold up start-up.
+    void namedPipeAmongBallSetsIsSkipped() {
+        QTemporaryDir program;
+        Paths::setProgramFolderForTests(program.path() + "/");
+        auto restore = qScopeGuard([] { Paths::setProgramFolderForTests({}); });
+        QVERIFY(QDir().mkpath(program.filePath("Balls")));
+        QCOMPARE(mkfifo(QFile::encodeName(program.filePath("Balls/Pipe.png")).constData(), 0600), 0);
+        QImage tiles(43 * 7, 43, QImage::Format_ARGB32);
+        tiles.fill(Qt::blue);
+        QVERIFY(tiles.save(program.filePath("Balls/Real.png"), "PNG"));
+
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartAfresh();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QStringList sets;
+        for (int i = 0; i < FrmSet->BallsList->count(); ++i)
+            sets << FrmSet->BallsList->itemText(i);
+        QCOMPARE(sets.size(), 2);
+        QCOMPARE(sets.last(), QStringLiteral("Real.png"));
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    /// A shutdown, a logout or Ctrl+C closes the game as its close button does, saving the game.
+    void terminationSignalsCloseTheGameSavingIt_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void terminationSignalsCloseTheGameSavingIt() {
+        QFETCH(int, signal);
+        TempRegistry registry;
+        QVERIFY(registry.Write(kPlayerOne));
+        RecordingDialogs dialogs;
+        TerminationSignals ending([](int) { CloseGame(); });
+        StartAfresh();
+        ending.listen();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(!QFile::exists(UsersFolder() + "Save1.drb"));
+
+        QCOMPARE(std::raise(signal), 0);
+
+        QTRY_VERIFY(!Form1->isVisible());
+        QVERIFY(LoadSavedGameFile(UsersFolder() + "Save1.drb").State == SavedGameLoad::Loaded);
+        QVERIFY(dialogs.messages.isEmpty());
+        // A second signal while the game ends does not close it again.
+        QCOMPARE(std::raise(signal), 0);
+        QTest::qWait(20);
+        QVERIFY(dialogs.messages.isEmpty());
     }
 
     void storedPlayersAndSettingsSurviveStartAndClose() {

@@ -18,11 +18,17 @@
 #include "platform/gui/widgets/Edit.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/JvComboBox.h"
+#include "platform/gui/widgets/JvImageComboBox.h"
 #include "platform/gui/widgets/Label.h"
 
+#include <QAbstractItemView>
+#include <QBuffer>
 #include <QDirIterator>
+#include <QPainter>
 #include <QFontDatabase>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -34,14 +40,22 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-QByteArray Png(QColor colour) {
-    QImage img(8, 8, QImage::Format_ARGB32);
+QByteArray Png(QColor colour, QSize size = QSize(8, 8)) {
+    QImage img(size, QImage::Format_ARGB32);
     img.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     img.save(&buffer, "PNG");
     return bytes;
+}
+
+/// The text a tooltip shows: Qt lays out one that looks like markup as rich text.
+QString ShownText(const QString& toolTip) {
+    if (!Qt::mightBeRichText(toolTip)) return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
 }
 
 QString AnyTrueTypeFont() {
@@ -100,6 +114,71 @@ private slots:
     void cleanupTestCase() {
         DestroyGameWindows();
         Paths::setProgramFolderForTests({});
+    }
+
+    /// The skin that sorts first is a new player's default: it is applied at start-up, and again
+    /// for the returning player at the next start, though the list shows it from the beginning.
+    void firstSortingSkinIsAppliedAtStartUp() {
+        WriteFile(SkinFolder("A") + "skin.all", "[BtnRestart]\r\nCaption=from A\r\n");
+        DestroyGameWindows();
+        StartGameAsFirstStart();
+        QCOMPARE(FrmSet->SkinList->Text(), QStringLiteral("A"));
+        QCOMPARE(Form1->BtnRestart->Caption(), QStringLiteral("from A"));
+
+        Form1->close();
+        DestroyGameWindows();
+        StartGame(); // the same home: player 1 returns with skin 0 stored
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QCOMPARE(Form1->BtnRestart->Caption(), QStringLiteral("from A"));
+        FrmSet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FrmSet));
+        WriteFile(SkinFolder("A") + "skin.all", "Version=1\r\n");
+    }
+
+    /// Each window takes the outline of the skin's picture at once, not at its next showing.
+    void windowsTakeTheNewOutlineAtOnce() {
+        QImage small(300, 200, QImage::Format_ARGB32);
+        small.fill(Qt::transparent);
+        QPainter(&small).fillRect(0, 0, 300, 200, Qt::green);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        small.save(&buffer, "PNG");
+        QVERIFY(Choose("[ImageBgn]\r\nImage=bg.png\r\n[ImageSBgn]\r\nImage=bg.png\r\n[ImageUBgn]\r\nImage=bg.png\r\n",
+                       {{"bg.png", png}})
+                    .isEmpty());
+        for (QWidget* w : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(FrmSet), static_cast<QWidget*>(FormUser)})
+            QCOMPARE(w->mask().boundingRect(), QRect(0, 0, 300, 200));
+        QVERIFY(Choose("Version=1\r\n").isEmpty());
+    }
+
+    /// A frame larger than the window is cut to it: the buttons stay clickable and no giant buffer is made.
+    void boardFrameStaysInsideTheWindow() {
+        QVERIFY(Choose("[Board]\r\nLeft=100\r\nTop=50\r\nWidth=100000\r\nHeight=100000\r\n").isEmpty());
+        QVERIFY(Form1->rect().contains(Form1->Board->geometry()));
+        QVERIFY(Form1->rect().contains(Form1->DXDraw->geometry()));
+        QVERIFY(Choose("[Board]\r\nLeft=226\r\nTop=106\r\nWidth=787\r\nHeight=532\r\n").isEmpty());
+    }
+
+    /// A drop-down list that cannot be typed in shows a skin's colours, closed and open.
+    void dropDownListsDrawTheSkinsColours() {
+        QVERIFY(Choose("[ECountry]\r\nColor=255\r\nFontColor=16711680\r\n"
+                       "[SkinList]\r\nColor=255\r\n[BallsList]\r\nColor=255\r\n").isEmpty());
+        for (QComboBox* box : {static_cast<QComboBox*>(FormUser->ECountry), static_cast<QComboBox*>(FrmSet->SkinList),
+                               static_cast<QComboBox*>(FrmSet->BallsList)}) {
+            const QImage drawn = box->grab().toImage();
+            int reddish = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QColor c = drawn.pixelColor(x, y);
+                    reddish += c.red() - c.green() > 80 && c.red() - c.blue() > 80;
+                }
+            QVERIFY2(reddish > drawn.width() * drawn.height() / 4, qPrintable(box->objectName()));
+            QCOMPARE(box->view()->palette().color(QPalette::Base), QColor(Qt::red));
+        }
+        QCOMPARE(FormUser->ECountry->palette().color(QPalette::ButtonText), QColor(Qt::blue));
+        QVERIFY(Choose("[ECountry]\r\nColor=16777215\r\nFontColor=0\r\n"
+                       "[SkinList]\r\nColor=16777215\r\n[BallsList]\r\nColor=16777215\r\n").isEmpty());
     }
 
     void messages() {
@@ -163,6 +242,27 @@ private slots:
         QCOMPARE(Form1->BtnRestart->x(), 14);
     }
 
+    /// A skin's hint that looks like markup is shown as the text it is, on a button, a list box
+    /// and an edit box alike, and kept as written for the editor to store again.
+    void hintsArePlainText() {
+        const QString hint = QStringLiteral("<h1>Big</h1><img src=\"%1\">").arg(SkinFolder("A") + "red.png");
+        const QByteArray line = "Hint=" + hint.toUtf8() + "\r\n";
+        QVERIFY(Choose("\xEF\xBB\xBF[BtnRestart]\r\n" + line + "[ECountry]\r\n" + line, {{"red.png", Png(Qt::red)}})
+                    .isEmpty());
+        FormUser->EUserName->setProperty("Hint", hint); // no skin sets an edit box's hint
+
+        for (QWidget* w : QList<QWidget*>{Form1->BtnRestart, FormUser->ECountry, FormUser->EUserName}) {
+            QCOMPARE(w->property("Hint").toString(), hint);
+            QCOMPARE(ShownText(w->toolTip()), hint);
+        }
+        // What the tooltip itself shows.
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), Form1->BtnRestart->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(Form1->BtnRestart, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(ShownText(QToolTip::text()), hint);
+        QToolTip::hideText();
+    }
+
     void buttonKeys_data() {
         QTest::addColumn<QByteArray>("keys");
         QTest::addColumn<int>("textPos");
@@ -217,6 +317,53 @@ private slots:
         QVERIFY(b->GlyphOver()->isEmpty());
         QCOMPARE(b->Caption(), QStringLiteral("x"));
         QVERIFY(b->x() != 99);
+    }
+
+    /// A picture may be twice its control's size, or up to 1024 pixels a side whatever the
+    /// control; a larger button picture is refused as a broken one is, and a larger window picture
+    /// leaves the old one.
+    void picturesLargerThanTheirControlsAreRefused() {
+        TQVPngButton* b = Form1->BtnRestart;
+        const QSize twice = 2 * b->size();
+        QVERIFY(Choose("[BtnRestart]\r\nGlyphUp=twice.png\r\nGlyphOver=side.png\r\n",
+                       {{"twice.png", Png(Qt::green, twice)}, {"side.png", Png(Qt::green, QSize(1024, 1024))}})
+                    .isEmpty());
+        QCOMPARE(b->GlyphUp()->size(), twice);
+        QCOMPARE(b->GlyphOver()->size(), QSize(1024, 1024));
+
+        const QStringList shown = Choose("[BtnRestart]\r\nGlyphUp=big.png\r\nLeft=99\r\n",
+                                         {{"big.png", Png(Qt::green, QSize(4000, 4000))}});
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].endsWith(QStringLiteral("big.png\" is not a PNG picture.")), qPrintable(shown[0]));
+        QVERIFY(b->GlyphUp()->isEmpty());
+        QVERIFY(b->x() != 99);
+
+        const QImage background = Form1->ImageBgn->picture().image();
+        QVERIFY(Choose("[ImageBgn]\r\nImage=big.png\r\nLeft=3\r\n", {{"big.png", Png(Qt::green, QSize(2049, 8))}})
+                    .isEmpty());
+        QCOMPARE(Form1->ImageBgn->picture().image(), background);
+        QCOMPARE(Form1->ImageBgn->x(), 3);
+        QVERIFY(Choose("[ImageBgn]\r\nLeft=0\r\n").isEmpty());
+    }
+
+    /// All the pictures of one window's pass together are bounded: 16 pictures of 1024 x 1024
+    /// (64 MiB decoded) are taken, the 17th is refused and ends the pass.
+    void picturesOfAPassAreBoundedTogether() {
+        const QStringList buttons{"BtnBack",    "BtnClose",   "BtnEdit",    "BtnFullscreen", "BtnHide",
+                                  "BtnHide2",   "BtnLevel1",  "BtnLevel2",  "BtnLevel3",     "BtnListALL",
+                                  "BtnListOne", "BtnListOnline", "BtnLoad", "BtnNext",       "BtnRestart",
+                                  "BtnSave",    "BtnSetting"};
+        QByteArray text;
+        for (const QString& name : buttons)
+            text += "[" + name.toLatin1() + "]\r\nGlyphUp=square.png\r\n";
+        const QStringList shown = Choose(text, {{"square.png", Png(Qt::blue, QSize(1024, 1024))}});
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].endsWith(QStringLiteral("square.png\" is not a PNG picture.")), qPrintable(shown[0]));
+        for (int i = 0; i < buttons.size(); ++i) {
+            auto* b = Form1->findChild<TQVPngButton*>(buttons[i]);
+            QVERIFY(b);
+            QCOMPARE(b->GlyphUp()->isEmpty(), i == 16);
+        }
     }
 
     void boardBackgroundIsThePictureUnderIt_data() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gui/widgets/PlainHint.h"
+
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
@@ -22,10 +24,24 @@ public:
         return !self()->testAttribute(Qt::WA_WState_ExplicitShowHide) || !self()->isHidden();
     }
 
+    /// The hint as it was given; its tooltip shows it as plain text.
+    QString Hint() const { return m_hint; }
+    void setHint(const QString& value) {
+        m_hint = value;
+        self()->setToolTip(plainToolTip(value));
+    }
+
     QColor Color() const { return self()->palette().color(QPalette::Base); }
-    void setColor(const QColor& c) { setRole(QPalette::Base, c); }
+    /// A list that cannot be typed in is drawn as a button: the colours go to both roles.
+    void setColor(const QColor& c) {
+        setRole(QPalette::Base, c);
+        setRole(QPalette::Button, c);
+    }
     QColor FontColor() const { return self()->palette().color(QPalette::Text); }
-    void setFontColor(const QColor& c) { setRole(QPalette::Text, c); }
+    void setFontColor(const QColor& c) {
+        setRole(QPalette::Text, c);
+        setRole(QPalette::ButtonText, c);
+    }
 
 private:
     const Box* self() const { return static_cast<const Box*>(this); }
@@ -35,4 +51,6 @@ private:
         pal.setColor(role, c);
         self()->setPalette(pal);
     }
+
+    QString m_hint;
 };

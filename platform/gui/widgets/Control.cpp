@@ -1,5 +1,7 @@
 #include "platform/gui/widgets/Control.h"
 
+#include "platform/gui/widgets/PlainHint.h"
+
 TControl::TControl(QWidget* parent, const QString& name) : QWidget(parent) {
     setObjectName(name);
     // The usual mouse events are raised for every move, not only while a button is held.
@@ -18,5 +20,5 @@ void TControl::setShowHint(bool value) {
 
 void TControl::applyToolTip() {
     // The hint is kept even while it is not shown, so the skin writer can store it.
-    setToolTip(m_showHint ? m_hint : QString());
+    setToolTip(m_showHint ? plainToolTip(m_hint) : QString());
 }

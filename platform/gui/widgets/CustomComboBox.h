@@ -14,7 +14,7 @@ class TCustomComboBox : public QComboBox, public BoxLook<TCustomComboBox> {
     Q_PROPERTY(int Width READ Width WRITE setWidth)
     Q_PROPERTY(int Height READ Height WRITE setHeight)
     Q_PROPERTY(QString Text READ Text)
-    Q_PROPERTY(QString Hint READ toolTip WRITE setToolTip)
+    Q_PROPERTY(QString Hint READ Hint WRITE setHint)
     Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
     Q_PROPERTY(QFont Font READ font WRITE setFont)

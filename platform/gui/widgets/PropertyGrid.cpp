@@ -75,6 +75,11 @@ TJvInspector::TJvInspector(QWidget* parent) : QWidget(parent), m_tree(new QTreeW
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { openEditor(current); });
+    // A press on the name of the row being edited takes the focus to the tree, where typing goes
+    // nowhere; the keyboard stays with that row's editor.
+    connect(m_tree, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem* item) {
+        if (m_editor && item == m_editorItem) m_editor->setFocus(Qt::MouseFocusReason);
+    });
 }
 
 TJvInspector::~TJvInspector() {

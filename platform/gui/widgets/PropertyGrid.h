@@ -25,6 +25,8 @@ class QTreeWidgetItem;
 /// enumeration's names, or a line of text for the rest ("#rrggbb" for colours; a line break
 /// shows and is typed as "\n"). Colour and font rows have a "..." button that opens the colour
 /// or font dialog; any other row flagged iifEditButton has one that raises OnItemEdit.
+/// The wheel scrolls the grid, also over the open editor: it never changes a value. A press on
+/// the current row's name leaves the keyboard with its editor.
 /// A pointer shows as "(T<Class>)" (a PngImage* as "(TPngImage)", a Picture* as "(TPicture)"),
 /// a reference to another QObject as that object's name; neither can be typed, and rows of
 /// properties without a writer only show their value.

@@ -6,10 +6,23 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <limits>
 
 using InspectorValues::Kind;
+
+namespace {
+/// A field that leaves the wheel to the grid around it: a value changes only by a deliberate
+/// step, pick or typing, never because the author scrolled the grid past the open editor.
+template <typename Field> class WheelFree : public Field {
+public:
+    using Field::Field;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+} // namespace
 
 InspectorEditor::InspectorEditor(const InspectorValues::Type& type, bool readOnly, bool fixed, bool button,
                                  QWidget* parent)
@@ -21,7 +34,7 @@ InspectorEditor::InspectorEditor(const InspectorValues::Type& type, bool readOnl
 
     QWidget* field = nullptr;
     if (type.kind == Kind::Integer && !readOnly && !fixed) {
-        m_spin = new QSpinBox(this);
+        m_spin = new WheelFree<QSpinBox>(this);
         m_spin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         m_spin->setFrame(false);
         // Typed digits apply on Enter or on leaving the box, a step at once.
@@ -30,7 +43,7 @@ InspectorEditor::InspectorEditor(const InspectorValues::Type& type, bool readOnl
                 [this](int value) { emit committed(QString::number(value)); });
         field = m_spin;
     } else if ((type.kind == Kind::Boolean || type.kind == Kind::Enumeration) && !readOnly) {
-        m_combo = new QComboBox(this);
+        m_combo = new WheelFree<QComboBox>(this);
         m_combo->setFrame(false);
         if (type.kind == Kind::Boolean) {
             m_combo->addItems({QStringLiteral("False"), QStringLiteral("True")});
