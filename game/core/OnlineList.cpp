@@ -2,9 +2,9 @@
 
 #include "platform/core/AnsiCodec.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 QString CsvField(const QString& line, int n) {
@@ -49,8 +49,17 @@ QStringList ReplyLines(const QByteArray& body) {
     else
         text = Ansi::toUnicode(body);
     if (text.isEmpty()) return {};
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines = text.split(lineBreak);
+    // By hand, not by a regular expression: one refuses text holding a lone surrogate, which a
+    // UTF-16 reply may carry, and would leave its breaks inside the lines.
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        lines << text.mid(start, i - start);
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    lines << text.mid(start);
     if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
     return lines;
 }
@@ -85,9 +94,10 @@ bool FillWindow(TScoreList& list, const QStringList& lines, qint32 score) {
 }
 
 QString CountText(const QStringList& lines) {
-    static const QRegularExpression count(QStringLiteral("^[0-9]{1,9}$"));
-    if (!lines.isEmpty() && count.match(lines.last()).hasMatch()) return lines.last();
-    return QStringLiteral("???");
+    const QString last = lines.isEmpty() ? QString() : lines.last();
+    const bool number = !last.isEmpty() && last.size() <= 9 &&
+                        std::all_of(last.cbegin(), last.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return number ? last : QStringLiteral("???");
 }
 
 } // namespace OnlineList
