@@ -41,6 +41,7 @@ void BM_Move(benchmark::State& st) {
     Board b(int(st.range(0)));
     const GameState fresh = b.game.State;
     for (auto _ : st) {
+        b.game.DropMove(); // the last move still waits for its vanish timer, which never fires here
         b.game.State = fresh;
         b.game.Moves.Reset();
         b.game.State.ClickColumn = int(st.range(1));
@@ -69,6 +70,7 @@ void BM_CompactionAfterLargeMove(benchmark::State& st) {
     for (auto _ : st) {
         b.game.State = before;
         b.game.TimerCzyscTimer();
+        b.game.FinishMove(); // its waits, at once
         benchmark::DoNotOptimize(b.game.State.AnimState);
     }
 }

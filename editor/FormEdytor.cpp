@@ -5,6 +5,7 @@
 #include "game/designs/Design.h"
 #include "game/designs/DesignFactory.h"
 #include "editor/MouseHook.h"
+#include "platform/gui/ErrorHandler.h"
 #include "platform/gui/widgets/Edit.h"
 #include "platform/gui/widgets/PropertyGrid.h"
 #include "platform/gui/widgets/Label.h"
@@ -138,14 +139,15 @@ void TFormEdytor::CreateRightColumn(QSplitter* splitter) {
     JvxSplitter2->setStretchFactor(0, 1);
 
     // A keyboard choice selects; the current row alone moves when the list merely takes the focus.
-    connect(ListSkin, &QListWidget::itemSelectionChanged, this, [this] {
-        // A press that changes the selection is taken when it is released, as a click.
-        if (QGuiApplication::mouseButtons() == Qt::NoButton) ListSkinClick(ListSkin);
-    });
-    connect(ListSkin, &QListWidget::clicked, this, [this] { ListSkinClick(ListSkin); });
-    connect(ButtonSave, &QPushButton::clicked, this, [this] { ButtonSaveClick(ButtonSave); });
+    using ErrorHandler::guarded;
+    connect(ListSkin, &QListWidget::itemSelectionChanged, this, guarded([this] {
+                // A press that changes the selection is taken when it is released, as a click.
+                if (QGuiApplication::mouseButtons() == Qt::NoButton) ListSkinClick(ListSkin);
+            }));
+    connect(ListSkin, &QListWidget::clicked, this, guarded([this] { ListSkinClick(ListSkin); }));
+    connect(ButtonSave, &QPushButton::clicked, this, guarded([this] { ButtonSaveClick(ButtonSave); }));
     // Only the author's pick: choosing from code raises nothing.
-    connect(ComboComp, &QComboBox::activated, this, [this] { ComboCompChange(ComboComp); });
+    connect(ComboComp, &QComboBox::activated, this, guarded([this] { ComboCompChange(ComboComp); }));
 }
 
 void TFormEdytor::CreateWorkArea(QWidget* holder) {

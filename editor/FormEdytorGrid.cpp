@@ -4,6 +4,7 @@
 #include "editor/FormEdytor.h"
 
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/ErrorHandler.h"
 #include "platform/core/FileError.h"
 #include "editor/JvBevel.h"
 #include "platform/core/Picture.h"
@@ -130,6 +131,7 @@ void TFormEdytor::BallsListEnter(QObject* Sender) {
 }
 
 bool TFormEdytor::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && m_enterWatched.contains(watched)) BallsListEnter(watched);
+    if (event->type() == QEvent::FocusIn && m_enterWatched.contains(watched))
+        ErrorHandler::guard([this, watched] { BallsListEnter(watched); });
     return TForm::eventFilter(watched, event);
 }

@@ -10,8 +10,8 @@
 class MouseHook : public QObject {
     Q_OBJECT
 public:
-    using MoveEvent = std::function<void(QObject* Sender, Qt::MouseButtons Buttons,
-                                         Qt::KeyboardModifiers Shift, int X, int Y)>;
+    using MoveEvent =
+        GuardedHandler<void(QObject* Sender, Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y)>;
 
     using QObject::QObject;
 

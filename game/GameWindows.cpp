@@ -5,7 +5,6 @@
 #include "game/mainwindow/Unit1.h"
 #include "game/playerwindow/UnitUser.h"
 #include "game/settingswindow/UnitSettings.h"
-#include "platform/gui/Application.h"
 
 namespace GameWindows {
 
@@ -14,8 +13,8 @@ void ShowPlayerWindow() {
     FormUser->show();
     FormUser->lower();
     FormUser->activateWindow();
-    Application::instance().ProcessMessages();
-    FormUser->raise();
+    // To the front once the events of the showing above have been handled, after this handler.
+    QMetaObject::invokeMethod(FormUser, &QWidget::raise, Qt::QueuedConnection);
 }
 
 void ShowSettingsWindow() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/gui/ControlEvents.h"
+
 #include <QPoint>
 #include <Qt>
 
-#include <functional>
+#include <Qt>
 
 class QObject;
 class QWidget;
@@ -25,10 +27,11 @@ bool Move(QWidget* window, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift
 /// Whether a press at `at` lies on the window's picture rather than on an enabled control.
 bool OnPicture(const QWidget* window, const QPoint& at);
 
-using PictureDown = std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)>;
-using PictureMove = std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y)>;
+using PictureDown = GuardedHandler<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)>;
+using PictureMove = GuardedHandler<void(Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y)>;
 /// The window's picture lets the mouse through: presses on it (not on an enabled control) and
-/// the window's moves go to the picture's handlers, in window coordinates.
+/// the window's moves go to the picture's handlers, in window coordinates, each under the
+/// error handler's guard.
 void HandPictureMouse(QWidget* window, PictureDown down, PictureMove move);
 /// The same, to the window's own picture handlers, which get the window as their sender.
 template <typename Form>

@@ -4,6 +4,7 @@
 #include "game/GameWindows.h"
 #include "game/designs/DesignFactory.h"
 #include "controls/PngToFrm.h"
+#include "platform/gui/ErrorHandler.h"
 #include "controls/QVPngButton.h"
 #include "controls/QVProMouseRegion.h"
 #include "game/core/ServerAddress.h"
@@ -51,7 +52,7 @@ void TFormInfo::showEvent(QShowEvent* event) {
         // Centred on the main window wherever that was dragged to.
         const QRect main = GameWindows::MainWindowFrame();
         if (!main.isEmpty()) move(main.topLeft() + QPoint(main.width() - width(), main.height() - height()) / 2);
-        FormShow();
+        ErrorHandler::guard([this] { FormShow(); });
     }
     TForm::showEvent(event);
 }

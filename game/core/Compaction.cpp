@@ -10,37 +10,47 @@ int LowestStoneRow(const GameState& state, int column) {
     return 0;
 }
 
-/// Compacts rows first..last of a column from the top: each gap met below a filled cell
-/// pulls the cells above it (down to `first`) one row down.
-bool SettleRange(GameState& state, int column, int first, int last, const StepWait& wait) {
-    bool moved = false;
-    bool seen = false;
-    for (int r = first; r <= last; ++r) {
-        if (state.Cell(column, r).Kind > 0) {
-            seen = true;
-        } else if (seen) {
-            wait();
-            moved = true;
-            for (int rr = r; rr > first; --rr)
-                state.Cell(column, rr).Kind = state.Cell(column, rr - 1).Kind;
-            state.Cell(column, first).Kind = KindEmpty;
-        }
-    }
-    return moved;
-}
-
 } // namespace
 
-bool Spadnijcie(GameState& state, const StepWait& wait) {
-    bool moved = false;
-    // Above (and including) each column's lowest stone, then below it.
-    for (int c = 1; c <= kMaxColumns; ++c) {
-        const int stone = LowestStoneRow(state, c);
-        moved |= SettleRange(state, c, 1, stone ? stone : kMaxRows, wait);
+bool Spadnijcie::NextGap() {
+    // Each range is compacted from the top: a gap met below a filled cell pulls the cells
+    // above it (down to the range's first row) one row down.
+    while (m_sweep < 2) {
+        if (m_row == 0) {
+            const int stone = LowestStoneRow(m_state, m_column);
+            m_first = m_sweep == 0 ? 1 : stone + 1;
+            m_last = m_sweep == 0 && stone ? stone : kMaxRows;
+            m_row = m_first;
+            m_seen = false;
+        }
+        // In locals: a store to a member could be a cell's kind, for all the compiler knows.
+        const int column = m_column;
+        const int last = m_last;
+        bool seen = m_seen;
+        for (int r = m_row; r <= last; ++r) {
+            if (m_state.Cell(column, r).Kind > 0) {
+                seen = true;
+            } else if (seen) {
+                m_row = r;
+                m_seen = true;
+                return true;
+            }
+        }
+        m_row = 0;
+        if (++m_column > kMaxColumns) {
+            m_column = 1;
+            ++m_sweep;
+        }
     }
-    for (int c = 1; c <= kMaxColumns; ++c)
-        moved |= SettleRange(state, c, LowestStoneRow(state, c) + 1, kMaxRows, wait);
-    return moved;
+    return false;
+}
+
+void Spadnijcie::Drop() {
+    m_moved = true;
+    for (int r = m_row; r > m_first; --r)
+        m_state.Cell(m_column, r).Kind = m_state.Cell(m_column, r - 1).Kind;
+    m_state.Cell(m_column, m_first).Kind = KindEmpty;
+    ++m_row;
 }
 
 void ShiftColumnLeft(GameState& state, int x, int r1, int r2) {

@@ -2,19 +2,36 @@
 
 #include "game/core/GameState.h"
 
-#include <functional>
-
 /// Gravity and the closing of empty columns, over the kinds of the board only: every
 /// other field of a cell stays with its position.
 namespace Compaction {
 
-/// Called before every one-row drop; the game waits 50 ms and draws a frame there.
-using StepWait = std::function<void()>;
+/// `Spadnijcie`, one drop at a time: drops the balls of every column into its gaps, one
+/// row per step, with a wait before every drop. The lowest stone of a column holds what
+/// lies above it; other stones fall like balls. Each step reads the board as it is then,
+/// so whatever changed it during a wait is taken as it stands.
+///
+///     for (Spadnijcie fall(state); fall.NextGap();) { wait; fall.Drop(); }
+class Spadnijcie {
+public:
+    explicit Spadnijcie(GameState& state) : m_state(state) {}
+    /// Finds the next gap below a filled cell; false when the board is compact.
+    bool NextGap();
+    /// Pulls the cells above the gap one row down.
+    void Drop();
+    /// Anything dropped.
+    bool Moved() const { return m_moved; }
 
-/// `Spadnijcie`: drops the balls of every column into its gaps, one row per step. The
-/// lowest stone of a column holds what lies above it; other stones fall like balls.
-/// Returns true when anything dropped.
-bool Spadnijcie(GameState& state, const StepWait& wait);
+private:
+    GameState& m_state;
+    int m_sweep = 0;  ///< 0: above (and including) each column's lowest stone; 1: below it
+    int m_column = 1;
+    int m_row = 0;    ///< 0 until the column's range is known
+    int m_first = 0;  ///< the column's range in this sweep
+    int m_last = 0;
+    bool m_seen = false; ///< a filled cell was met in the range
+    bool m_moved = false;
+};
 
 /// `ShiftColumnLeft`: moves column x + 1 into column x over rows r1..r2. Stones stay.
 void ShiftColumnLeft(GameState& state, int x, int r1, int r2);

@@ -47,9 +47,7 @@ bool DrawCells(GameState& state, RandomSource& random, FramePainter& painter) {
             // The square from (x + cs - v, y + cs - v) to (x + v, y + v), right and bottom excluded.
             painter.StretchSprite(b.Kind & KindColourMask,
                                   QRect(x + cs - v, y + cs - v, 2 * v - cs, 2 * v - cs));
-            b.Kind = KindEmpty;
-            b.Vanish = 0;
-            b.Hit = 0;
+            EndVanish(b);
         } else if (b.Kind > 0) {
             b.X = x;
             b.Y = y;

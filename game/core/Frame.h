@@ -43,6 +43,13 @@ inline int CellY(int row, int cellSize) {
     return (row - 1) * cellSize + kBoardOrigin;
 }
 
+/// A shrinking ball has had its last frame: its cell is empty.
+inline void EndVanish(TBall& cell) {
+    cell.Kind = KindEmpty;
+    cell.Vanish = 0;
+    cell.Hit = 0;
+}
+
 /// Nothing on the board moves or changes by itself: no floating copy, no shaking group, no
 /// vanishing or chosen ball, no floating message and no animation. Such a board looks the
 /// same in the next frame as long as its kinds stay as they are.

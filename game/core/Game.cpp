@@ -7,12 +7,15 @@
 #include "game/core/GameView.h"
 #include "game/core/Random.h"
 
+#include <QScopeGuard>
+
 Game::Game(GameView& view, std::unique_ptr<RandomSource> random)
     : m_view(view), m_random(std::move(random)) {}
 
 Game::~Game() = default;
 
 void Game::Restart() {
+    DropMove();
     Moves.Reset();
     m_view.ShowGroupCount(0);
 
@@ -47,7 +50,9 @@ void Game::SpeedButtonClick() {
     const int r = State.ClickRow;
     if (c < 1 || c > kMaxColumns || r < 1 || r > kMaxRows) return;
     TBall& cell = State.Cell(c, r);
-    if (State.AnimState > 0 || cell.Kind == KindEmpty) return;
+    // Also while the last move's balls wait for their vanish timer: they still carry their
+    // marks, and a second group would be scored with them.
+    if (Animating() || cell.Kind == KindEmpty) return;
 
     State.GroupCount = 0;
     if ((cell.Kind & KindColourMask) == KindBomb) {
@@ -87,7 +92,7 @@ void Game::ShowPoints(int32_t points) {
 }
 
 void Game::PokazIleBedzie() {
-    if (State.AnimState > 0) return;
+    if (Animating()) return; // its points would replace the move's own
     State.GroupCount = 0;
     const int c = State.ClickColumn;
     const int r = State.ClickRow;
@@ -112,6 +117,10 @@ void Game::StartVanish() {
     m_vanishPending = false;
     State.AnimState = 1;
     m_view.PlaySound(QStringLiteral("SoundZnik"));
+    FloatHitBalls();
+}
+
+void Game::FloatHitBalls() {
     int slot = 1;
     for (int k = 1; k <= kCellCount; ++k) {
         TBall& cell = State.BoardBalls[k];
@@ -127,11 +136,46 @@ void Game::StartVanish() {
     }
 }
 
-bool Game::Fall() {
-    return Compaction::Spadnijcie(State, [this] { m_view.WaitMS(500); });
+void Game::VanishEnded() {
+    State.AnimState = 2;
+    TimerCzyscTimer();
 }
 
-bool Game::CloseColumns(int r1, int r2) {
+void Game::TimerCzyscTimer() {
+    m_compaction = Compact();
+    NextPhase();
+}
+
+void Game::NextPhase() {
+    if (m_compaction.Next()) m_view.StartPhaseTimer(m_compaction.Wait());
+}
+
+Steps Game::Compact() {
+    // However the compaction ends (done, failed, or dropped at a wait), the board takes
+    // moves again.
+    const auto idle = qScopeGuard([this] { State.AnimState = 0; });
+    bool restart = true;
+    while (restart) {
+        // A closing after which gravity dropped something starts again from here.
+        restart = false;
+        State.AnimState = 2;
+        for (Compaction::Spadnijcie fall(State); fall.NextGap(); fall.Drop())
+            co_yield Steps::kWait;
+        const int s = Compaction::FirstStoneRow(State);
+        if (s > 0)
+            for (Steps band = CloseColumns(1, s - 1, restart); band.Next();)
+                co_yield band.Wait();
+        if (!restart)
+            for (Steps band = CloseColumns(s + 1, kMaxRows, restart); band.Next();)
+                co_yield band.Wait();
+    }
+    if (CzyJestRuch()) co_return;
+    m_view.ShowGroupCount(0);
+    const QSize surface = m_view.SurfaceSize();
+    State.FloatingMessage = {QStringLiteral("GAME OVER"), 127, 10, surface.width() / 2, surface.height() / 2};
+}
+
+Steps Game::CloseColumns(int r1, int r2, bool& restart) {
     constexpr int kPasses = 20;
     bool any = false;
     for (int pass = 1; pass <= kPasses; ++pass) {
@@ -145,29 +189,46 @@ bool Game::CloseColumns(int r1, int r2) {
             }
         }
         if (pass == kPasses) break;
-        if (any && Fall()) {
-            TimerCzyscTimer();
-            return true;
+        if (!any) continue;
+        Compaction::Spadnijcie fall(State);
+        for (; fall.NextGap(); fall.Drop())
+            co_yield Steps::kWait;
+        if (fall.Moved()) {
+            restart = true;
+            co_return;
         }
     }
-    if (any) m_view.WaitMS(500);
-    return false;
+    if (any) co_yield Steps::kWait;
 }
 
-void Game::TimerCzyscTimer() {
-    State.AnimState = 2;
-    Fall();
-    const int s = Compaction::FirstStoneRow(State);
-    if (s > 0 && CloseColumns(1, s - 1)) return;
-    if (CloseColumns(s + 1, kMaxRows)) return;
-    if (CzyJestRuch()) {
-        State.AnimState = 0;
-        return;
+void Game::FinishMove() {
+    if (!Animating() && !m_compaction.Running()) return;
+    m_view.StopMoveTimers();
+    if (m_vanishPending) {
+        m_vanishPending = false;
+        FloatHitBalls();
     }
-    m_view.ShowGroupCount(0);
-    const QSize surface = m_view.SurfaceSize();
-    State.FloatingMessage = {QStringLiteral("GAME OVER"), 127, 10, surface.width() / 2, surface.height() / 2};
+    if (!m_compaction.Running()) {
+        // What the vanish's frames would do: the shrinking balls are gone.
+        for (TBall& b : State.BoardBalls)
+            if (b.Vanish > 0) Frame::EndVanish(b);
+        m_compaction = Compact();
+    }
+    m_compaction.RunToEnd();
+}
+
+void Game::DropMove() {
+    m_view.StopMoveTimers();
+    m_vanishPending = false;
+    m_compaction.reset();
     State.AnimState = 0;
+}
+
+MovePhase Game::Phase() const {
+    if (m_compaction.Running()) return MovePhase::Falling;
+    if (m_vanishPending) return MovePhase::VanishTimer;
+    if (State.AnimState != 0) return MovePhase::Vanishing;
+    return MovePhase::Settled;
 }
 
 bool Game::DXDrawMouseMove(int x, int y) {
@@ -205,8 +266,9 @@ void Game::RestoreCurrentRecord() {
 }
 
 void Game::Undo() {
-    // Balls marked, vanishing or falling belong to no stored state yet: stepping through
-    // the history now would let the vanish or the compaction go on over the restored board.
+    // Not for re-entry: balls marked, vanishing or falling belong to no stored state yet, and
+    // stepping through the history now would let the rest of the move go on over the
+    // restored board. The player waits the move out (under a second) instead.
     if (!Moves.CanUndo() || Animating()) return;
     Moves.Push(State);
     Moves.HistoryPos -= 2;
@@ -244,6 +306,7 @@ void Game::ClearBoard() {
 
 void Game::PlaceStoneRow(int n) {
     if (n < 1 || n > kMaxRows) return;
+    FinishMove(); // the tool starts its own compaction, from a settled board
     StartNewLine(QStringLiteral("Lin%1").arg(n));
     StoneRowsArmed = false;
     m_view.ResetEditorTools();
@@ -254,6 +317,7 @@ void Game::PlaceStoneRow(int n) {
 
 void Game::ClearColumn(int n) {
     if (n < 1 || n > kMaxColumns) return;
+    FinishMove(); // the tool starts its own compaction, from a settled board
     m_view.PlaySound(QStringLiteral("SoundClick"));
     StartNewLine(QString(3, QChar(64 + n)));
     for (int r = 1; r <= kMaxRows; ++r)

@@ -2,11 +2,21 @@
 
 #include "game/core/GameState.h"
 #include "game/core/History.h"
+#include "game/core/Steps.h"
 
 #include <memory>
 
 class GameView;
 class RandomSource;
+
+/// Where a move stands. A move runs one way through these, each handed on by a timer or a
+/// frame, never by waiting inside a call.
+enum class MovePhase {
+    Settled,     ///< nothing moves: the board takes the next move
+    VanishTimer, ///< the move's balls are marked; the vanish timer runs
+    Vanishing,   ///< the balls shrink away over the next frames of the frame loop
+    Falling,     ///< a wait of the compaction: before a fall step, or after the closing of columns
+};
 
 /// The game on one board: dealing and the move, in the order the window relies on.
 /// The window owns one Game and is its GameView.
@@ -49,11 +59,24 @@ public:
 
     /// `TimerZnikajTimer`: each ball the move hit leaves a floating copy and starts to shrink.
     void StartVanish();
+    /// The frame loop drew the last shrinking ball: the compaction starts.
+    void VanishEnded();
 
     /// `TimerCzyscTimer`: gravity, the closing of empty columns in the bands above and below
-    /// the first stone row, then the move test and, without a move, "GAME OVER".
+    /// the first stone row, then the move test and, without a move, "GAME OVER". Runs up to
+    /// its first wait and has the view start the phase timer there.
     void TimerCzyscTimer();
+    /// The phase timer fired (the window has drawn the wait's frame): the compaction goes
+    /// on to its next wait, or to its end.
+    void NextPhase();
 
+    /// Runs what is left of the move at once, without waits, sounds or frames, so that the
+    /// board it leaves can be stored or built on.
+    void FinishMove();
+    /// Drops what is left of the move: the board is about to be replaced.
+    void DropMove();
+
+    MovePhase Phase() const;
     /// A move's balls are marked and waiting for the vanish timer, or vanish or fall.
     bool Animating() const { return m_vanishPending || State.AnimState != 0; }
 
@@ -86,12 +109,16 @@ private:
     void RestoreCurrentRecord();
     /// Floats the points over the cell (PointsColumn, PointsRow).
     void ShowPoints(int32_t points);
-    /// Closes the empty columns of rows r1..r2. Returns true when gravity dropped
-    /// something and a nested compaction has already finished the work.
-    bool CloseColumns(int r1, int r2);
-    bool Fall();
+    /// Each ball the move hit leaves a floating copy; the cell starts to shrink.
+    void FloatHitBalls();
+    /// The compaction, stopping at each of its waits.
+    Steps Compact();
+    /// Closes the empty columns of rows r1..r2; sets `restart` when gravity then dropped
+    /// something, and the compaction must start again from the top.
+    Steps CloseColumns(int r1, int r2, bool& restart);
 
     GameView& m_view;
     std::unique_ptr<RandomSource> m_random;
     bool m_vanishPending = false; ///< from a move until its vanish timer fires
+    Steps m_compaction;           ///< the compaction in progress, stopped at a wait
 };

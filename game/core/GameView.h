@@ -6,7 +6,7 @@
 #include <cstdint>
 
 /// What the rules need of the window that shows the game: only calls outward (sounds,
-/// labels, timers, waits); the game never reaches itself through it. The main window
+/// labels, timers); the game never reaches itself through it. The main window
 /// implements it; tests implement it with a recorder.
 class GameView {
 public:
@@ -30,8 +30,11 @@ public:
     /// Starts the one-shot vanish timer of a move; when it fires, the window has the game
     /// start the vanish.
     virtual void StartVanishTimer() = 0;
-    /// `WaitMS`: waits n div 10 ms while processing messages, then draws one frame.
-    virtual void WaitMS(int n) = 0;
+    /// Starts the one-shot phase timer of a move's wait (`WaitMS` n): n div 10 ms later the
+    /// window draws one frame and calls Game::NextPhase.
+    virtual void StartPhaseTimer(int n) = 0;
+    /// Stops the vanish timer and the phase timer: the move ends now.
+    virtual void StopMoveTimers() = 0;
     /// The hidden editor's tools go back to their state of a new game.
     virtual void ResetEditorTools() = 0;
 };

@@ -65,12 +65,10 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::ZmienGrafTimer() {
-    Application& app = Application::instance();
-    app.ProcessMessages();
+    // Whatever came before this timer has been handled by the main loop already; nothing here
+    // waits for more.
     ZmienGraf->stop();
-    app.ProcessMessages();
     PokazListe();
-    app.ProcessMessages();
     DXDraw->Initialize();
     DXTimer->setEnabled(true);
     DXDraw->show();
@@ -83,6 +81,9 @@ void TForm1::FormClose() {
     HttpClient::abortAll();
     DXTimer->setEnabled(false);
     DXDraw->Finalize();
+    // A move still under way ends now: no timer touches the board of a closed window, and the
+    // player's game is saved settled.
+    m_game.FinishMove();
     ZapiszUsera();
     Session().StoreSettings();
     for (PngImage& tile : BallTiles)

@@ -118,6 +118,8 @@ public:
     void ZrobPlansze(bool adjust);
     void TimerZnikajTimer();
     void TimerCzyscTimer() { m_game.TimerCzyscTimer(); }
+    /// A wait of the compaction is over: one frame, then the compaction goes on.
+    void PhaseTimerTimer();
     void DXDrawInitialize(QObject* sender);
     void DXTimerTimer(QObject* sender, int lagCount);
     void BuildBallSprites();
@@ -201,11 +203,13 @@ public:
     void RefreshScorePanel() override { Kursor_Na_Wynik(); }
     void ResetScorePanel(bool redraw) override;
     void StartVanishTimer() override;
-    void WaitMS(int n) override;
+    void StartPhaseTimer(int n) override;
+    void StopMoveTimers() override;
     void ResetEditorTools() override;
-    /// Lets a test spend the milliseconds of each wait itself (processing messages, clicking)
-    /// instead of the clock; the wait still draws its frame afterwards. Empty restores the clock.
-    void SetFallWait(std::function<void(qint64 ms)> wait) { m_fallWait = std::move(wait); }
+    /// Lets a test spend the milliseconds of each wait of a move itself (clicking, closing) when
+    /// the phase timer fires, which it then does at once instead of after them; the wait still
+    /// draws its frame afterwards, unless what the test did ended the move. Empty restores the clock.
+    void SetPhaseWait(std::function<void(qint64 ms)> wait) { m_phaseWait = std::move(wait); }
 
     // State.
     /// The frame-rate text is drawn.
@@ -243,7 +247,9 @@ private:
 
     Game m_game;
     Frame::DrawnBoard m_lastFrame; ///< what the last frame drawn showed
-    std::function<void(qint64 ms)> m_fallWait;
+    QTimer* m_phaseTimer = nullptr; ///< the waits of the compaction, one at a time
+    qint64 m_phaseDelay = 0;        ///< milliseconds of the wait under way
+    std::function<void(qint64 ms)> m_phaseWait;
     std::function<bool()> m_scoreFetch;
     /// The window is closing: a request that waited was ended, and nothing starts another.
     bool m_ending = false;

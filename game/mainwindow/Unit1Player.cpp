@@ -5,7 +5,6 @@
 
 #include "game/FileNotice.h"
 #include "game/core/PlayerSession.h"
-#include "platform/gui/Application.h"
 #include "platform/gui/widgets/AnimatedImage.h"
 #include "platform/gui/widgets/StringGrid.h"
 
@@ -33,7 +32,6 @@ void TForm1::LoadNewPlayer() {
         if (s.BoardBalls[i].Kind <= 0) continue;
         s.BoardBalls[i].Kind = 0;
         s.BoardBalls[i].Falling = 0;
-        Application::instance().ProcessMessages();
     }
     s.Score = 0;
     ShowScore(0);

@@ -12,6 +12,7 @@
 void TForm1::BtnSaveClick(QObject*) {
     const QString path = SavedGamePath(Session().DataFolder, Session().CurrentPlayer);
     QString why;
+    m_game.FinishMove(); // a saved game holds a settled board, never balls half-way down
     KeepCurrentState(m_game.Moves, State());
     if (!SaveGameFile(path, WriteSavedGame(CaptureSavedGame(m_game.Moves, State())), &why))
         throw EFileError(QStringLiteral("Nie można zapisać pliku \"%1\". %2").arg(path, why));
@@ -34,6 +35,7 @@ void TForm1::BtnLoadClick(QObject*) {
         break;
     }
     const SavedGameData& data = load.Data;
+    m_game.DropMove(); // the stored board replaces whatever was still moving
     ApplySavedGame(data, State(), m_game.Moves);
     SetLevel(nullptr, data.Level);
     EKol->setValue(data.Columns);

@@ -1,5 +1,5 @@
 // The drawing surface of the main window: its initialisation, the frame, the ball
-// sprites, the waits of the falling balls, full screen and the boss key.
+// sprites, the timer of the falling balls' waits, full screen and the boss key.
 
 #include "game/mainwindow/Unit1.h"
 
@@ -19,7 +19,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QThread>
 
 void TForm1::CreateSurface() {
     DXDraw->setColor(Qt::white);
@@ -107,6 +106,9 @@ void TForm1::BuildBallSprites() {
 
 void TForm1::DXTimerTimer(QObject* sender, int) {
     if (!DXDraw->CanDraw()) return;
+    // While balls fall and columns close only the compaction's waits draw, one frame each, so
+    // the floating balls and the message move as far per step as they always have.
+    if (sender && m_game.Phase() == MovePhase::Falling) return;
     // A timer frame that would only repeat the picture on the surface is skipped, so that an
     // idle game leaves the processor alone.
     const int shownRate = ShowFps ? DXTimer->FrameRate() : -1;
@@ -115,25 +117,27 @@ void TForm1::DXTimerTimer(QObject* sender, int) {
     const bool vanishOver =
         Frame::DrawBoard(State(), m_game.Random(), *m_painter, DXTimer->FrameRate(), ShowFps);
     DXDraw->Flip();
-    if (vanishOver) {
-        State().AnimState = 2;
-        TimerCzyscTimer();
-    }
+    if (vanishOver) m_game.VanishEnded();
 }
 
-void TForm1::WaitMS(int n) {
-    const qint64 d = n / 10;
-    if (m_fallWait) {
-        m_fallWait(d);
-    } else {
-        const qint64 start = Application::TickCount();
-        Application& app = Application::instance();
-        while (Application::TickCount() - start < d) {
-            app.ProcessMessages();
-            QThread::msleep(1); // let the step pass without spinning a core
-        }
+void TForm1::StartPhaseTimer(int n) {
+    m_phaseDelay = n / 10;
+    m_phaseTimer->start(m_phaseWait ? 0 : int(m_phaseDelay));
+}
+
+void TForm1::StopMoveTimers() {
+    TimerZnikaj->stop();
+    m_phaseTimer->stop();
+}
+
+void TForm1::PhaseTimerTimer() {
+    if (m_phaseWait) {
+        m_phaseWait(m_phaseDelay);
+        // What the test did may have ended the move, or begun another wait of its own.
+        if (m_game.Phase() != MovePhase::Falling || m_phaseTimer->isActive()) return;
     }
     DXTimerTimer(nullptr, 0);
+    m_game.NextPhase();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -3,6 +3,7 @@
 
 #include "game/mainwindow/Unit1.h"
 
+#include "platform/gui/ErrorHandler.h"
 #include "controls/PngToFrm.h"
 #include "controls/QVPngButton.h"
 #include "game/GameWindows.h"
@@ -25,7 +26,7 @@ void TForm1::FormShow() {
 void TForm1::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
     // Restoring from the task bar is no new showing.
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) ErrorHandler::guard([this] { FormShow(); });
 }
 
 void TForm1::FitBoardFrame(const QRect& before) {
@@ -68,7 +69,8 @@ void TForm1::SkinChanged() {
 
 void TForm1::changeEvent(QEvent* event) {
     TForm::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ErrorHandler::guard([this] { FormActivate(); });
 }
 
 void TForm1::ImageBgnMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {

@@ -9,6 +9,7 @@
 #include "game/OwnListGrid.h"
 #include "game/core/GameRegistry.h"
 #include "game/core/PlayerSession.h"
+#include "platform/gui/ErrorHandler.h"
 #include "platform/gui/dx/DXDraw.h"
 #include "platform/gui/dx/DXTimer.h"
 #include "platform/gui/widgets/AnimatedImage.h"
@@ -151,11 +152,16 @@ void TForm1::Wire() {
     DXTimer->OnTimer = [this](QObject* sender, int lag) { DXTimerTimer(sender, lag); };
 
     ZmienGraf = MakeTimer(this, "ZmienGraf", 100);
-    connect(ZmienGraf, &QTimer::timeout, this, &TForm1::ZmienGrafTimer);
+    using ErrorHandler::guarded;
+    connect(ZmienGraf, &QTimer::timeout, this, guarded(this, &TForm1::ZmienGrafTimer));
     TimerZnikaj = MakeTimer(this, "TimerZnikaj", 10);
-    connect(TimerZnikaj, &QTimer::timeout, this, &TForm1::TimerZnikajTimer);
+    connect(TimerZnikaj, &QTimer::timeout, this, guarded(this, &TForm1::TimerZnikajTimer));
+    m_phaseTimer = MakeTimer(this, "PhaseTimer", 0);
+    m_phaseTimer->setSingleShot(true);
+    m_phaseTimer->setTimerType(Qt::PreciseTimer); // 50 ms apart, as the fall has always been paced
+    connect(m_phaseTimer, &QTimer::timeout, this, guarded(this, &TForm1::PhaseTimerTimer));
     TimerPodpowiedz = MakeTimer(this, "TimerPodpowiedz", 1500);
-    connect(TimerPodpowiedz, &QTimer::timeout, this, &TForm1::TimerPodpowiedzTimer);
+    connect(TimerPodpowiedz, &QTimer::timeout, this, guarded(this, &TForm1::TimerPodpowiedzTimer));
     TimerPodpowiedz->start();
 }
 

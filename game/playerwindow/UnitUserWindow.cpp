@@ -5,6 +5,7 @@
 
 #include "game/WindowDrag.h"
 
+#include "platform/gui/ErrorHandler.h"
 #include "controls/PngToFrm.h"
 #include "controls/QVPngButton.h"
 #include "game/GameWindows.h"
@@ -61,10 +62,12 @@ void TFormUser::Wire() {
         BtnUser[n]->OnClick = [this](QObject* s) { BtnUserChange(s); };
     UserPhoto->OnClick = [this](QObject* s) { UserImageChangeClick(s); };
     // A change from code counts as one: the selection relies on it.
-    connect(EUserName, &QLineEdit::textChanged, this, [this] { EUserNameChange(EUserName); });
-    connect(EUserYear, &QLineEdit::textChanged, this, [this] { EUserYearChange(EUserYear); });
+    using ErrorHandler::guarded;
+    connect(EUserName, &QLineEdit::textChanged, this, guarded([this] { EUserNameChange(EUserName); }));
+    connect(EUserYear, &QLineEdit::textChanged, this, guarded([this] { EUserYearChange(EUserYear); }));
     // The country is the session's; the box shows it and hands it the player's choice.
-    connect(ECountry, &QComboBox::currentIndexChanged, this, [this] { Session().CountryRow = ECountry->ItemIndex(); });
+    connect(ECountry, &QComboBox::currentIndexChanged, this,
+            guarded([this] { Session().CountryRow = ECountry->ItemIndex(); }));
     for (TQVPngButton* b : {BtnULevel1, BtnULevel2, BtnULevel3})
         b->OnClick = [this](QObject* s) { BtnLevelClick(s); };
     BtnUPlay->OnClick = [this](QObject* s) { BtnUPlayClick(s); };
@@ -93,13 +96,12 @@ void TFormUser::CutShape() {
 void TFormUser::FormShow() {
     CutShape();
     Session().ScorePanelRedraw();
-    Application::instance().ProcessMessages();
 }
 
 void TFormUser::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
     // Restoring from the task bar is no new showing.
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) ErrorHandler::guard([this] { FormShow(); });
 }
 
 void TFormUser::ImageUBgnMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {

@@ -5,6 +5,7 @@
 
 #include "controls/PngToFrm.h"
 #include "game/GameWindows.h"
+#include "platform/gui/ErrorHandler.h"
 #include "game/WindowDrag.h"
 #include "platform/gui/widgets/Image.h"
 
@@ -18,7 +19,7 @@ void TFrmSet::FormShow() {
 
 void TFrmSet::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) ErrorHandler::guard([this] { FormShow(); });
 }
 
 void TFrmSet::ImageSBgnMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {

@@ -7,6 +7,7 @@
 #include "game/WindowDrag.h"
 #include "game/core/PlayerSession.h"
 #include "game/designs/DesignFactory.h"
+#include "platform/gui/ErrorHandler.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/JvImageComboBox.h"
 
@@ -55,6 +56,7 @@ void TFrmSet::Wire() {
     BtnSClearScoreALL->OnClick = [this](QObject* s) { KasujWszystkieWyniki1Click(s); };
     BtnSendScore->OnClick = [this](QObject* s) { BtnSendScoreClick(s); };
     // Only the user's choice is a change: selecting from code applies nothing by itself.
-    connect(BallsList, &QComboBox::activated, this, [this] { BallsListChange(BallsList); });
-    connect(SkinList, &QComboBox::activated, this, [this] { SkinListChange(SkinList); });
+    using ErrorHandler::guarded;
+    connect(BallsList, &QComboBox::activated, this, guarded([this] { BallsListChange(BallsList); }));
+    connect(SkinList, &QComboBox::activated, this, guarded([this] { SkinListChange(SkinList); }));
 }

@@ -1,5 +1,6 @@
 #include "platform/core/RegistryStore.h"
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/WholeFile.h"
 
 #include <QCoreApplication>
@@ -169,9 +170,11 @@ bool RegistryStore::lockFile() {
     if (auto* app = QCoreApplication::instance())
         QTimer::singleShot(0, app, [this] {
             // The burst's handler has ended; its lost changes go to the default error handler.
-            if (!releaseLock())
-                throw ERegistryException(
-                    QStringLiteral("Failed to write the registry file %1").arg(m_filePath));
+            CallbackGuard::run([this] {
+                if (!releaseLock())
+                    throw ERegistryException(
+                        QStringLiteral("Failed to write the registry file %1").arg(m_filePath));
+            });
         });
     return true;
 }

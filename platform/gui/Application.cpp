@@ -15,12 +15,6 @@ Application::Application() {
             [this](Qt::ApplicationState state) { emit activeChanged(state == Qt::ApplicationActive); });
 }
 
-void Application::ProcessMessages() {
-    ++m_processDepth;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    --m_processDepth;
-}
-
 bool Application::Active() const {
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }

@@ -5,28 +5,26 @@
 
 #include <functional>
 
-/// The application object the windows talk to: explicit message processing, the
-/// idle hook of the frame timer, the active state, minimising and the title.
+/// The application object the windows talk to: modal waits, the active state, minimising
+/// and the title.
 ///
-/// `ProcessMessages` runs pending events and marks that it does, so the frame
-/// timer, which must only ever run from the main loop's idle time, can tell an
-/// explicit wait apart from the main loop and draw nothing inside it.
+/// A wait of the game is a timer, not a loop run inside a handler. A modal box is such a
+/// loop: every handler may run underneath it.
 class Application : public QObject {
     Q_OBJECT
 public:
     static Application& instance();
 
-    /// Runs the pending events once, then returns.
-    void ProcessMessages();
-    /// True while ProcessMessages or a runModal wait is running (at any nesting depth).
-    bool insideProcessMessages() const { return m_processDepth > 0; }
-    /// Runs a modal wait (a message box) that counts as explicit message processing, so the
-    /// frame timer draws nothing underneath it.
+    /// True while a runModal wait is running (at any nesting depth).
+    bool insideModalWait() const { return m_modalDepth > 0; }
+    /// Runs a modal wait (an error's message box) that the frame timer and the drawing
+    /// surface's first frame keep out of: a frame that failed must not fail again, and show
+    /// its error again, underneath its own box.
     template <typename Wait> void runModal(Wait&& wait) {
         struct Depth {
             int& depth;
             ~Depth() { --depth; }
-        } guard{++m_processDepth};
+        } guard{++m_modalDepth};
         wait();
     }
 
@@ -47,5 +45,5 @@ signals:
 
 private:
     Application();
-    int m_processDepth = 0;
+    int m_modalDepth = 0;
 };

@@ -224,7 +224,7 @@ private slots:
         draw.OnFrameNeeded = [&](QObject* sender) {
             QCOMPARE(sender, &draw);
             ++asked;
-            askedInsideWait |= Application::instance().insideProcessMessages();
+            askedInsideWait |= Application::instance().insideModalWait();
             draw.Surface().fill(Qt::red);
             draw.Flip();
         };
@@ -232,8 +232,8 @@ private slots:
         QCOMPARE(draw.grab().toImage().pixel(5, 5), qRgb(255, 255, 255)); // blank while it asks
         QCOMPARE(asked, 0);
         draw.grab(); // a second painting meanwhile asks no second time
-        Application::instance().ProcessMessages();
-        QCOMPARE(asked, 0); // not inside an explicit wait
+        Application::instance().runModal([] { QCoreApplication::processEvents(); });
+        QCOMPARE(asked, 0); // not under a modal box
         draw.grab();
         QTRY_COMPARE(asked, 1);
         QVERIFY(!askedInsideWait);

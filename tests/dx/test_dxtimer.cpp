@@ -15,14 +15,16 @@ class TestDXTimer : public QObject {
     Q_OBJECT
 
 private:
-    /// Keeps processing messages explicitly for `ms`, as the fall-step wait does.
-    static void WaitInsideProcessMessages(int ms) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms) {
-            Application::instance().ProcessMessages();
-            QThread::msleep(1);
-        }
+    /// Keeps processing messages for `ms` inside a modal wait, as an error's message box does.
+    static void WaitInsideModal(int ms) {
+        Application::instance().runModal([ms] {
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < ms) {
+                QCoreApplication::processEvents();
+                QThread::msleep(1);
+            }
+        });
     }
 
 private slots:
@@ -68,26 +70,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(calls > before, 10000);
     }
 
-    void noFrameInsideProcessMessages() {
+    void noFrameUnderAModalWait() {
         TDXTimer timer;
         timer.setActiveSource([] { return true; });
         int calls = 0;
         bool calledInsideWait = false;
         timer.OnTimer = [&](QObject*, int) {
             ++calls;
-            calledInsideWait |= Application::instance().insideProcessMessages();
+            calledInsideWait |= Application::instance().insideModalWait();
         };
         timer.setEnabled(true);
 
         // Far more than one interval passes inside the wait: the frame is put off...
-        WaitInsideProcessMessages(200);
+        WaitInsideModal(200);
         QCOMPARE(calls, 0);
         // ...until control is back in the main loop.
         QTRY_VERIFY_WITH_TIMEOUT(calls > 0, 10000);
         QVERIFY(!calledInsideWait);
     }
 
-    void noReentryWhileAFrameProcessesMessages() {
+    void noReentryWhileAFrameRunsALoop() {
         TDXTimer timer;
         timer.setActiveSource([] { return true; });
         int calls = 0;
@@ -97,9 +99,9 @@ private slots:
             ++calls;
             maxDepth = std::max(maxDepth, ++depth);
             if (calls <= 3) {
-                // A long frame: explicit waits, as the compaction's fall steps, and a
-                // nested event loop of some other kind.
-                WaitInsideProcessMessages(60);
+                // A long frame: a modal wait, as an error's box, and a nested event
+                // loop of some other kind.
+                WaitInsideModal(60);
                 QTest::qWait(60);
             }
             --depth;

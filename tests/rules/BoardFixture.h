@@ -79,8 +79,9 @@ public:
     int32_t RecordedScore = -1;
     int Vanishes = 0;
     int ScoreRefreshes = 0;
-    int Waits = 0;
-    std::function<void()> OnWait;
+    int Waits = 0;               ///< waits of the compaction that were let pass
+    std::function<void()> OnWait; ///< runs in each wait, before the compaction goes on
+    bool PhaseTimerRunning = false;
 
     void PlaySound(const QString& name) override { Sounds << name; }
     void ShowScore(int32_t score) override { ShownScore = score; }
@@ -91,10 +92,10 @@ public:
     }
     void RefreshScorePanel() override { ++ScoreRefreshes; }
     void StartVanishTimer() override { ++Vanishes; }
-    void WaitMS(int) override {
-        ++Waits;
-        if (OnWait) OnWait();
+    void StartPhaseTimer(int) override {
+        PhaseTimerRunning = true;
     }
+    void StopMoveTimers() override { PhaseTimerRunning = false; }
 };
 
 /// A game on a board of 43-pixel cells, with a recording view and scripted random values.
@@ -108,5 +109,14 @@ struct GameFixture {
         game.State.ClickColumn = column;
         game.State.ClickRow = row;
         game.SpeedButtonClick();
+    }
+    /// Lets the compaction's waits pass one by one, as the phase timer does, until it is over.
+    void RunPhases() {
+        while (view.PhaseTimerRunning) {
+            view.PhaseTimerRunning = false;
+            ++view.Waits;
+            if (view.OnWait) view.OnWait();
+            game.NextPhase();
+        }
     }
 };

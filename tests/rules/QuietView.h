@@ -4,7 +4,7 @@
 
 #include <QSize>
 
-/// A view that shows nothing and never waits; tests record on top of it, benchmarks use it as is.
+/// A view that shows nothing and starts no timer; tests record on top of it, benchmarks use it as is.
 class QuietView : public GameView {
 public:
     QSize Surface{776, 518};
@@ -19,5 +19,6 @@ public:
     void ResetScorePanel(bool) override {}
     void StartVanishTimer() override {}
     void ResetEditorTools() override {}
-    void WaitMS(int) override {}
+    void StartPhaseTimer(int) override {}
+    void StopMoveTimers() override {}
 };

@@ -1,5 +1,6 @@
 #include "tests/rules/BoardFixture.h"
 #include "game/core/Compaction.h"
+#include "game/core/Frame.h"
 #include "game/core/Game.h"
 
 #include <QtTest>
@@ -48,6 +49,7 @@ private slots:
         LayBoard(f.game.State, before);
         f.game.State.AnimState = 2;
         f.game.TimerCzyscTimer();
+        f.RunPhases();
         QCOMPARE(BoardPicture(f.game.State, int(after.size()), int(after[0].size())), after);
         QCOMPARE(f.view.Waits, waits);
         QCOMPARE(f.game.State.AnimState, 0);
@@ -66,6 +68,7 @@ private slots:
         Fixture f;
         LayBoard(f.game.State, {"123456712345671234", "234567123456712345"});
         f.game.TimerCzyscTimer();
+        f.RunPhases();
         QCOMPARE(f.view.Waits, 1);
         // No two neighbours match: the game is over.
         QCOMPARE(f.game.State.FloatingMessage.Text, QStringLiteral("GAME OVER"));
@@ -79,6 +82,7 @@ private slots:
         int fallsSeen = 0;
         f.view.OnWait = [&] { ++fallsSeen; };
         f.game.TimerCzyscTimer();
+        f.RunPhases();
         QCOMPARE(BoardPicture(f.game.State, 3, 3), (QStringList{"...", "S.S", "111"}));
         QCOMPARE(f.game.State.AnimState, 0);
         QVERIFY(fallsSeen > 0);
@@ -97,6 +101,7 @@ private slots:
             }
         };
         f.game.TimerCzyscTimer();
+        f.RunPhases();
         QVERIFY(restarted);
         QCOMPARE(f.game.State.AnimState, 0);
     }
@@ -131,6 +136,74 @@ private slots:
         QCOMPARE(f.game.State.Cell(2, 12).Vanish, 38);
         for (int i = 1; i <= kCellCount; ++i)
             QCOMPARE(f.game.State.FlyingBalls[i].Kind, 2);
+    }
+
+    /// A move ended at once (a save, a close, a tool of the hidden editor) leaves the board it
+    /// would have left after all its waits, wherever it stood.
+    void finishingAMoveGivesTheBoardItsWaitsWould_data() {
+        QTest::addColumn<int>("at"); // -2: before the vanish timer fired, -1: vanishing, else that wait
+        QTest::newRow("vanish timer") << -2;
+        QTest::newRow("vanishing") << -1;
+        QTest::newRow("first fall step") << 1;
+        QTest::newRow("last fall step") << 2;
+        QTest::newRow("closing of columns") << 3;
+    }
+
+    void finishingAMoveGivesTheBoardItsWaitsWould() {
+        QFETCH(int, at);
+        const QStringList board{"2..", "3..", "1.3", "112"};
+        const QStringList settled{"...", "...", "23.", "32."};
+        Fixture f;
+        LayBoard(f.game.State, board);
+        f.Click(1, 12);
+        QCOMPARE(f.game.Phase(), MovePhase::VanishTimer);
+        if (at > -2) {
+            f.game.StartVanish();
+            QCOMPARE(f.game.Phase(), MovePhase::Vanishing);
+        }
+        if (at > -1) {
+            // What the shrinking frame and the one after it do.
+            for (TBall& b : f.game.State.BoardBalls)
+                if (b.Vanish > 0) Frame::EndVanish(b);
+            f.game.VanishEnded();
+            QCOMPARE(f.game.Phase(), MovePhase::Falling);
+            f.view.OnWait = [&] {
+                if (f.view.Waits == at) f.game.FinishMove();
+            };
+            f.RunPhases();
+            QCOMPARE(f.view.Waits, at); // no wait after the finish
+        } else {
+            f.game.FinishMove();
+        }
+        QCOMPARE(f.game.Phase(), MovePhase::Settled);
+        QCOMPARE(f.game.State.AnimState, 0);
+        QVERIFY(!f.view.PhaseTimerRunning);
+        QCOMPARE(BoardPicture(f.game.State, 4, 3), settled);
+        for (int k = 1; k <= kCellCount; ++k)
+            QVERIFY(!f.game.State.BoardBalls[k].Hit && f.game.State.BoardBalls[k].Vanish == 0);
+        QCOMPARE(f.game.State.FlyingBalls[3].Kind, 1); // the three balls float away all the same
+        // Ended before it began to vanish, the move is silent.
+        QCOMPARE(f.view.Sounds.contains(QStringLiteral("SoundZnik")), at > -2);
+        QCOMPARE(f.game.State.Score, 9);
+    }
+
+    /// A board replaced while a move runs (a new game, a saved game) takes nothing more from it.
+    void droppedMoveTouchesTheBoardNoMore() {
+        Fixture f;
+        LayBoard(f.game.State, {"2.", "1.", "11"});
+        f.Click(1, 12);
+        f.game.StartVanish();
+        for (TBall& b : f.game.State.BoardBalls)
+            if (b.Vanish > 0) Frame::EndVanish(b);
+        f.game.VanishEnded();
+        QVERIFY(f.view.PhaseTimerRunning);
+        f.game.DropMove();
+        QVERIFY(!f.view.PhaseTimerRunning);
+        QCOMPARE(f.game.Phase(), MovePhase::Settled);
+        LayBoard(f.game.State, {"1.", ".1"});
+        f.game.NextPhase(); // a timer that fired all the same
+        QCOMPARE(BoardPicture(f.game.State, 2, 2), (QStringList{"1.", ".1"}));
+        QCOMPARE(f.game.State.AnimState, 0);
     }
 };
 

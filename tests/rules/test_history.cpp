@@ -140,6 +140,7 @@ private slots:
         LayBoard(f.game.State, {"112233"});
         QVERIFY(f.game.StoneRowsArmed);
         f.game.PlaceStoneRow(7);
+        f.RunPhases();
         QVERIFY(!f.game.StoneRowsArmed);
         // With 18 columns the stones fill row 6 of columns 1 to 18 only.
         for (int c = 1; c <= kMaxColumns; ++c)
@@ -157,6 +158,7 @@ private slots:
         Fixture f;
         LayBoard(f.game.State, {"11"});
         f.game.PlaceStoneRow(10);
+        f.RunPhases();
         f.game.State.Cell(1, 12).Kind = 1; // something to move
         f.game.State.Cell(2, 12).Kind = 1;
         f.Move(1);
@@ -189,6 +191,7 @@ private slots:
         Fixture f;
         LayBoard(f.game.State, {"1.", "S1", "12"});
         f.game.ClearColumn(1);
+        f.RunPhases();
         // The compaction follows: column 2 closes up under the stone row and its ball falls.
         QCOMPARE(BoardPicture(f.game.State, 3, 2), (QStringList{"..", "S.", "21"}));
         QCOMPARE(f.game.Moves.MoveLog.last(), QStringLiteral("AAA"));

@@ -137,6 +137,7 @@ private slots:
         Fixture f;
         LayBoard(f.game.State, board);
         f.Click(column, 12);
+        f.RunPhases();
         QCOMPARE(BoardPicture(f.game.State, int(after.size()), int(after[0].size())), after);
         QCOMPARE(f.game.Moves.HistoryPos, 1); // an entry, but no points
         QCOMPARE(f.game.State.Score, 0);

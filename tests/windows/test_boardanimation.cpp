@@ -1,9 +1,11 @@
 // Presses and moves go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "game/core/PlayerSession.h"
 #include "tests/common/FirstStart.h"
 #include "game/Forms.h"
 #include "game/core/Frame.h"
+#include "game/core/SavedGame.h"
 #include "controls/QVPngButton.h"
 #include "game/Startup.h"
 #include "game/mainwindow/Unit1.h"
@@ -18,8 +20,8 @@
 #include <QtTest>
 
 /// The board of the real main window (offscreen) while it moves: what the surface shows
-/// when frames are skipped or the game is inactive, and the undo and redo buttons while
-/// balls vanish and fall.
+/// when frames are skipped or the game is inactive, and the player's input in every phase
+/// of a move.
 class TestBoardAnimation : public QObject {
     Q_OBJECT
 
@@ -62,6 +64,16 @@ class TestBoardAnimation : public QObject {
 
     /// The move and everything it set off are over.
     static bool Settled() { return S().AnimState == 0 && !Form1->TimerZnikaj->isActive(); }
+
+    static MovePhase Phase() { return Form1->Engine().Phase(); }
+
+    /// `kinds` with column `c` dropped by `rows` rows.
+    static QList<int> Dropped(QList<int> kinds, int c, int rows) {
+        const QList<int> was = kinds;
+        for (int r = kMaxRows; r >= 1; --r)
+            kinds[KtorySpeed(c, r) - 1] = r > rows ? was[KtorySpeed(c, r - rows) - 1] : 0;
+        return kinds;
+    }
 
 private slots:
     void initTestCase() {
@@ -180,10 +192,10 @@ private slots:
             if (redoToo) QTest::mouseClick(Form1->BtnNext, Qt::LeftButton);
         };
         int waits = 0;
-        Form1->SetFallWait([&](qint64) {
+        Form1->SetPhaseWait([&](qint64) {
             if (++waits == atWait) press();
         });
-        const auto restore = qScopeGuard([] { Form1->SetFallWait({}); });
+        const auto restore = qScopeGuard([] { Form1->SetPhaseWait({}); });
 
         Form1->Restart();
         LayGroupOfSix();
@@ -214,6 +226,120 @@ private slots:
         QCOMPARE(Kinds(), before);
         QTest::mouseClick(Form1->BtnNext, Qt::LeftButton);
         QCOMPARE(Kinds(), after);
+    }
+
+    /// The player's input in each phase of a move: a click on another group, undo, a level
+    /// button and closing the window. Only the move's own balls are refused while it runs;
+    /// a new game drops the rest of the move; closing ends it at once and saves it settled.
+    void inputInEveryPhase_data() {
+        QTest::addColumn<int>("phase"); // -2 vanish timer, -1 vanishing, 0 settled, else that wait
+        QTest::addColumn<QString>("input");
+        QList<QPair<QString, int>> phases = {{"vanish timer", -2}, {"vanishing", -1}, {"settled", 0}};
+        for (int wait = 1; wait <= 6; ++wait)
+            phases.append({QStringLiteral("fall step %1").arg(wait), wait});
+        phases.append({"closing of columns", 7});
+        for (const auto& [name, phase] : phases)
+            for (const char* input : {"click", "undo", "level", "close"})
+                QTest::addRow("%s in %s", input, qPrintable(name)) << phase << QString::fromLatin1(input);
+    }
+
+    void inputInEveryPhase() {
+        QFETCH(int, phase);
+        QFETCH(QString, input);
+        const QPoint pair = CellCentre(10, 12);
+        QList<int> dealt;
+        const auto act = [&] {
+            if (input == "click") {
+                QTest::mouseClick(Form1->DXDraw, Qt::LeftButton, {}, pair);
+            } else if (input == "undo") {
+                QTest::mouseClick(Form1->BtnBack, Qt::LeftButton);
+            } else if (input == "level") {
+                QTest::mouseClick(Form1->BtnLevel1, Qt::LeftButton);
+                QCOMPARE(Phase(), MovePhase::Settled);
+                dealt = Kinds();
+            } else {
+                Form1->close();
+                QCOMPARE(Phase(), MovePhase::Settled);
+            }
+        };
+        int waits = 0;
+        Form1->SetPhaseWait([&](qint64 ms) {
+            QCOMPARE(ms, 50);
+            QCOMPARE(Phase(), MovePhase::Falling);
+            if (++waits == phase) act();
+        });
+        const auto restore = qScopeGuard([&] {
+            Form1->SetPhaseWait({});
+            Form1->TimerZnikaj->setInterval(10);
+            if (!Form1->isVisible()) { // as at start-up: the window, then its surface and frames
+                Form1->show();
+                Form1->ZmienGrafTimer();
+            }
+            SetActive(true);
+        });
+
+        Form1->Restart();
+        LayGroupOfSix();
+        S().Cell(10, 12).Kind = S().Cell(11, 12).Kind = 1; // a pair apart from the six
+        S().FloatingMessage.Life = 0;
+        const QList<int> before = Kinds();
+        const QList<int> after = Dropped(before, 1, 6);
+
+        if (phase == -2) Form1->TimerZnikaj->setInterval(60000); // held until the input is in
+        if (phase == -1) SetActive(false);                       // the vanish waits for a frame
+        QTest::mouseClick(Form1->DXDraw, Qt::LeftButton, {}, CellCentre(1, 12));
+        if (phase == -2) {
+            QCOMPARE(Phase(), MovePhase::VanishTimer);
+            act();
+            Form1->TimerZnikaj->setInterval(10);
+            if (Form1->TimerZnikaj->isActive()) Form1->TimerZnikaj->start();
+        } else if (phase == -1) {
+            QTRY_COMPARE(Phase(), MovePhase::Vanishing);
+            act();
+            SetActive(true);
+        }
+        QTRY_VERIFY(Settled());
+        QVERIFY(!Form1->TimerZnikaj->isActive());
+        if (phase == 0) {
+            act();
+            QTRY_VERIFY(Settled());
+        }
+        QCOMPARE(Phase(), MovePhase::Settled);
+        // Only a click once the move rests is a move.
+        const bool secondMove = input == "click" && phase == 0;
+        // Six fall steps and the closing of columns 19 and 20; the pair's move adds a step in
+        // each of its columns and a closing. A new game or the close ends the waits where it came.
+        const bool ended = (input == "level" || input == "close") && phase != 0;
+        QCOMPARE(waits, ended ? qMax(phase, 0) : secondMove ? 10 : 7);
+        const History& h = Form1->Engine().Moves;
+
+        if (input == "level") {
+            // A new game, which nothing of the old move touches any more.
+            QTest::qWait(100);
+            QCOMPARE(Kinds(), dealt);
+            QCOMPARE(S().ColourCount, 7);
+            QCOMPARE(h.HistoryPos, 0);
+            QVERIFY(!Form1->BtnBack->isEnabled());
+            QTest::mouseClick(Form1->BtnLevel2, Qt::LeftButton);
+            return;
+        }
+        const bool undone = input == "undo" && phase == 0;
+        QList<int> expected = undone ? before : after;
+        if (secondMove) expected = Dropped(Dropped(expected, 10, 1), 11, 1);
+        QCOMPARE(Kinds(), expected);
+        QCOMPARE(h.HistoryPos, undone ? 0 : secondMove ? 2 : 1);
+        QCOMPARE(Form1->BtnNext->isEnabled(), undone);
+        QCOMPARE(S().Score, undone ? 0 : secondMove ? 36 + 4 : 36);
+
+        if (input == "close") {
+            // Saved as it rests, with no ball half-way down.
+            const SavedGameLoad saved = LoadSavedGameFile(SavedGamePath(Session().DataFolder, Session().CurrentPlayer));
+            QCOMPARE(saved.State, SavedGameLoad::Loaded);
+            const THistoryRecord& record = saved.Data.Records[saved.Data.HistoryPos];
+            for (int k = 1; k <= kCellCount; ++k)
+                QCOMPARE(int(record.Cells[k - 1]), expected[k - 1]);
+            QCOMPARE(record.Score, S().Score);
+        }
     }
 };
 

@@ -5,6 +5,7 @@
 #include "game/Forms.h"
 #include "platform/core/Paths.h"
 #include "game/core/GameRegistry.h"
+#include "platform/core/FileError.h"
 #include "tests/common/GuardedTestMain.h"
 #include "controls/QVPngButton.h"
 #include "tests/common/RecordingDialogs.h"
@@ -83,11 +84,73 @@ void ClickClose() {
 } // namespace
 
 /// Errors that no handler catches reach the default error handler through the real
-/// windows and event delivery: the message is shown, and the program goes on.
+/// windows and event delivery: the message is shown, and the program goes on. Each is
+/// caught where its handler starts, never by the application's last net.
 class TestErrors : public QObject {
     Q_OBJECT
+    int m_escapedBefore = 0;
+
 private slots:
-    void cleanup() { DestroyGameWindows(); }
+    void init() { m_escapedBefore = EscapedErrors(); }
+    void cleanup() {
+        DestroyGameWindows();
+        QCOMPARE(EscapedErrors() - m_escapedBefore, 0);
+    }
+
+    /// A button's handler that fails shows its error once; the press still ends in a click
+    /// and the button takes the next one.
+    void failingButtonHandlerIsShownOnceAndTheButtonWorksOn_data() {
+        QTest::addColumn<bool>("pressFails");
+        QTest::newRow("the press handler") << true;
+        QTest::newRow("the click handler") << false;
+    }
+
+    void failingButtonHandlerIsShownOnceAndTheButtonWorksOn() {
+        QFETCH(bool, pressFails);
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartAfresh();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        TQVPngButton* button = Form1->BtnRestart;
+        int presses = 0;
+        int clicks = 0;
+        const EFileError error(QStringLiteral("Cannot open file Save1.drb"));
+        button->OnMouseDown = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+            if (++presses == 1 && pressFails) throw error;
+        };
+        button->OnClick = [&](QObject*) {
+            if (++clicks == 1 && !pressFails) throw error;
+        };
+        const QPoint at = button->geometry().center();
+
+        QTest::mouseClick(Form1, Qt::LeftButton, {}, at);
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Cannot open file Save1.drb")});
+        QCOMPARE(dialogs.icons, QList<int>{Dialogs::Error});
+        QCOMPARE(clicks, 1);
+        QTest::mouseClick(Form1, Qt::LeftButton, {}, at);
+        QCOMPARE(clicks, 2);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(button->State(), TQVPngButton::bsUp);
+    }
+
+    /// A frame that fails shows its error once, and the frame timer goes on drawing.
+    void failingFrameIsShownOnceAndTheFramesGoOn() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartAfresh();
+        QTRY_VERIFY(Form1->DXTimer->Enabled());
+        Form1->DXTimer->setActiveSource([] { return true; });
+        const auto frame = Form1->DXTimer->OnTimer;
+        int calls = 0;
+        Form1->DXTimer->OnTimer = [&](QObject* sender, int lag) {
+            if (++calls == 1) throw EFileError(QStringLiteral("Cannot open file Balls/Broken.png"));
+            frame(sender, lag);
+        };
+        QTRY_VERIFY(calls >= 3);
+        Form1->DXTimer->OnTimer = frame;
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Cannot open file Balls/Broken.png")});
+        QVERIFY(Form1->DXTimer->Enabled());
+    }
 
     void wrongTypedSettingAtStartUpIsShownAndStartUpGoesOn() {
         TempRegistry registry;

@@ -136,13 +136,13 @@ void TDXDraw::Flip() {
 void TDXDraw::requestFrame() {
     if (m_frameRequested || !OnFrameNeeded) return;
     m_frameRequested = true;
-    // Not from inside the paint: the owner's frame may run long and process messages.
+    // Not from inside the paint: the owner's frame may run long or fail.
     QMetaObject::invokeMethod(
         this,
         [this] {
             m_frameRequested = false;
-            // A wait draws its own frames; the next painting asks again otherwise.
-            if (!CanDraw() || m_hasFrame || Application::instance().insideProcessMessages()) return;
+            // Not under an error's box, as for the frame timer; the next painting asks again.
+            if (!CanDraw() || m_hasFrame || Application::instance().insideModalWait()) return;
             if (OnFrameNeeded) OnFrameNeeded(this);
         },
         Qt::QueuedConnection);

@@ -92,8 +92,8 @@ public:
 
     TNotifyEvent OnInitialize;
     TNotifyEvent OnFinalize;
-    /// Called from the main loop, never inside an explicit message wait, when the surface
-    /// was painted before any frame was flipped onto its buffer.
+    /// Called from the main loop, never under an error's message box, when the surface was
+    /// painted before any frame was flipped onto its buffer.
     TNotifyEvent OnFrameNeeded;
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;

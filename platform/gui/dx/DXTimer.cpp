@@ -7,12 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-/// How soon a frame put off by an explicit message wait is tried again. The retry only
-/// runs while someone keeps processing messages, which is busy anyway.
-constexpr int kRetryMs = 1;
-} // namespace
-
 TDXTimer::TDXTimer(QObject* parent)
     : QObject(parent), m_clock(&Application::TickCount),
       m_active([] { return Application::instance().Active(); }) {
@@ -72,8 +66,8 @@ void TDXTimer::schedule() {
 
 void TDXTimer::fire() {
     if (!mayRun() || m_inCall) return;
-    if (Application::instance().insideProcessMessages()) {
-        m_timer.start(kRetryMs);
+    if (Application::instance().insideModalWait()) {
+        m_timer.start(m_interval); // tried again after the box, at the pace of the frames
         return;
     }
     const qint64 now = m_clock();
@@ -91,8 +85,8 @@ void TDXTimer::fire() {
         m_rateSince = now;
     }
 
-    // The guard also runs when OnTimer throws to the application's error handler, so
-    // one failed frame does not stop the timer for good.
+    // OnTimer runs under the error handler's guard; the guard here also plans the next frame
+    // should anything else end the call, so one failed frame does not stop the timer for good.
     struct CallGuard {
         QPointer<TDXTimer> timer;
         ~CallGuard() {

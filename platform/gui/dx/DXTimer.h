@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gui/ControlEvents.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -11,11 +13,11 @@
 /// Rules the game relies on:
 /// - no call while the application is inactive (with ActiveOnly): the timer is stopped
 ///   on deactivation and started again on activation;
-/// - no call inside Application::ProcessMessages(): a frame that comes due inside such
-///   a wait is put off until control is back in the main loop, so a wait draws no timer
-///   frames;
-/// - no call while OnTimer is running, even when it processes messages itself (the
-///   compaction runs inside a frame and pumps messages for its fall steps).
+/// - no call under an error's message box (Application::runModal): a frame that comes due
+///   there is put off until the box is gone, so a failing frame does not fail again under
+///   its own box;
+/// - no call while OnTimer is running, even when it runs a loop of its own (a message box
+///   shown by the frame).
 ///
 /// Between frames it sleeps on a precise single-shot timer instead of spinning the idle
 /// loop, so an idle game leaves the processor alone.
@@ -37,7 +39,7 @@ public:
     int FrameRate() const { return m_frameRate; }
 
     /// sender is the timer; lagCount the milliseconds since the previous call.
-    std::function<void(QObject* sender, int lagCount)> OnTimer;
+    GuardedHandler<void(QObject* sender, int lagCount)> OnTimer;
 
     /// Seams for tests: the millisecond clock (Application::TickCount by default) and the
     /// application's active state (Application::Active by default). After changing

@@ -21,5 +21,5 @@ void TForm::closeEvent(QCloseEvent* event) {
     // An error in the close handler is shown and ends the handler; the window still closes.
     ErrorHandler::guard([this] { FormClose(); });
     event->accept();
-    closed();
+    ErrorHandler::guard([this] { closed(); });
 }

@@ -1,6 +1,7 @@
 #include "platform/gui/widgets/PropertyGrid.h"
 
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/ErrorHandler.h"
 #include "platform/gui/widgets/PropertyGridEditor.h"
 #include "platform/gui/widgets/PropertyGridValues.h"
 
@@ -74,12 +75,12 @@ TJvInspector::TJvInspector(QWidget* parent) : QWidget(parent), m_tree(new QTreeW
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current) { openEditor(current); });
+            ErrorHandler::guarded([this](QTreeWidgetItem* current) { openEditor(current); }));
     // A press on the name of the row being edited takes the focus to the tree, where typing goes
     // nowhere; the keyboard stays with that row's editor.
-    connect(m_tree, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem* item) {
-        if (m_editor && item == m_editorItem) m_editor->setFocus(Qt::MouseFocusReason);
-    });
+    connect(m_tree, &QTreeWidget::itemPressed, this, ErrorHandler::guarded([this](QTreeWidgetItem* item) {
+                if (m_editor && item == m_editorItem) m_editor->setFocus(Qt::MouseFocusReason);
+            }));
 }
 
 TJvInspector::~TJvInspector() {
@@ -182,9 +183,11 @@ void TJvInspector::openEditor(QTreeWidgetItem* item) {
     values.setColor(QPalette::Text, kValueColour);
     editor->setPalette(values);
     editor->setText(entry->row.displayedValue);
+    // A value the object refuses, or a failing hook, is an error of this row's edit only.
     connect(editor, &InspectorEditor::committed, this,
-            [this, entry](const QString& text) { commit(*entry, text); });
-    connect(editor, &InspectorEditor::buttonPressed, this, [this, entry] { pressButton(*entry); });
+            ErrorHandler::guarded([this, entry](const QString& text) { commit(*entry, text); }));
+    connect(editor, &InspectorEditor::buttonPressed, this,
+            ErrorHandler::guarded([this, entry] { pressButton(*entry); }));
     m_tree->setItemWidget(item, 1, editor);
     m_editor = editor;
     m_editorItem = item;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gui/ControlEvents.h"
+
 #include <QFlags>
 #include <QPointer>
 #include <QStringList>
@@ -67,7 +69,7 @@ public:
     /// Called for each new row; it may change the row's flags.
     std::function<void(Row& row)> AfterItemCreate;
     /// The "..." button of a row without a dialog of its own was pressed.
-    std::function<void(const QString& propertyName, const QString& displayedValue)> OnItemEdit;
+    GuardedHandler<void(const QString& propertyName, const QString& displayedValue)> OnItemEdit;
 
 private:
     struct Entry;

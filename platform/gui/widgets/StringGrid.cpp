@@ -1,5 +1,7 @@
 #include "platform/gui/widgets/StringGrid.h"
 
+#include "platform/gui/ErrorHandler.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -34,9 +36,12 @@ QRect TStringGrid::CellRect(int column, int row) const {
 
 void TStringGrid::paintCells() {
     if (!OnDrawCell) return;
-    for (int r = 0; r < m_rows; ++r)
-        for (int c = 0; c < m_columns; ++c)
-            OnDrawCell(this, c, r, CellRect(c, r));
+    // One guard for the whole painting: a cell that fails ends it with one message, not one a cell.
+    ErrorHandler::guard([this] {
+        for (int r = 0; r < m_rows; ++r)
+            for (int c = 0; c < m_columns; ++c)
+                OnDrawCell(this, c, r, CellRect(c, r));
+    });
 }
 
 void DrawCellText(QPainter& painter, const QRect& cell, const QString& text) {

@@ -34,7 +34,8 @@ public:
     /// The cell's rectangle: the columns and rows lie edge to edge, with no grid lines.
     QRect CellRect(int column, int row) const;
 
-    /// Has OnDrawCell draw every cell, row by row from the top, each row from the left.
+    /// Has OnDrawCell draw every cell, row by row from the top, each row from the left; an
+    /// error ends the painting and goes to the default error handler.
     void paintCells();
     TDrawCellEvent OnDrawCell;
 
