@@ -2,23 +2,34 @@
 
 #include "platform/core/AnsiCodec.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 QString CsvField(const QString& line, int n) {
-    const QStringList fields = line.split(QLatin1Char(','));
-    return n >= 1 && n <= fields.size() ? fields[n - 1] : QString();
+    // Walks to the field rather than splitting the line: a reply may hold many thousands of lines.
+    if (n < 1) return {};
+    qsizetype from = 0;
+    for (int k = 1; k < n; ++k) {
+        from = line.indexOf(u',', from);
+        if (from < 0) return {};
+        ++from;
+    }
+    const qsizetype to = line.indexOf(u',', from);
+    return line.mid(from, to < 0 ? -1 : to - from);
 }
 
 namespace OnlineList {
 namespace {
 
 std::optional<qint32> DecimalPoints(const QString& line) {
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    // An optional sign and ASCII digits only: no spaces, no other digits.
     const QString field = CsvField(line, 2);
-    if (!decimal.match(field).hasMatch()) return std::nullopt;
+    const qsizetype sign = field.startsWith(u'+') || field.startsWith(u'-') ? 1 : 0;
+    if (field.size() == sign) return std::nullopt;
+    for (qsizetype i = sign; i < field.size(); ++i)
+        if (field[i] < u'0' || field[i] > u'9') return std::nullopt;
     bool ok = false;
     const qint32 points = field.toInt(&ok, 10);
     return ok ? std::optional(points) : std::nullopt;
@@ -38,8 +49,17 @@ QStringList ReplyLines(const QByteArray& body) {
     else
         text = Ansi::toUnicode(body);
     if (text.isEmpty()) return {};
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines = text.split(lineBreak);
+    // By hand, not by a regular expression: one refuses text holding a lone surrogate, which a
+    // UTF-16 reply may carry, and would leave its breaks inside the lines.
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        lines << text.mid(start, i - start);
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    lines << text.mid(start);
     if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
     return lines;
 }
@@ -71,6 +91,13 @@ bool FillWindow(TScoreList& list, const QStringList& lines, qint32 score) {
         row.Online6 = CsvField(line, 6);
     }
     return true;
+}
+
+QString CountText(const QStringList& lines) {
+    const QString last = lines.isEmpty() ? QString() : lines.last();
+    const bool number = !last.isEmpty() && last.size() <= 9 &&
+                        std::all_of(last.cbegin(), last.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return number ? last : QStringLiteral("???");
 }
 
 } // namespace OnlineList

@@ -24,4 +24,8 @@ QStringList ReplyLines(const QByteArray& body);
 /// in the window.
 bool FillWindow(TScoreList& list, const QStringList& lines, qint32 score);
 
+/// The number of players online as shown: the reply's last line when it is a number of one to
+/// nine digits, otherwise "???" (a line of any other length would not fit under the panel).
+QString CountText(const QStringList& lines);
+
 } // namespace OnlineList

@@ -8,6 +8,7 @@
 #include "platform/core/Paths.h"
 #include "game/core/PlayerId.h"
 #include "game/core/Random.h"
+#include "game/core/ScoreRequests.h"
 #include "platform/gui/dx/DXDraw.h"
 #include "platform/gui/dx/DXImageList.h"
 #include "platform/gui/dx/DXSurface.h"
@@ -24,7 +25,7 @@
 #include <QTimer>
 
 TForm1::TForm1() : TForm(QStringLiteral("Form1")), m_game(*this, std::make_unique<ClockRandom>()) {
-    Http = std::make_unique<HttpClient>();
+    Http = std::make_unique<HttpClient>(ScoreRequests::OnlineListMaxBytes);
     CreateDesign();
     CreateSurface();
     Wire();
@@ -74,8 +75,8 @@ void TForm1::ZmienGrafTimer() {
 }
 
 void TForm1::FormClose() {
-    // Closing may happen while a request waits in its own message loop: end it now, and let no
-    // handler start another or touch the windows once it returns.
+    // A request still under way ends now, and nothing it would have continued runs; no
+    // handler starts another.
     m_ending = true;
     HttpClient::abortAll();
     DXTimer->setEnabled(false);

@@ -148,8 +148,10 @@ public:
     /// Redraws the rows into ImageScore's picture.
     void PokazListe();
     void ListaDrawCell(QObject* sender, int ACol, int ARow, const QRect& Rect);
-    /// Fills ScoreList with the online window around the score; false when it could not.
-    bool ScoreFromNet();
+    /// Fetches the online window around the score into ScoreList; `done` gets whether it did,
+    /// once the reply is in (at once when a fetch is already running). Never runs once the
+    /// window is closing.
+    void ScoreFromNet(std::function<void(bool filled)> done);
     /// Opens the score server's top-list page for the chosen country and the level.
     void ImageScoreClick(QObject* sender);
     /// Lets a test stand in for the score server's fetch; empty restores the default.
@@ -236,6 +238,10 @@ private:
     /// Keeps the board's frame inside the window; `before` is where it was.
     void FitBoardFrame(const QRect& before);
     void SetLevel(QObject* sender, int level);
+    /// Fetches the online window, then shows the rows for the mode it leaves.
+    void FetchOnlineRows();
+    /// Fills the rows for the mode, marks where the score would enter, sets NewRecord, redraws.
+    void ShowRows();
     /// A player with no key yet: an empty board, the default list stored, a new game.
     void LoadNewPlayer();
 

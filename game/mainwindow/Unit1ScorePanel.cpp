@@ -46,27 +46,38 @@ void TForm1::BtnListClick(QObject* sender) {
     BtnListALL->setDown(tag == int(Mode::All));
     BtnListOne->setDown(tag == int(Mode::One));
     LOnline->setVisible(BtnListOnline->Down());
-    if (BtnListOnline->Down()) ScoreFromNet();
-    if (m_ending) return; // the window closed while the fetch waited
-    Kursor_Na_Wynik();
+    // The rows of a fetch just made are the ones to show: one request per press.
+    if (BtnListOnline->Down())
+        FetchOnlineRows();
+    else
+        Kursor_Na_Wynik();
 }
 
 void TForm1::Kursor_Na_Wynik() {
-    using namespace ScorePanel;
-    TScoreList& ScoreList = Session().ScoreList;
-    const OwnList& own = Session().Own;
-    if (ListMode(*this) == Mode::Online && !OnlineWindowFits(ScoreList, State().Score)) {
-        // A failed fetch falls back to the list of this computer, unless the mode changed
-        // while the fetch waited.
-        const bool fetched = ScoreFromNet();
-        if (m_ending) return; // the window closed while the fetch waited
+    // The own list alone decides it, and a restart may read it before any reply arrives.
+    State().NewRecord = ScorePanel::BeatsOwnList(Session().Own, State().Score);
+    if (ListMode(*this) == Mode::Online && !ScorePanel::OnlineWindowFits(Session().ScoreList, State().Score))
+        FetchOnlineRows();
+    else
+        ShowRows();
+}
+
+void TForm1::FetchOnlineRows() {
+    ScoreFromNet([this](bool fetched) {
+        // A failed fetch falls back to the list of this computer, unless the mode changed while
+        // the fetch ran (a mode button, or a move whose own fetch was refused and fell back).
         if (!fetched && BtnListOnline->Down()) {
             BtnListOnline->setDown(false);
             BtnListALL->setDown(true);
         }
-    }
-    // The fetch runs the message loop: a mode button, or a move whose own call already fell
-    // back, may have changed the mode meanwhile. The rows follow the mode down now.
+        ShowRows();
+    });
+}
+
+void TForm1::ShowRows() {
+    using namespace ScorePanel;
+    TScoreList& ScoreList = Session().ScoreList;
+    const OwnList& own = Session().Own;
     const Mode mode = ListMode(*this);
     const qint32 score = State().Score;
     if (mode == Mode::All)

@@ -6,6 +6,7 @@
 #include "game/core/PlayerSession.h"
 #include "game/designs/Design.h"
 #include "platform/core/HttpClient.h"
+#include "game/core/ScoreRequests.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/widgets/JvComboBox.h"
@@ -19,7 +20,7 @@ TFrmSet::TFrmSet() : TForm(QStringLiteral("FrmSet")) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     CreateDesign();
     Wire();
-    Http = std::make_unique<HttpClient>();
+    Http = std::make_unique<HttpClient>(ScoreRequests::UploadReplyMaxBytes);
 }
 
 TFrmSet::~TFrmSet() {

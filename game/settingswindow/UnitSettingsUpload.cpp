@@ -4,6 +4,7 @@
 
 #include "platform/core/AnsiCodec.h"
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/ErrorHandler.h"
 #include "game/Browser.h"
 #include "game/core/GameRegistry.h"
 #include "game/core/PlayerSession.h"
@@ -13,7 +14,8 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcUpload, "drubbo.upload")
+// A failed upload is told to the player; the log line is for whoever asks for it.
+Q_LOGGING_CATEGORY(lcUpload, "drubbo.upload", QtWarningMsg)
 
 namespace {
 
@@ -30,6 +32,24 @@ QList<QPair<int, QString>> StoredRecords(int player) {
     return records;
 }
 
+/// What the player is told of an upload's answer.
+void ShowUploadAnswer(TFrmSet& form, const HttpClient::Result& reply) {
+    const auto& GameMessages = Session().GameMessages;
+    if (!reply.ok) {
+        qCInfo(lcUpload) << "upload failed:" << reply.error;
+        Dialogs::MessageBox(&form, GameMessages[9], GameMessages[10], Dialogs::OkOnly, Dialogs::NoIcon);
+        return;
+    }
+    const QString text = Ansi::toUnicode(reply.body);
+    if (text.startsWith(QLatin1String("error:"))) {
+        Dialogs::ShowMessage(text.mid(6, 5000));
+        return;
+    }
+    if (Dialogs::MessageBox(&form, GameMessages[11], GameMessages[12], Dialogs::YesNo, Dialogs::NoIcon) ==
+        Dialogs::Yes)
+        OpenTopListPage(Session().Game ? Session().Game->GameLevel : 0);
+}
+
 } // namespace
 
 void TFrmSet::BtnSendScoreClick(QObject*) {
@@ -41,22 +61,10 @@ void TFrmSet::BtnSendScoreClick(QObject*) {
         return;
     }
 
-    // A second press while one upload waits is refused by the client, and answered as a failure.
-    const HttpClient::Result reply = Http->post(ScoreRequests::UploadUrl(ScoreServerAddress()),
-                                                ScoreRequests::UploadBody(records, session.PlayerId));
-    if (reply.aborted) return; // the program is ending
-    if (!reply.ok) {
-        qCInfo(lcUpload) << "upload failed:" << reply.error;
-        Dialogs::MessageBox(this, GameMessages[9], GameMessages[10], Dialogs::OkOnly, Dialogs::NoIcon);
-        return;
-    }
-
-    const QString text = Ansi::toUnicode(reply.body);
-    if (text.startsWith(QLatin1String("error:"))) {
-        Dialogs::ShowMessage(text.mid(6, 5000));
-        return;
-    }
-    if (Dialogs::MessageBox(this, GameMessages[11], GameMessages[12], Dialogs::YesNo, Dialogs::NoIcon) ==
-        Dialogs::Yes)
-        OpenTopListPage(Session().Game ? Session().Game->GameLevel : 0);
+    // A second press while one upload runs is refused by the client, and answered as a failure.
+    Http->post(ScoreRequests::UploadUrl(ScoreServerAddress()), ScoreRequests::UploadBody(records, session.PlayerId),
+               [this](const HttpClient::Result& reply) {
+                   if (reply.aborted) return; // the program is closing
+                   ErrorHandler::guard([&] { ShowUploadAnswer(*this, reply); });
+               });
 }

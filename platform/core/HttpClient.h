@@ -4,18 +4,23 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
-/// A synchronous HTTP client for the score server: the call returns when the request has
-/// finished, while a local event loop keeps the user interface (and the board's frames) live.
+/// An HTTP client for the score server. A request starts and the call returns; its answer
+/// continues the work through the continuation given, on the user-interface thread.
 ///
 /// Every request speaks HTTP/1.1 (HTTP/2 off), sends the headers the server has always seen
-/// (User-Agent "Mozilla/4.0 (compatible; ICS)" and its Accept list), follows at most five
-/// redirects, uses no proxy and gives up after a time-out (30 s). One client runs one request
-/// at a time: a second call while one waits is refused at once, and the first goes on.
+/// (User-Agent "Mozilla/4.0 (compatible; ICS)" and its Accept list), uses no proxy and gives up
+/// after a time-out (30 s, redirects included). Each request goes out once: Qt's own resending
+/// on a connection the server closed without answering is ruled out. At most five redirects are
+/// followed, to http or https only; a form posted is only ever sent on within the host and port
+/// it was first sent to. A reply longer than the client's limit is a failed request, read no
+/// further. One client runs one request at a time: a second call while one runs is refused.
 class HttpClient {
 public:
     struct Result {
@@ -26,26 +31,42 @@ public:
         bool refused = false; ///< this client was busy with another request
         bool aborted = false; ///< abortAll() ended it (the program is closing)
     };
+    /// Runs once per request: when it ended, at once when refused, with `aborted` from
+    /// abortAll(); never after the client is gone.
+    using Done = std::function<void(const Result&)>;
 
-    HttpClient();
+    /// `maxReplyBytes`: the longest reply body taken.
+    explicit HttpClient(qsizetype maxReplyBytes);
+    /// Ends a request still running without calling its continuation.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    bool busy() const { return m_busy; }
-    Result get(const QUrl& url);
+    bool busy() const { return m_run != nullptr; }
+    void get(const QUrl& url, Done done);
     /// Posts a form body as application/x-www-form-urlencoded.
-    Result post(const QUrl& url, const QByteArray& body);
+    void post(const QUrl& url, const QByteArray& body, Done done);
 
-    /// Ends every request still waiting, in every client (the program is closing).
+    /// Ends every request still running, in every client (the program is closing); each
+    /// continuation runs with `aborted` before this returns.
     static void abortAll();
     /// How long a request may wait for its reply; tests shorten it. 0 restores 30 s.
     static void setTimeoutForTests(int ms);
     static int timeoutMs();
 
 private:
-    Result run(QNetworkReply* reply);
+    struct Exchange;
+    enum class Ending { None, TimedOut, TooLarge, Closing };
+
+    void start(const QUrl& url, const QByteArray& method, const QByteArray& body, Done done);
+    void send();
+    void take();
+    void hopFinished(QNetworkReply* reply);
+    void end(Ending why);
+    void finish(Result result);
 
     std::unique_ptr<QNetworkAccessManager> m_net;
-    bool m_busy = false;
+    std::unique_ptr<QTimer> m_timeout;
+    qsizetype m_maxReplyBytes;
+    std::unique_ptr<Exchange> m_run;
 };

@@ -4,8 +4,31 @@
 #include <QTcpServer>
 #include <QtTest>
 
-/// The synchronous client against the test server: replies, failures, the time-out, the busy
-/// refusal and the abort at close.
+#include <memory>
+#include <optional>
+
+namespace {
+constexpr qsizetype kLimit = 4096; // the clients' longest reply here
+
+/// Starts a request and turns the event loop until its continuation ran.
+HttpClient::Result Finish(const std::function<void(HttpClient::Done)>& start) {
+    auto result = std::make_shared<std::optional<HttpClient::Result>>();
+    start([result](const HttpClient::Result& r) { *result = r; });
+    static_cast<void>(QTest::qWaitFor([result] { return result->has_value(); }, 60000)); // checked by the caller
+    return result->value_or(HttpClient::Result{});
+}
+
+HttpClient::Result Get(HttpClient& client, const QUrl& url) {
+    return Finish([&](HttpClient::Done done) { client.get(url, done); });
+}
+
+HttpClient::Result Post(HttpClient& client, const QUrl& url, const QByteArray& body) {
+    return Finish([&](HttpClient::Done done) { client.post(url, body, done); });
+}
+} // namespace
+
+/// The client against the test server: replies, failures, the time-out, the busy refusal, the
+/// abort at close, the limit on a reply's length, one send per request and where redirects go.
 class TestHttpClient : public QObject {
     Q_OBJECT
     ScoreServer m_server;
@@ -13,6 +36,7 @@ class TestHttpClient : public QObject {
     QUrl List() const {
         return QUrl(m_server.baseAddress() + QStringLiteral("/Score/getScoreDrubbo.php?level=0&m=X"));
     }
+    QUrl Upload() const { return QUrl(m_server.baseAddress() + QStringLiteral("/Score/setScoreDrubbo.php")); }
 
 private slots:
     void initTestCase() { QVERIFY(m_server.listen()); }
@@ -36,8 +60,8 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, ok);
         m_server.setListReply({status, "body"});
-        HttpClient client;
-        const HttpClient::Result r = client.get(List());
+        HttpClient client(kLimit);
+        const HttpClient::Result r = Get(client, List());
         QCOMPARE(r.ok, ok);
         QCOMPARE(r.status, status);
         QCOMPARE(r.body, QByteArray("body"));
@@ -54,18 +78,16 @@ private slots:
     void redirectsAreFollowedFiveTimes() {
         QFETCH(int, redirects);
         QFETCH(bool, ok);
-        HttpClient client;
+        HttpClient client(kLimit);
         const HttpClient::Result r =
-            client.get(QUrl(m_server.baseAddress() + QStringLiteral("/redirect/%1").arg(redirects)));
+            Get(client, QUrl(m_server.baseAddress() + QStringLiteral("/redirect/%1").arg(redirects)));
         QCOMPARE(r.ok, ok);
         if (ok) QCOMPARE(r.body, QByteArray("arrived"));
     }
 
     void sendsTheHeadersAndTheForm() {
-        HttpClient client;
-        QVERIFY(
-            client.post(QUrl(m_server.baseAddress() + QStringLiteral("/Score/setScoreDrubbo.php")), "mac=X")
-                .ok);
+        HttpClient client(kLimit);
+        QVERIFY(Post(client, Upload(), "mac=X").ok);
         const ScoreServer::Request& sent = m_server.requests().last();
         QCOMPARE(sent.headers.value("user-agent"), QByteArray("Mozilla/4.0 (compatible; ICS)"));
         QCOMPARE(sent.headers.value("accept"),
@@ -79,8 +101,8 @@ private slots:
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const quint16 port = closed.serverPort();
         closed.close();
-        HttpClient client;
-        const HttpClient::Result r = client.get(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)));
+        HttpClient client(kLimit);
+        const HttpClient::Result r = Get(client, QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)));
         QVERIFY(!r.ok);
         QCOMPARE(r.status, 0);
     }
@@ -92,10 +114,10 @@ private slots:
         QTimer tick;
         connect(&tick, &QTimer::timeout, [&] { ++ticks; });
         tick.start(20);
-        HttpClient client;
+        HttpClient client(kLimit);
         QElapsedTimer clock;
         clock.start();
-        const HttpClient::Result r = client.get(List());
+        const HttpClient::Result r = Get(client, List());
         QVERIFY(!r.ok);
         QVERIFY(!client.busy());
         QVERIFY(clock.elapsed() >= 250); // it waited for the time-out, not less
@@ -104,11 +126,12 @@ private slots:
 
     void secondRequestWhileOneWaitsIsRefused() {
         m_server.setListReply({200, "first"});
-        HttpClient client;
+        HttpClient client(kLimit);
         HttpClient::Result inner;
-        const auto c =
-            connect(&m_server, &ScoreServer::requestArrived, this, [&] { inner = client.get(List()); });
-        const HttpClient::Result outer = client.get(List());
+        const auto c = connect(&m_server, &ScoreServer::requestArrived, this, [&] {
+            client.get(List(), [&inner](const HttpClient::Result& r) { inner = r; });
+        });
+        const HttpClient::Result outer = Get(client, List());
         disconnect(c);
         QVERIFY(inner.refused);
         QVERIFY(!inner.ok);
@@ -119,13 +142,99 @@ private slots:
 
     void abortAllEndsAWait() {
         m_server.setListReply({200, {}, true});
-        HttpClient client;
+        HttpClient client(kLimit);
         const auto c = connect(&m_server, &ScoreServer::requestArrived, this,
                                [] { QTimer::singleShot(10, [] { HttpClient::abortAll(); }); });
-        const HttpClient::Result r = client.get(List());
+        const HttpClient::Result r = Get(client, List());
         disconnect(c);
         QVERIFY(r.aborted);
         QVERIFY(!r.ok);
+    }
+
+    void aClientGoneCallsNothing() {
+        m_server.setListReply({200, {}, true});
+        bool called = false;
+        {
+            HttpClient client(kLimit);
+            client.get(List(), [&called](const HttpClient::Result&) { called = true; });
+            QTRY_COMPARE(m_server.requests().size(), 1);
+        }
+        QTest::qWait(50);
+        QVERIFY(!called);
+    }
+
+    /// Qt sends a request again when the server closes the connection without answering; the
+    /// server must see it once, on a fresh client and after an answered request alike.
+    void sentOnceWhenTheServerClosesWithoutAnswer_data() {
+        QTest::addColumn<bool>("post");
+        QTest::addColumn<bool>("answeredBefore");
+        QTest::newRow("list") << false << false;
+        QTest::newRow("list after an answered one") << false << true;
+        QTest::newRow("form") << true << false;
+        QTest::newRow("form after an answered one") << true << true;
+    }
+
+    void sentOnceWhenTheServerClosesWithoutAnswer() {
+        QFETCH(bool, post);
+        QFETCH(bool, answeredBefore);
+        HttpClient client(kLimit);
+        const auto send = [&] { return post ? Post(client, Upload(), "mac=X") : Get(client, List()); };
+        if (answeredBefore) QVERIFY(send().ok);
+        m_server.clearRequests();
+        const ScoreServer::Reply closes{.close = true};
+        post ? m_server.setUploadReply(closes) : m_server.setListReply(closes);
+        QVERIFY(!send().ok);
+        QTest::qWait(100); // a request sent again would arrive meanwhile
+        QCOMPARE(m_server.requests().size(), 1);
+    }
+
+    /// A reply over the limit fails, whether it says its length first or runs to the close.
+    void replyLimit_data() {
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<bool>("declared");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("at the limit") << qint64(kLimit) << true << true;
+        QTest::newRow("one byte over") << qint64(kLimit + 1) << true << false;
+        QTest::newRow("at the limit, to the close") << qint64(kLimit) << false << true;
+        QTest::newRow("one byte over, to the close") << qint64(kLimit + 1) << false << false;
+        QTest::newRow("a gigabyte, to the close") << (qint64(1) << 30) << false << false;
+    }
+
+    void replyLimit() {
+        QFETCH(qint64, length);
+        QFETCH(bool, declared);
+        QFETCH(bool, ok);
+        m_server.setListReply({.fill = "7", .fillBytes = length, .declareLength = declared});
+        HttpClient client(kLimit);
+        const HttpClient::Result r = Get(client, List());
+        QCOMPARE(r.ok, ok);
+        QCOMPARE(r.body, ok ? QByteArray(kLimit, '7') : QByteArray());
+    }
+
+    /// A form follows a redirect within its server, body and all, and is never sent on to
+    /// another host; a plain request follows one anywhere.
+    void redirectsOfAForm() {
+        ScoreServer other;
+        QVERIFY(other.listen(0, QHostAddress(QStringLiteral("127.0.0.2"))));
+        const QByteArray elsewhere = other.baseAddress().toLatin1();
+        HttpClient client(kLimit);
+
+        m_server.setUploadReply({307, {}, false, elsewhere + "/Score/setScoreDrubbo.php"});
+        HttpClient::Result r = Post(client, Upload(), "mac=X");
+        QVERIFY(!r.ok);
+        QVERIFY(other.requests().isEmpty());
+
+        m_server.setUploadReply({307, {}, false, "/moved/Score/setScoreDrubbo.php"});
+        m_server.clearRequests();
+        r = Post(client, Upload(), "mac=X");
+        QVERIFY(r.ok);
+        QCOMPARE(m_server.requests().size(), 2);
+        QCOMPARE(m_server.requests().last().method, QByteArray("POST"));
+        QCOMPARE(m_server.requests().last().body, QByteArray("mac=X"));
+
+        m_server.setListReply({302, {}, false, elsewhere + "/Score/getScoreDrubbo.php"});
+        QVERIFY(Get(client, List()).ok);
+        QCOMPARE(other.requests().size(), 1);
     }
 };
 

@@ -105,6 +105,8 @@ private slots:
         QTest::newRow("ANSI") << QByteArray("\xa3\xf3\xb3") << QStringList{QStringLiteral("Łół")};
         QTest::newRow("UTF-8 mark") << QByteArray("\xef\xbb\xbf\xc5\x81\n7")
                                     << QStringList{QStringLiteral("Ł"), "7"};
+        QTest::newRow("UTF-16 with a lone surrogate")
+            << QByteArray("\xff\xfe\x7e\xda\x0d\x00\x37\x00", 8) << QStringList{QString(QChar(0xDA7E)), "7"};
         QTest::newRow("UTF-16 mark") << QByteArray("\xff\xfe\x41\x01\n\0", 6)
                                      << QStringList{QStringLiteral("Ł")};
     }

@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 constexpr qsizetype kMaxRequest = 1 << 20; // a request larger than this is refused
@@ -58,7 +59,7 @@ quint16 ScoreServer::port() const {
 }
 
 QString ScoreServer::baseAddress() const {
-    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+    return QStringLiteral("http://%1:%2").arg(m_server->serverAddress().toString()).arg(port());
 }
 
 void ScoreServer::resetReplies() {
@@ -110,19 +111,59 @@ void ScoreServer::readFrom(QTcpSocket* socket) {
 
     m_requests.append(request);
     emit requestArrived();
-    const Reply reply = answer(request);
+    send(socket, answer(request));
+}
+
+void ScoreServer::send(QTcpSocket* socket, const Reply& reply) {
     if (reply.silent) return; // keeps the connection open and never answers
+    if (reply.close) {
+        socket->abort();
+        return;
+    }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
     out += "Content-Type: text/plain; charset=windows-1250\r\n";
-    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (reply.declareLength)
+        out += "Content-Length: " + QByteArray::number(reply.body.size() + reply.fillBytes) + "\r\n";
     if (!reply.location.isEmpty()) out += "Location: " + reply.location + "\r\n";
     out += "Connection: close\r\n\r\n";
     out += reply.body;
     socket->write(out);
-    socket->disconnectFromHost();
+    if (reply.fillBytes <= 0 || reply.fill.isEmpty()) {
+        socket->disconnectFromHost();
+        return;
+    }
+    // The fill goes out a piece at a time, as the client reads; a client that stops reading
+    // and closes ends it.
+    QByteArray piece;
+    while (piece.size() < 64 * 1024)
+        piece += reply.fill;
+    auto left = std::make_shared<qint64>(reply.fillBytes);
+    const auto more = [socket, piece, left] {
+        while (*left > 0 && socket->bytesToWrite() < 256 * 1024) {
+            const qint64 n = qMin<qint64>(*left, piece.size());
+            socket->write(piece.constData(), n);
+            *left -= n;
+        }
+        if (*left == 0) {
+            *left = -1;
+            socket->disconnectFromHost();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
 }
 
 ScoreServer::Reply ScoreServer::answer(const Request& request) {
+    if (request.path.startsWith(QLatin1String("/moved/"))) {
+        Request moved = request;
+        moved.path = request.path.mid(6);
+        const bool list = m_listScripted, upload = m_uploadScripted;
+        m_listScripted = m_uploadScripted = false;
+        const Reply reply = answer(moved);
+        m_listScripted = list;
+        m_uploadScripted = upload;
+        return reply;
+    }
     if (request.method == "GET" && request.path == QLatin1String("/Score/getScoreDrubbo.php"))
         return m_listScripted ? m_listReply : listReply(request.query);
     if (request.method == "POST" && request.path == QLatin1String("/Score/setScoreDrubbo.php"))

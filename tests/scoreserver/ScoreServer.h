@@ -22,7 +22,9 @@ class QTcpSocket;
 ///        and mac (the player id), Windows-1250, percent-encoded; replies "OK" or "error:" and why
 ///   GET  /Score/toplistDrubbo.php?country=CC&level=L   an HTML page of the list
 ///
-/// Tests can script the replies (status, body, or no answer at all) and read what arrived.
+/// Tests can script the replies (status, body, no answer at all, a closed connection, a body
+/// of any length streamed as it is taken, a redirect) and read what arrived. A path under
+/// "/moved" is answered as the path after it, with the computed replies, for redirects.
 class ScoreServer : public QObject {
     Q_OBJECT
 public:
@@ -37,10 +39,18 @@ public:
     /// A scripted reply; `silent` accepts the connection and never answers.
     struct Reply {
         int status = 200;
-        QByteArray body;
+        QByteArray body = {};
         bool silent = false;
         /// Sent as the Location header when not empty (a redirect).
         QByteArray location = {};
+        /// Reads the request, then closes the connection without a word.
+        bool close = false;
+        /// After the body, `fill` over and over until `fillBytes` more bytes went out, written
+        /// as the client takes them (so a reply of gigabytes costs the server nothing).
+        QByteArray fill = {};
+        qint64 fillBytes = 0;
+        /// Sends Content-Length; without it the reply ends where the connection closes.
+        bool declareLength = true;
     };
     /// One player line of the online list.
     struct Entry {
@@ -57,7 +67,7 @@ public:
     /// Listens on 127.0.0.1 (port 0: any free port). False when the port is taken.
     bool listen(quint16 port = 0, const QHostAddress& address = QHostAddress::LocalHost);
     quint16 port() const;
-    /// "http://127.0.0.1:port", the game's ScoreServerAddress.
+    /// "http://address:port", the game's ScoreServerAddress.
     QString baseAddress() const;
 
     /// Replaces the computed reply of the online list or of the upload (until reset).
@@ -88,6 +98,7 @@ signals:
 
 private:
     void readFrom(QTcpSocket* socket);
+    void send(QTcpSocket* socket, const Reply& reply);
     Reply answer(const Request& request);
     Reply listReply(const QUrlQuery& query) const;
     Reply uploadReply(const QByteArray& body);

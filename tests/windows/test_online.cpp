@@ -4,6 +4,7 @@
 #include "game/core/PlayerSession.h"
 #include "platform/core/AnsiCodec.h"
 #include "tests/common/FirstStart.h"
+#include "tests/common/GuardedTestMain.h"
 #include "game/Forms.h"
 #include "game/core/GameRegistry.h"
 #include "platform/core/HttpClient.h"
@@ -22,6 +23,7 @@
 #include "platform/gui/widgets/StringGrid.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QtTest>
 
 namespace {
@@ -50,12 +52,57 @@ void StoreRecords(const QMap<int, QString>& records) {
     }
 }
 
+/// Waits until the online list's request has ended and its answer is shown.
+void WaitForFetch() {
+    QTRY_VERIFY_WITH_TIMEOUT(!Session().OnlineRequestBusy, 60000);
+}
+
+/// Waits until the upload's request has ended and its answer is shown.
+void WaitForUpload() {
+    QTRY_VERIFY_WITH_TIMEOUT(!FrmSet->Http->busy(), 60000);
+}
+
+/// The lines of the server's 25 players, 2500 down to 100 points, without the count line.
+QByteArray PlayerLines() {
+    QByteArray lines;
+    for (int k = 0; k < 25; ++k)
+        lines += QByteArray::number(k + 1) + ',' + QByteArray::number(2500 - 100 * k) + ",p,1990,PL,X\r\n";
+    return lines;
+}
+
+/// The most memory this process has held so far, in kB.
+qint64 PeakMemoryKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
 QStringList ShownPoints() {
     QStringList out;
     for (int r = 1; r <= 10; ++r)
         out << Session().ScoreList[r].Points.trimmed();
     return out;
 }
+
+/// Keeps every message logged while it lives, instead of printing it.
+class LoggedLines {
+public:
+    LoggedLines() : m_before(qInstallMessageHandler(&LoggedLines::keep)) { s_lines = &lines; }
+    ~LoggedLines() {
+        qInstallMessageHandler(m_before);
+        s_lines = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (s_lines) *s_lines << message;
+    }
+    static inline QStringList* s_lines = nullptr;
+    QtMessageHandler m_before;
+};
 
 /// Runs check once the next request has arrived, inside the wait for its reply.
 template <typename F> void DuringTheWait(ScoreServer& server, F check) {
@@ -73,6 +120,7 @@ void ClickUpload() {
     FrmSet->show();
     QVERIFY(QTest::qWaitForWindowExposed(FrmSet));
     QTest::mouseClick(FrmSet, Qt::LeftButton, {}, FrmSet->BtnSendScore->geometry().center());
+    WaitForUpload();
     FrmSet->hide();
 }
 
@@ -121,6 +169,7 @@ private slots:
         QFETCH(int, highlight);
         Form1->State().Score = score;
         Click(Form1->BtnListOnline);
+        WaitForFetch();
         QVERIFY(Form1->BtnListOnline->Down());
         QCOMPARE(ShownPoints(), points);
         QCOMPARE(Form1->LOnline->Caption(), kCount + "7");
@@ -155,6 +204,7 @@ private slots:
         if (status) m_server.setListReply({status, body});
         Form1->State().Score = score;
         Click(Form1->BtnListOnline);
+        WaitForFetch();
         QVERIFY(Form1->BtnListALL->Down());
         QVERIFY(!Form1->BtnListOnline->Down());
         QCOMPARE(Form1->LOnline->Caption(), caption);
@@ -170,15 +220,19 @@ private slots:
         }
         SetMainValue(QStringLiteral("ScoreServerAddress"), address);
         Form1->State().Score = 1250;
+        LoggedLines logged;
         Click(Form1->BtnListOnline);
         SetMainValue(QStringLiteral("ScoreServerAddress"), m_server.baseAddress());
+        WaitForFetch();
         QVERIFY(Form1->BtnListALL->Down());
         QCOMPARE(Form1->LOnline->Caption(), QStringLiteral("before"));
         QVERIFY(!Session().OnlineRequestBusy);
+        QCOMPARE(logged.lines, QStringList()); // the player sees the fallback; the terminal stays quiet
     }
 
+    /// The fallback comes with the one request's time-out, not after a second request's.
     void silentServerTimesOutWhileTheBoardDraws() {
-        HttpClient::setTimeoutForTests(600);
+        HttpClient::setTimeoutForTests(1000);
         m_server.setListReply({200, {}, true});
         int frames = 0;
         auto draw = Form1->DXTimer->OnTimer;
@@ -187,18 +241,24 @@ private slots:
             if (draw) draw(s, lag);
         };
         bool innerFetch = true;
-        DuringTheWait(m_server, [&innerFetch] { innerFetch = Form1->ScoreFromNet(); });
+        DuringTheWait(m_server, [&innerFetch] {
+            Form1->ScoreFromNet([&innerFetch](bool filled) { innerFetch = filled; });
+        });
         Form1->State().Score = 1250;
         QElapsedTimer clock;
         clock.start();
         Click(Form1->BtnListOnline);
+        QVERIFY(clock.elapsed() < 500); // the press returns at once
+        QTRY_VERIFY_WITH_TIMEOUT(Form1->BtnListALL->Down(), 10000);
+        const qint64 fallback = clock.elapsed();
         Form1->DXTimer->OnTimer = draw;
         HttpClient::setTimeoutForTests(0);
 
-        QVERIFY(clock.elapsed() >= 500);
+        QVERIFY(fallback >= 900);
+        QVERIFY2(fallback < 2000, qPrintable(QString::number(fallback)));
         QVERIFY(frames > 5);
         QVERIFY(!innerFetch);                    // a fetch while one runs is refused at once...
-        QCOMPARE(m_server.requests().size(), 2); // ...sends nothing (the second is the rebuild's)
+        QCOMPARE(m_server.requests().size(), 1); // ...and sends nothing; the press fetches once
         QVERIFY(Form1->BtnListALL->Down());
         QVERIFY(!Session().OnlineRequestBusy);
     }
@@ -231,6 +291,7 @@ private slots:
         RecordingDialogs dialogs;
         dialogs.answer = Dialogs::No;
         FrmSet->BtnSendScoreClick(nullptr);
+        WaitForUpload();
 
         QCOMPARE(dialogs.messages, QStringList{message});
         QCOMPARE(dialogs.icons, QList<int>{Dialogs::NoIcon});
@@ -309,11 +370,146 @@ private slots:
             duringWait = dialogs.messages;
         });
         FrmSet->BtnSendScoreClick(nullptr);
+        WaitForUpload();
         HttpClient::setTimeoutForTests(0);
         const QString failed = QStringLiteral("Błąd podczas wysyłania wyniku - spróbuj ponownie później");
         QCOMPARE(duringWait, QStringList{failed});                 // the second press, at once
         QCOMPARE(dialogs.messages, (QStringList{failed, failed})); // then the first, timed out
         QCOMPARE(m_server.requests().size(), 1);
+    }
+
+    /// A reply over the limit is a failed fetch, read no further: the game's memory stays put.
+    void tooLongListIsAFailedFetch_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("fill");
+        QTest::addColumn<qint64>("fillBytes");
+        QTest::addColumn<bool>("declared");
+        const qint64 mb300 = qint64(300) << 20;
+        QTest::newRow("a count line of 300 MB") << PlayerLines() << QByteArray("7") << mb300 << false;
+        QTest::newRow("300 MB of players") << QByteArray() << QByteArray("1,900,p,1990,PL,X\r\n") << mb300
+                                           << false;
+        QTest::newRow("a length over 1 MB said first") << PlayerLines() << QByteArray("7") << (qint64(1) << 20)
+                                                       << true;
+    }
+    void tooLongListIsAFailedFetch() {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, fill);
+        QFETCH(qint64, fillBytes);
+        QFETCH(bool, declared);
+        m_server.setListReply({.body = body, .fill = fill, .fillBytes = fillBytes, .declareLength = declared});
+        Form1->State().Score = 1250;
+        const qint64 peakBefore = PeakMemoryKb();
+        Click(Form1->BtnListOnline);
+        WaitForFetch();
+        QVERIFY(Form1->BtnListALL->Down());
+        QCOMPARE(Form1->LOnline->Caption(), QStringLiteral("before"));
+        const qint64 grown = PeakMemoryKb() - peakBefore;
+        QVERIFY2(grown < 32 * 1024, qPrintable(QStringLiteral("%1 kB more").arg(grown)));
+        QCOMPARE(m_server.requests().size(), 1);
+    }
+
+    /// The count under the panel is shown when it is a number of a sensible length; the rows of a
+    /// readable reply show either way.
+    void countShownOnlyWhenANumber_data() {
+        QTest::addColumn<QByteArray>("count");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nine digits") << QByteArray("123456789") << QStringLiteral("123456789");
+        QTest::newRow("ten digits") << QByteArray("1234567890") << QStringLiteral("???");
+        QTest::newRow("a line of 500 KB") << QByteArray(500 * 1024, '7') << QStringLiteral("???");
+        QTest::newRow("not a number") << QByteArray("<b>7</b>") << QStringLiteral("???");
+        QTest::newRow("no count line") << QByteArray() << QStringLiteral("???");
+    }
+    void countShownOnlyWhenANumber() {
+        QFETCH(QByteArray, count);
+        QFETCH(QString, shown);
+        m_server.setListReply({200, PlayerLines() + count});
+        Form1->State().Score = 1250;
+        Click(Form1->BtnListOnline);
+        WaitForFetch();
+        QVERIFY(Form1->BtnListOnline->Down());
+        QCOMPARE(ShownPoints(), PointsFrom(2200));
+        QCOMPARE(Form1->LOnline->Caption(), kCount + shown);
+    }
+
+    /// A server that closes without answering gets one request per press, also after an answered
+    /// one (Qt would send it again on the connection that one used).
+    void listClosedWithoutAnswerIsRequestedOnce() {
+        Form1->State().Score = 1250;
+        Click(Form1->BtnListOnline);
+        WaitForFetch();
+        QVERIFY(Form1->BtnListOnline->Down());
+        Click(Form1->BtnListOne);
+        m_server.clearRequests();
+        m_server.setListReply({.close = true});
+        Click(Form1->BtnListOnline);
+        WaitForFetch();
+        QTest::qWait(100); // a request sent again would arrive meanwhile
+        QCOMPARE(m_server.requests().size(), 1);
+        QVERIFY(Form1->BtnListALL->Down());
+    }
+
+    /// An upload the server answers badly fails with the failure message, goes out once and
+    /// reaches no other host.
+    void uploadAnsweredBadly_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("closes without answering") << QStringLiteral("close");
+        QTest::newRow("an answer over 64 KB") << QStringLiteral("long");
+        QTest::newRow("a redirect to another host") << QStringLiteral("elsewhere");
+    }
+    void uploadAnsweredBadly() {
+        QFETCH(QString, answer);
+        ScoreServer other;
+        QVERIFY(other.listen(0, QHostAddress(QStringLiteral("127.0.0.2"))));
+        StoreRecords({{7, QStringLiteral("a")}});
+        RecordingDialogs dialogs;
+        dialogs.answer = Dialogs::No;
+        m_server.setUploadReply({200, "OK"});
+        ClickUpload(); // answered: Qt would send the next one again on its connection
+        m_server.clearRequests();
+        dialogs.messages.clear();
+
+        ScoreServer::Reply reply;
+        if (answer == u"close")
+            reply.close = true;
+        else if (answer == u"long")
+            reply = {.fill = "x", .fillBytes = 64 * 1024 + 1, .declareLength = false};
+        else
+            reply = {307, {}, false, other.baseAddress().toLatin1() + "/Score/setScoreDrubbo.php"};
+        m_server.setUploadReply(reply);
+        ClickUpload();
+        QTest::qWait(100); // a request sent again would arrive meanwhile
+        QCOMPARE(dialogs.messages,
+                 QStringList{QStringLiteral("Błąd podczas wysyłania wyniku - spróbuj ponownie później")});
+        QCOMPARE(m_server.requests().size(), 1);
+        QVERIFY(other.requests().isEmpty());
+    }
+
+    /// An error in what a reply continues is shown once, and the game goes on.
+    void errorInAReplysContinuation() {
+        // Slot 2's stored list has a date stored as a number: the fallback to ALL reads it.
+        Registry reg;
+        QVERIFY(reg.OpenKey(GameRegistry::PlayerKey(2), true));
+        reg.WriteString(QStringLiteral("N1"), QStringLiteral("------"));
+        reg.WriteInteger(QStringLiteral("N0"), 1);
+        m_server.setListReply({500, {}});
+        RecordingDialogs dialogs;
+        Form1->State().Score = 1250;
+        Click(Form1->BtnListOnline);
+        WaitForFetch();
+        QTest::qWait(50);
+        reg.DeleteValue(QStringLiteral("N0"));
+        reg.DeleteValue(QStringLiteral("N1"));
+
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Invalid data type for 'N0'")});
+        QCOMPARE(dialogs.icons, QList<int>{Dialogs::Error});
+        Click(Form1->BtnListALL);
+        QVERIFY(Form1->BtnListALL->Down());
+        QCOMPARE(Session().ScoreList[1].Name, QStringLiteral("------"));
+        m_server.resetReplies();
+        Click(Form1->BtnListOnline);
+        WaitForFetch();
+        QVERIFY(Form1->BtnListOnline->Down());
+        QCOMPARE(ShownPoints(), PointsFrom(2200));
     }
 
     /// Last: it closes the main window.
@@ -324,11 +520,13 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         Click(Form1->BtnListOnline);
+        QTRY_VERIFY(!Form1->isVisible());
         QVERIFY(clock.elapsed() < 10000);
         QVERIFY(!Session().OnlineRequestBusy);
+        QTest::qWait(100);
         QCOMPARE(m_server.requests().size(), 1); // no second fetch after the close
     }
 };
 
-QTEST_MAIN(TestOnline)
+DRUBBO_GUARDED_TEST_MAIN(TestOnline)
 #include "test_online.moc"

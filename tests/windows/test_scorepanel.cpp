@@ -282,6 +282,7 @@ private slots:
         // No score server: Online falls back to the whole ALL list, and the label stays.
         TempRegistry registry;
         Click(Form1->BtnListOnline);
+        QTRY_VERIFY(!Session().OnlineRequestBusy); // the request's failure
         QVERIFY(!Form1->BtnListOnline->Down());
         QVERIFY(Form1->BtnListALL->Down());
         QVERIFY(!Form1->BtnListOne->Down());
