@@ -104,6 +104,13 @@ bool applyFontKey(QWidget* w, const QString& key, const QString& value, bool tak
     if (key == u"FontName") {
         QFont f = w->font();
         f.setFamily(value);
+        if (f == w->font()) {
+            // A widget keeps the face it found, though a skin's font file came or went since, and
+            // an equal font is not taken again: pass through another so it looks the face up anew.
+            QFont other = f;
+            other.setFamily(QString());
+            w->setFont(other);
+        }
         w->setFont(f);
     } else if (key == u"FontSize") {
         const int points = StrToInt(value);

@@ -440,6 +440,36 @@ private slots:
         QVERIFY(!Fonts::RemoveFontFile(withFont));
         QVERIFY(QFontDatabase::applicationFontFamilies(id).isEmpty());
     }
+
+    /// A skin's own font is used again when the skin comes back after a skin that names the same
+    /// face without bringing it, though every widget's font compares equal to the one set again.
+    void aSkinsFontIsUsedAgainAfterASkinWithoutIt() {
+        // A face no one has installed: a system font file under a name of its own.
+        QFile file(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
+        if (!file.open(QIODevice::ReadOnly)) QSKIP("no DejaVu Sans Mono on this machine");
+        QByteArray font = file.readAll();
+        for (const auto& [from, to] : {std::pair{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Drubbo Test Mono")},
+                                       std::pair{QStringLiteral("DejaVuSansMono"), QStringLiteral("DrubboTestMono")}}) {
+            font.replace(from.toLatin1(), to.toLatin1());
+            const auto utf16 = [](const QString& s) {
+                QByteArray bytes;
+                for (QChar c : s) bytes.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+                return bytes;
+            };
+            font.replace(utf16(from), utf16(to));
+        }
+        const QByteArray text = "[BtnRestart]\r\nFontName=Drubbo Test Mono\r\n";
+        const auto shownFamily = [] { return QFontInfo(Form1->BtnRestart->font()).family(); };
+        QVERIFY(Choose(text, {{"MyFont.TTF", font}}).isEmpty());
+        const int fontSkin = 1 - m_next;
+        QCOMPARE(shownFamily(), QStringLiteral("Drubbo Test Mono"));
+        const int withFont = QFontMetrics(Form1->BtnRestart->font()).horizontalAdvance(QStringLiteral("iiii"));
+        QVERIFY(Choose(text).isEmpty());
+        QVERIFY(shownFamily() != QStringLiteral("Drubbo Test Mono"));
+        ChooseIndex(fontSkin);
+        QCOMPARE(shownFamily(), QStringLiteral("Drubbo Test Mono"));
+        QCOMPARE(QFontMetrics(Form1->BtnRestart->font()).horizontalAdvance(QStringLiteral("iiii")), withFont);
+    }
 };
 
 DRUBBO_GUARDED_TEST_MAIN(TestSkins)
