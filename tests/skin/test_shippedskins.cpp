@@ -1,7 +1,10 @@
+#include "platform/gui/Fonts.h"
 #include "skin/SkinFormat.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -85,6 +88,40 @@ private slots:
         }
     }
 
+    /// Every caption fits its button in the skin's font, as do the longest texts the game puts
+    /// on them: a player's name on `BtnListOne` and the built-in set in the closed ball-set list.
+    /// The round buttons of the player window carry no frame.
+    void textsFitTheirControls_data() { writtenAsTheEditorWrites_data(); }
+    void textsFitTheirControls() {
+        QFETCH(QString, skin);
+        Fonts::installSubstitutions();
+        const QMap<QString, QString> shownText = {{"BtnListOne", "Ania Kowalska"}, {"BallsList", "WBUDOWANE"}};
+        // Room the drawing takes from the control: a frame's pixel on each side, the list's arrow.
+        const QMap<QString, int> taken = {{"BallsList", 24}};
+        QStringList tooWide;
+        for (const Section& s : readSkin(skin)) {
+            if (s.keys.value("Visible") == "0") continue;
+            const QString text = shownText.value(s.name, s.keys.value("Caption"));
+            if (text.isEmpty()) continue;
+            QFont font(s.keys["FontName"]);
+            font.setPixelSize(Skin::pixelsFromPoints(s.keys["FontSize"].toInt()));
+            font.setBold(s.keys["FontBold"] == "1");
+            const int room = s.keys["Width"].toInt() - taken.value(s.name, 16);
+            const int width = QFontMetrics(font).horizontalAdvance(text);
+            if (width > room) tooWide << QStringLiteral("%1 \"%2\" %3 > %4").arg(s.name, text).arg(width).arg(room);
+        }
+        for (const Section& s : readSkin(skin))
+            if (s.name == "BtnUSetting" || s.name == "BtnUPlay" || s.name == "BtnUClose")
+                QVERIFY2(s.keys["Border"] == "0", qPrintable(s.name));
+
+        const QStringList names = tooWide.filter(QRegularExpression("^BtnListOne "));
+        for (const QString& name : names)
+            tooWide.removeOne(name);
+        QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join("; ")));
+        QEXPECT_FAIL("", "a player's name needs a wider BtnListOne, and new pictures for it", Continue);
+        QVERIFY2(names.isEmpty(), qPrintable(names.join("; ")));
+    }
+
     /// A themed skin gives every window an outline of its own, and keeps its buttons on it.
     void themedWindowsHaveTheirOwnShape_data() {
         QTest::addColumn<QString>("skin");
@@ -121,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestShippedSkins)
+QTEST_MAIN(TestShippedSkins)
 #include "test_shippedskins.moc"

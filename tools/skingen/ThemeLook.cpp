@@ -4,6 +4,7 @@
 #include "controls/QVPngButton.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/Label.h"
+#include "skin/SkinFormat.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -34,6 +35,15 @@ bool isBox(const QWidget* w) {
 }
 
 } // namespace
+
+void fitCaption(TQVPngButton* button, QFont font, int pixels) {
+    // The skin stores points, and a size read back can be a pixel larger than the one measured.
+    int points = Skin::pointsFromPixels(pixels);
+    font.setPixelSize(Skin::pixelsFromPoints(points));
+    while (points > 7 && QFontMetrics(font).horizontalAdvance(button->Caption()) > button->width() - 16)
+        font.setPixelSize(Skin::pixelsFromPoints(--points));
+    button->setFont(font);
+}
 
 ThemeLook::ThemeLook(const SkinThemes::Theme& theme, const QDir& pictures)
     : m_theme(theme), m_pictures(pictures) {}
@@ -77,12 +87,8 @@ void ThemeLook::dressButton(QWidget* w) const {
     button->setTextPosition(TQVPngButton::tpOnGlyph);
     button->setTransparent(true);
     button->setBorder(false);
-    // The caption keeps to one line across the face.
-    int pixels = std::min(m_theme.buttonPixels, button->height() * 3 / 5);
-    QFont font = themed(button->font(), m_theme.buttonFont, pixels, true);
-    while (pixels > 9 && QFontMetrics(font).horizontalAdvance(button->Caption()) > button->width() - 16)
-        font.setPixelSize(--pixels);
-    button->setFont(font);
+    const int pixels = std::min(m_theme.buttonPixels, button->height() * 3 / 5);
+    fitCaption(button, themed(button->font(), m_theme.buttonFont, pixels, true), pixels);
     button->setFontColor(QColor(m_theme.buttonText));
 }
 

@@ -1,4 +1,6 @@
+#include "controls/QVPngButton.h"
 #include "game/designs/Design.h"
+#include "platform/gui/Fonts.h"
 #include "game/designs/DesignFactory.h"
 #include "skin/SkinSections.h"
 #include "tools/skinthemes/SkinThemes.h"
@@ -7,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QWidget>
 
 #include <algorithm>
@@ -57,6 +60,15 @@ void writeSkin(const QString& folder, const SkinThemes::Theme* theme, const QDir
         for (const SkinThemes::Message& m : theme->messages)
             messages[m.entry - 1] = QString::fromUtf8(m.text);
         board = SkinThemes::boardFrame(*theme);
+    } else {
+        // The round buttons of the player window are pictures with their own rim: no grey frame.
+        for (const char* name : {"BtnUSetting", "BtnUPlay", "BtnUClose"})
+            Designs::control<TQVPngButton>(player.parent.get(), name)->setBorder(false);
+        // Captions drawn in the stand-ins for the Windows fonts can be wider than the originals.
+        for (const BuiltWindow* w : {&main, &player, &settings})
+            for (QWidget* control : w->controls)
+                if (auto* button = qobject_cast<TQVPngButton*>(control))
+                    fitCaption(button, button->font(), QFontInfo(button->font()).pixelSize());
     }
 
     Skin::Writer writer(folder);
@@ -76,6 +88,8 @@ int main(int argc, char** argv) {
     // The controls are only built to be written, never shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Measured as the game draws them.
+    Fonts::installSubstitutions();
     const QStringList args = app.arguments();
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: DrubboSkinGen <themed pictures folder> <skins folder>\n");
