@@ -96,8 +96,9 @@ private slots:
         QFETCH(QString, skin);
         Fonts::installSubstitutions();
         const QMap<QString, QString> shownText = {{"BtnListOne", "Ania Kowalska"}, {"BallsList", "WBUDOWANE"}};
-        // Room the drawing takes from the control: a frame's pixel on each side, the list's arrow.
-        const QMap<QString, int> taken = {{"BallsList", 24}};
+        // Room the drawing takes from the control: the margin a caption keeps on its face; in the
+        // ball-set list, the set's strip of 114 pixels, the frame, gaps and arrow.
+        const QMap<QString, int> taken = {{"BallsList", 114 + 30}};
         QStringList tooWide;
         for (const Section& s : readSkin(skin)) {
             if (s.keys.value("Visible") == "0") continue;

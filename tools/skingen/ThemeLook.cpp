@@ -36,13 +36,27 @@ bool isBox(const QWidget* w) {
 
 } // namespace
 
-void fitCaption(TQVPngButton* button, QFont font, int pixels) {
-    // The skin stores points, and a size read back can be a pixel larger than the one measured.
+namespace {
+
+/// `font` at `pixels` or the largest smaller size, in whole points as the skin stores them (a
+/// size read back can be a pixel larger than the one measured), at which `text` fits `room`.
+QFont fitted(QFont font, int pixels, const QString& text, int room) {
     int points = Skin::pointsFromPixels(pixels);
     font.setPixelSize(Skin::pixelsFromPoints(points));
-    while (points > 7 && QFontMetrics(font).horizontalAdvance(button->Caption()) > button->width() - 16)
+    while (points > 7 && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPixelSize(Skin::pixelsFromPoints(--points));
-    button->setFont(font);
+    return font;
+}
+
+} // namespace
+
+void fitCaption(TQVPngButton* button, QFont font, int pixels) {
+    button->setFont(fitted(font, pixels, button->Caption(), button->width() - 16));
+}
+
+void fitBallsList(QWidget* list, QFont font, int pixels) {
+    // The built-in set's strip is 114 pixels wide; the frame, gaps and arrow take 30 more.
+    list->setFont(fitted(font, pixels, QStringLiteral("WBUDOWANE"), list->width() - 114 - 30));
 }
 
 ThemeLook::ThemeLook(const SkinThemes::Theme& theme, const QDir& pictures)
@@ -104,7 +118,11 @@ void ThemeLook::dressImage(QWidget* w) const {
 void ThemeLook::dressText(QWidget* w) const {
     const QString name = w->objectName();
     if (isBox(w)) {
-        w->setFont(themed(w->font(), m_theme.boxFont, w->font().pixelSize(), false));
+        if (name == QLatin1String("BallsList"))
+            // The theme's face leaves the set's name no room beside its strip.
+            fitBallsList(w, themed(w->font(), "Liberation Sans Narrow", w->font().pixelSize(), false), w->font().pixelSize());
+        else
+            w->setFont(themed(w->font(), m_theme.boxFont, w->font().pixelSize(), false));
         if (!w->setProperty("Color", QColor(m_theme.boxColour)) ||
             !w->setProperty("FontColor", QColor(m_theme.boxText)))
             qFatal("%s has no box colours", qPrintable(name));

@@ -12,6 +12,8 @@ class TQVPngButton;
 /// Gives the button `font` at `pixels` or smaller, so that its caption keeps to one line
 /// across the face; sizes are tried as the skin stores them, in whole points.
 void fitCaption(TQVPngButton* button, QFont font, int pixels);
+/// The same for the ball-set list and the name of the built-in set beside its strip.
+void fitBallsList(QWidget* list, QFont font, int pixels);
 
 /// Dresses a window's controls, built from the designs, in a theme: the pictures the art
 /// generator drew for it, its bounds, type, colours and captions.

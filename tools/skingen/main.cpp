@@ -69,6 +69,8 @@ void writeSkin(const QString& folder, const SkinThemes::Theme* theme, const QDir
             for (QWidget* control : w->controls)
                 if (auto* button = qobject_cast<TQVPngButton*>(control))
                     fitCaption(button, button->font(), QFontInfo(button->font()).pixelSize());
+                else if (control->objectName() == QLatin1String("BallsList"))
+                    fitBallsList(control, control->font(), QFontInfo(control->font()).pixelSize());
     }
 
     Skin::Writer writer(folder);
