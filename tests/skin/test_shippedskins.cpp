@@ -101,7 +101,8 @@ private slots:
         const QMap<QString, int> taken = {{"BallsList", 114 + 30}};
         QStringList tooWide;
         for (const Section& s : readSkin(skin)) {
-            if (s.keys.value("Visible") == "0") continue;
+            // A caption not drawn on the button's face finds no room beside a picture that fills it.
+            if (s.keys.value("Visible") == "0" || s.keys.value("TextPos", "5") != "5") continue;
             const QString text = shownText.value(s.name, s.keys.value("Caption"));
             if (text.isEmpty()) continue;
             QFont font(s.keys["FontName"]);

@@ -67,7 +67,9 @@ void writeSkin(const QString& folder, const SkinThemes::Theme* theme, const QDir
         // Captions drawn in the stand-ins for the Windows fonts can be wider than the originals.
         for (const BuiltWindow* w : {&main, &player, &settings})
             for (QWidget* control : w->controls)
-                if (auto* button = qobject_cast<TQVPngButton*>(control))
+                // A caption drawn beside the picture finds no room: only those on the face count.
+                if (auto* button = qobject_cast<TQVPngButton*>(control);
+                    button && button->TextPosition() == TQVPngButton::tpOnGlyph)
                     fitCaption(button, button->font(), QFontInfo(button->font()).pixelSize());
                 else if (control->objectName() == QLatin1String("BallsList"))
                     fitBallsList(control, control->font(), QFontInfo(control->font()).pixelSize());
