@@ -95,7 +95,14 @@ void PlayerSession::SetCurrentYear(const QString& year) {
 }
 
 void PlayerSession::SelectPlayer(int slot) {
-    WriteSlotNames();
+    // Names that cannot be stored are shown once the selection is done: the player chosen is
+    // still the one shown, and the names are stored at the next write that goes through.
+    std::exception_ptr unstored;
+    try {
+        WriteSlotNames();
+    } catch (...) {
+        unstored = std::current_exception();
+    }
     // A record the previous player's game qualified for was kept with that player's saved
     // game; the new game must not enter it under this slot.
     if (Game) Game->NewRecord = false;
@@ -112,6 +119,7 @@ void PlayerSession::SelectPlayer(int slot) {
         SetOwnList(StoredOrDefaultList(slot));
         LoadPlayer(slot);
     }
+    if (unstored) std::rethrow_exception(unstored);
 }
 
 void PlayerSession::LoadCurrentPlayer() {

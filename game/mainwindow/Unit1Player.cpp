@@ -23,8 +23,8 @@ void TForm1::WczytajUsera(int slot) {
 void TForm1::LoadNewPlayer() {
     PlayerSession& session = Session();
     session.RestoreSkin(session.DefaultSkin);
+    // The session gave the new player the default list already.
     Lista->setRow(9);
-    session.SetOwnList(DefaultOwnList());
     KulkaAnim->hide();
     PokazListe();
     GameState& s = State();

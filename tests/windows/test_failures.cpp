@@ -196,6 +196,31 @@ private slots:
         QVERIFY(QFileInfo(UsersFolder() + "Save2.drb").isDir());
     }
 
+    void namesThatCannotBeStoredStillLetTheSelectionHappen() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartOn(registry, FourPlayers());
+        FormUser->EUserName->selectAll();
+        QTest::keyClicks(FormUser->EUserName, QStringLiteral("Zofia"));
+        QTemporaryDir blocked;
+        QFile(blocked.filePath("Drubbo")).open(QIODevice::WriteOnly);
+        RegistryStore::instance().setFilePath(blocked.filePath("Drubbo/registry.reg"));
+
+        ClickOn(FormUser->BtnUser[3]);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(Session().CurrentPlayer, 3);
+        QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Cy"));
+        for (int n = 1; n <= 5; ++n)
+            QCOMPARE(FormUser->BtnUser[n]->Down(), n == 3);
+        QCOMPARE(FormUser->BtnUser[1]->Caption(), QStringLiteral("Zofia"));
+
+        // Once the registry takes writes again, the rename is stored with the next selection.
+        RegistryStore::instance().setFilePath(registry.File());
+        ClickOn(FormUser->BtnUser[2]);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(StoredText(MainKey(), QStringLiteral("User1Name")), QStringLiteral("Zofia"));
+    }
+
     void wrongTypedSettingLeavesTheNamesStored() {
         TempRegistry registry;
         RecordingDialogs dialogs;
