@@ -235,7 +235,7 @@ void PlayerSession::RestoreBalls(int index) {
 
 QString PlayerSession::BallSetFile(int index) const {
     const QString name = BallSetNames.value(index);
-    return name == QLatin1String("WBUDOWANE") ? name : BallsFolder + name;
+    return name == kBuiltInBallSet ? name : BallsFolder + name;
 }
 
 void PlayerSession::Zapisz_Wynik() {

@@ -16,6 +16,9 @@
 
 class Registry;
 
+/// The ball-set list's item and the file name that stand for the game's built-in balls.
+inline const QString kBuiltInBallSet = QStringLiteral("WBUDOWANE");
+
 /// One player slot.
 struct TUser {
     QString Name;

@@ -28,7 +28,7 @@ void TForm1::SetLevel(QObject* sender, int level) {
 }
 
 void TForm1::WybGrafChange(const QString& fileName) {
-    const bool builtIn = fileName == QLatin1String("WBUDOWANE");
+    const bool builtIn = fileName == kBuiltInBallSet;
     if (!builtIn && !QFileInfo::exists(fileName)) return;
     PngImage strip;
     if (builtIn) {

@@ -11,10 +11,6 @@
 
 #include <QPixmap>
 
-namespace {
-const QString kBuiltInSet = QStringLiteral("WBUDOWANE");
-} // namespace
-
 void TFrmSet::AddBallSet(const PngImage& strip, const QString& text) {
     BallsList->addItem(QIcon(QPixmap::fromImage(BallSetPreview(strip))), text);
 }
@@ -24,7 +20,7 @@ void TFrmSet::FillLists() {
     // The built-in set's tiles were cut when the main window was made: selecting it applies nothing.
     try {
         if (!BuiltInBalls.isEmpty()) {
-            AddBallSet(BuiltInBalls, kBuiltInSet);
+            AddBallSet(BuiltInBalls, kBuiltInBallSet);
             BallsList->setItemIndex(0);
         }
     } catch (...) {

@@ -212,7 +212,7 @@ private slots:
 
         ClickClose();
 
-        // No player was loaded (the selection's first write failed), so none is saved; the
+        // No player was loaded (its load's first write failed), so none is saved; the
         // slot names come next in the close handler, and their refusal ends it.
         QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Failed to set data for 'User1Name'")});
         QVERIFY(!Form1->isVisible());
