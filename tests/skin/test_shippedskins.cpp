@@ -4,20 +4,20 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
-#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
 
 const QString kSkins = QStringLiteral(DRUBBO_SKINS_DIR "/");
 
-/// The sections a written skin holds, in order.
+/// The sections a shipped skin holds, in order: the editor's, and the score ribbon's, which the
+/// editor does not show but the game reads, so that each shipped skin places and pictures it.
 const QStringList kSections = {
     "Board",
     // main window
     "ImageBgn", "BtnClose", "BtnFullscreen", "BtnHide", "BtnHide2", "BtnLevel1", "BtnLevel2", "BtnLevel3",
     "BtnListALL", "BtnListOne", "BtnListOnline", "BtnRestart", "BtnSetting", "BtnUserChange", "Punkty",
-    "ImageStart", "ImageQuad", "ImageScore", "LOnline", "BtnBack", "BtnNext", "LRuchVal",
+    "ImageStart", "ImageQuad", "ImageScore", "LOnline", "BtnBack", "BtnNext", "LRuchVal", "PunktyPanel",
     // player window
     "ImageUBgn", "BtnUser1", "UserPhoto", "BtnUSetting", "BtnUser5", "BtnUser4", "BtnUser3", "BtnUser2",
     "BtnUPlay", "BtnULevel3", "BtnULevel2", "BtnULevel1", "BtnUClose", "EUserYear", "EUserName",
@@ -115,16 +115,11 @@ private slots:
         for (const Section& s : readSkin(skin))
             if (s.name == "BtnUSetting" || s.name == "BtnUPlay" || s.name == "BtnUClose")
                 QVERIFY2(s.keys["Border"] == "0", qPrintable(s.name));
-
-        const QStringList names = tooWide.filter(QRegularExpression("^BtnListOne "));
-        for (const QString& name : names)
-            tooWide.removeOne(name);
         QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join("; ")));
-        QEXPECT_FAIL("", "a player's name needs a wider BtnListOne, and new pictures for it", Continue);
-        QVERIFY2(names.isEmpty(), qPrintable(names.join("; ")));
     }
 
-    /// A themed skin gives every window an outline of its own, and keeps its buttons on it.
+    /// A themed skin gives every window an outline of its own, and keeps its buttons and the score
+    /// ribbon on it.
     void themedWindowsHaveTheirOwnShape_data() {
         QTest::addColumn<QString>("skin");
         QTest::newRow("Las") << "Las";
@@ -148,7 +143,7 @@ private slots:
         QString window;
         for (const Section& s : readSkin(skin)) {
             if (kBackgrounds.contains(s.name)) window = s.name;
-            if (!s.name.startsWith("Btn")) continue;
+            if (!s.name.startsWith("Btn") && s.name != "PunktyPanel") continue;
             const QRect r(s.keys["Left"].toInt(), s.keys["Top"].toInt(), s.keys["Width"].toInt(),
                           s.keys["Height"].toInt());
             const QImage& shape = shapes[window];

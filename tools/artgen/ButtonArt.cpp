@@ -265,35 +265,38 @@ void ButtonArt::levelBadge(QPainter& p, QSizeF size, int balls, State state) {
     }
 }
 
+void ButtonArt::ribbon(QPainter& p, QSizeF size, QColor colour, QColor tails, QColor stars) {
+    const double w = size.width(), h = size.height();
+    for (const int side : {-1, 1}) {
+        QPainterPath tail;
+        const double x = side < 0 ? 4.0 : w - 4.0;
+        tail.moveTo(x, 8);
+        tail.lineTo(x + side * -22.0, 8);
+        tail.lineTo(x + side * -22.0, 28);
+        tail.lineTo(x, 28);
+        tail.lineTo(x + side * -7.0, 18);
+        tail.closeSubpath();
+        p.setPen(QPen(Palette::outline(), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(tails);
+        p.drawPath(tail);
+    }
+    face(p, Decor::rounded(QRectF(16, 3, w - 32, h - 10), 8), colour, State::Up);
+    for (int i = -1; i <= 1; ++i) {
+        const QPainterPath star = Decor::star(QPointF(w / 2 + i * 24.0, h / 2 - 2.5), i == 0 ? 8.5 : 6.5,
+                                              i == 0 ? 3.8 : 2.9, 5);
+        p.setPen(QPen(tails, 1.2));
+        p.setBrush(stars);
+        p.drawPath(star);
+    }
+}
+
 void ButtonArt::draw(QPainter& p, const QString& name, QSizeF size, State state) {
     const QPointF sh = pressShift(state);
     const double w = size.width(), h = size.height();
     const auto iconAt = [&](QPointF c) { return QTransform::fromTranslate(c.x() + sh.x(), c.y() + sh.y()); };
 
     if (name == "PunktyPanel") {
-        // A golden ribbon with folded tails and three stars: the heading of the score column.
-        const QColor gold = Palette::gold();
-        for (const int side : {-1, 1}) {
-            QPainterPath tail;
-            const double x = side < 0 ? 4.0 : w - 4.0;
-            tail.moveTo(x, 8);
-            tail.lineTo(x + side * -22.0, 8);
-            tail.lineTo(x + side * -22.0, 28);
-            tail.lineTo(x, 28);
-            tail.lineTo(x + side * -7.0, 18);
-            tail.closeSubpath();
-            p.setPen(QPen(Palette::outline(), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Palette::goldDark());
-            p.drawPath(tail);
-        }
-        face(p, Decor::rounded(QRectF(16, 3, w - 32, h - 10), 8), gold, State::Up);
-        for (int i = -1; i <= 1; ++i) {
-            const QPainterPath star = Decor::star(QPointF(w / 2 + i * 24.0, h / 2 - 2.5), i == 0 ? 8.5 : 6.5,
-                                                  i == 0 ? 3.8 : 2.9, 5);
-            p.setPen(QPen(Palette::goldDark(), 1.2));
-            p.setBrush(QColor(255, 250, 224));
-            p.drawPath(star);
-        }
+        ribbon(p, size, Palette::gold(), Palette::goldDark(), QColor(255, 250, 224));
         return;
     }
     if (name == "BtnRestart" || name == "BtnHide2" || name == "BtnUserChange") {

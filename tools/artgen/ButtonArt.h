@@ -46,6 +46,8 @@ public:
     static QPainterPath minimiseIcon();
     /// The main window's faces, by the button's name.
     static void draw(QPainter& p, const QString& name, QSizeF size, State state);
+    /// The score ribbon: a band with folded tails and three stars, the heading of the score column.
+    static void ribbon(QPainter& p, QSizeF size, QColor colour, QColor tails, QColor stars);
     /// A glossy face: drop shadow, lit gradient, gloss, bevel and outline; pressed faces sink and
     /// take the light from below, hovered ones brighten, disabled ones turn grey.
     static void face(QPainter& p, const QPainterPath& shape, QColor colour, State state);

@@ -5,8 +5,10 @@
 #include "tools/artgen/SkinArt.h"
 
 #include "tools/artgen/ArtWriter.h"
+#include "tools/artgen/BackgroundArt.h"
 #include "tools/artgen/ButtonArt.h"
 #include "tools/artgen/Decor.h"
+#include "tools/artgen/MainLayout.h"
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/Raster.h"
 
@@ -31,8 +33,19 @@ bool startsWith(const char* name, const char* prefix) {
     return qstrncmp(name, prefix, qstrlen(prefix)) == 0;
 }
 
+/// The image buttons the theme draws: every button, and the score ribbon.
+bool drawn(const char* name) {
+    return startsWith(name, "Btn") || qstrcmp(name, "PunktyPanel") == 0;
+}
+
+/// The ribbon is a picture that nothing presses: it has only its up picture.
+bool hasDown(const char* name) {
+    return qstrcmp(name, "PunktyPanel") != 0;
+}
+
 /// Level and sound switches show only up and down: a hovered picture would hide which is on.
 bool hasOver(const char* name) {
+    if (!hasDown(name)) return false;
     return !startsWith(name, "BtnLevel") && !startsWith(name, "BtnULevel") && qstrcmp(name, "BtnSSound") != 0;
 }
 
@@ -61,6 +74,10 @@ QImage picture(const Theme& t, const char* name, QSize size, State state) {
     QImage img = Raster::blank(size.width(), size.height());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    if (qstrcmp(name, "PunktyPanel") == 0) {
+        ButtonArt::ribbon(p, QSizeF(size), QColor(t.faceAccent), QColor(t.frameDark), QColor(t.scoreText));
+        return img;
+    }
     const QRectF r(QPointF(0, 0), size);
     const QPointF centre(r.width() / 2.0 - 1.0, r.height() / 2.0 - 1.5);
     QPainterPath shape;
@@ -92,7 +109,7 @@ bool buttonsInside(const Theme& t, Window w) {
     const QPainterPath shape = SkinArt::outline(t, w);
     bool ok = true;
     for (const SkinThemes::Placed& c : controls(t, w)) {
-        if (!startsWith(c.name, "Btn") || shape.contains(QRectF(c.bounds))) continue;
+        if (!drawn(c.name) || shape.contains(QRectF(c.bounds))) continue;
         std::fprintf(stderr, "%s: %s lies outside its window's outline\n", t.name, c.name);
         ok = false;
     }
@@ -104,8 +121,9 @@ bool buttonsInside(const Theme& t, Window w) {
 void SkinArt::writeButtons(ArtWriter& out, const Theme& theme, Window window) {
     const QString folder = QStringLiteral("skins/%1/").arg(QLatin1String(theme.name));
     for (const SkinThemes::Placed& c : controls(theme, window)) {
-        if (!startsWith(c.name, "Btn")) continue;
-        QList<std::pair<State, const char*>> states = {{State::Up, "Up"}, {State::Down, "Down"}};
+        if (!drawn(c.name)) continue;
+        QList<std::pair<State, const char*>> states = {{State::Up, "Up"}};
+        if (hasDown(c.name)) states.append({State::Down, "Down"});
         if (hasOver(c.name)) states.append({State::Over, "Over"});
         if (hasDisabled(c.name)) states.append({State::Disabled, "Disable"});
         // The player window's level buttons draw their picture 7 pixels in from the left edge
@@ -120,7 +138,19 @@ void SkinArt::writeButtons(ArtWriter& out, const Theme& theme, Window window) {
     }
 }
 
+void SkinArt::makeOwnLook(ArtWriter& out) {
+    QList<MainLayout::Button> placed;
+    for (MainLayout::Button b : MainLayout::buttons())
+        if (const QRect bounds = SkinThemes::boundsOf(SkinThemes::ownLookMain(), qPrintable(b.name)); !bounds.isEmpty()) {
+            b.bounds = bounds;
+            placed.append(b);
+        }
+    ButtonArt::write(out, placed, BackgroundArt::mainWindow(), nullptr,
+                     QStringLiteral("skins/%1").arg(QLatin1String(SkinThemes::kOwnLook)));
+}
+
 void SkinArt::make(ArtWriter& out) {
+    makeOwnLook(out);
     const struct {
         Window window;
         const char* background;

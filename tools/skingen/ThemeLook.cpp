@@ -51,7 +51,40 @@ QFont fitted(QFont font, int pixels, const QString& text, int room) {
 } // namespace
 
 void fitCaption(TQVPngButton* button, QFont font, int pixels) {
-    button->setFont(fitted(font, pixels, button->Caption(), button->width() - 16));
+    // The own list's tab shows the player's name in place of its caption.
+    const QString text = button->objectName() == QLatin1String("BtnListOne") ? QString::fromLatin1(kLongName)
+                                                                             : button->Caption();
+    button->setFont(fitted(font, pixels, text, button->width() - 16));
+}
+
+void loadGlyphs(TQVPngButton* button, const QDir& pictures) {
+    const QString name = button->objectName();
+    const struct {
+        const char* suffix;
+        void (TQVPngButton::*set)(const PngImage*);
+    } glyphs[] = {
+        {"_GlyphUp.png", &TQVPngButton::setGlyphUp},
+        {"_GlyphDown.png", &TQVPngButton::setGlyphDown},
+        {"_GlyphOver.png", &TQVPngButton::setGlyphOver},
+        {"_GlyphDisable.png", &TQVPngButton::setGlyphDisable},
+    };
+    // A picture there is no file for stays empty, as a skin's reader leaves it.
+    for (const auto& g : glyphs) {
+        PngImage picture;
+        const QString file = pictures.filePath(name + QLatin1String(g.suffix));
+        if (QFileInfo::exists(file) && !picture.loadFromFile(file))
+            qFatal("Cannot read %s", qPrintable(file));
+        (button->*g.set)(picture.isEmpty() ? nullptr : &picture);
+    }
+}
+
+void placeOwnLook(const QList<QWidget*>& controls, const QDir& pictures) {
+    for (QWidget* w : controls) {
+        const QRect bounds = SkinThemes::boundsOf(SkinThemes::ownLookMain(), w->objectName().toLatin1().constData());
+        if (bounds.isEmpty()) continue;
+        w->setGeometry(bounds);
+        if (auto* button = qobject_cast<TQVPngButton*>(w)) loadGlyphs(button, pictures);
+    }
 }
 
 void fitBallsList(QWidget* list, QFont font, int pixels) {
@@ -78,23 +111,7 @@ void ThemeLook::apply(const QList<QWidget*>& controls, std::span<const SkinTheme
 void ThemeLook::dressButton(QWidget* w) const {
     auto* button = static_cast<TQVPngButton*>(w);
     const QString name = button->objectName();
-    const struct {
-        const char* suffix;
-        void (TQVPngButton::*set)(const PngImage*);
-    } glyphs[] = {
-        {"_GlyphUp.png", &TQVPngButton::setGlyphUp},
-        {"_GlyphDown.png", &TQVPngButton::setGlyphDown},
-        {"_GlyphOver.png", &TQVPngButton::setGlyphOver},
-        {"_GlyphDisable.png", &TQVPngButton::setGlyphDisable},
-    };
-    // A picture the theme has no file for stays empty, as a skin's reader leaves it.
-    for (const auto& g : glyphs) {
-        PngImage picture;
-        const QString file = m_pictures.filePath(name + QLatin1String(g.suffix));
-        if (QFileInfo::exists(file) && !picture.loadFromFile(file))
-            qFatal("Cannot read %s", qPrintable(file));
-        (button->*g.set)(picture.isEmpty() ? nullptr : &picture);
-    }
+    loadGlyphs(button, m_pictures);
     if (const char* caption = captionOf(m_theme, name)) button->setCaption(QString::fromUtf8(caption));
     // The pictures carry no words: every button draws its caption on its picture, and shows
     // the window around its face.

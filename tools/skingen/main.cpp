@@ -20,16 +20,21 @@
 
 namespace {
 
-/// The skin of the game's own look: the designs as they are.
-const char kOwnSkin[] = "Drubbo";
+/// Sections the shipped skins write beyond the editor's: the score ribbon, which lies where a
+/// themed window may have no ground, so each shipped skin places and pictures it.
+constexpr std::array kShippedOnlyMain = {"PunktyPanel"};
+
+template <std::size_t N>
+QList<const char*> names(const std::array<const char*, N>& list) {
+    return {list.begin(), list.end()};
+}
 
 /// One window's controls built from its design on a plain parent.
 struct BuiltWindow {
     std::unique_ptr<QWidget> parent;
     QList<QWidget*> controls;
 
-    template <std::size_t N>
-    BuiltWindow(const Designs::WindowDesign& design, const std::array<const char*, N>& written)
+    BuiltWindow(const Designs::WindowDesign& design, const QList<const char*>& written)
         : parent(std::make_unique<QWidget>()) {
         parent->setObjectName(QLatin1String(design.name));
         Designs::applyWindowLook(design, parent.get());
@@ -46,9 +51,9 @@ struct BuiltWindow {
 
 void writeSkin(const QString& folder, const SkinThemes::Theme* theme, const QDir& pictures) {
     if (!QDir().mkpath(folder)) qFatal("Cannot create %s", qPrintable(folder));
-    BuiltWindow main(Designs::mainWindow(), SkinSections::kMain);
-    BuiltWindow player(Designs::playerWindow(), SkinSections::kPlayer);
-    BuiltWindow settings(Designs::settingsWindow(), SkinSections::kSettings);
+    BuiltWindow main(Designs::mainWindow(), names(SkinSections::kMain) + names(kShippedOnlyMain));
+    BuiltWindow player(Designs::playerWindow(), names(SkinSections::kPlayer));
+    BuiltWindow settings(Designs::settingsWindow(), names(SkinSections::kSettings));
 
     QStringList messages = Designs::defaultMessages();
     QRect board = Designs::control<QWidget>(main.parent.get(), "Board")->geometry();
@@ -61,6 +66,7 @@ void writeSkin(const QString& folder, const SkinThemes::Theme* theme, const QDir
             messages[m.entry - 1] = QString::fromUtf8(m.text);
         board = SkinThemes::boardFrame(*theme);
     } else {
+        placeOwnLook(main.controls, pictures);
         // The round buttons of the player window are pictures with their own rim: no grey frame.
         for (const char* name : {"BtnUSetting", "BtnUPlay", "BtnUClose"})
             Designs::control<TQVPngButton>(player.parent.get(), name)->setBorder(false);
@@ -102,7 +108,8 @@ int main(int argc, char** argv) {
     const QDir pictures(args[1]);
     const QDir skins(args[2]);
     try {
-        writeSkin(skins.filePath(QLatin1String(kOwnSkin)) + QLatin1Char('/'), nullptr, pictures);
+        const QString own = QLatin1String(SkinThemes::kOwnLook);
+        writeSkin(skins.filePath(own) + QLatin1Char('/'), nullptr, QDir(pictures.filePath(own)));
         for (const SkinThemes::Theme& theme : SkinThemes::themes()) {
             const QString name = QLatin1String(theme.name);
             writeSkin(skins.filePath(name) + QLatin1Char('/'), &theme, QDir(pictures.filePath(name)));

@@ -60,8 +60,8 @@ struct Theme {
     int cell;
     QPoint board;
 
-    /// Every image button of the window and the labels, boxes and pictures the window's
-    /// background is drawn around.
+    /// Every image button of the window (the score ribbon `PunktyPanel` among them) and the
+    /// labels, boxes and pictures the window's background is drawn around.
     std::span<const Placed> main, player, settings;
     std::span<const Caption> captions;
     std::span<const Message> messages;
@@ -88,18 +88,26 @@ inline QRect boundsOf(std::span<const Placed> window, const char* name) {
 
 namespace detail {
 
+// The game's own look takes the designs as they are, but for the score list's tabs: a player's
+// name needs a wider "One" tab, so the two tabs that show icons give it room.
+inline constexpr Placed kOwnMain[] = {
+    {"BtnListOnline", {10, 260, 50, 21}},
+    {"BtnListALL", {64, 260, 50, 21}},
+    {"BtnListOne", {118, 260, 98, 21}},
+};
+
 // The forest: green leaves, bark-brown trim, moss under the balls.
 inline constexpr Placed kLasMain[] = {
     {"BtnHide", {862, 36, 34, 35}},         {"BtnFullscreen", {902, 36, 36, 35}},
     {"BtnClose", {944, 36, 33, 35}},        {"BtnBack", {590, 74, 150, 36}},
-    {"BtnNext", {750, 74, 150, 36}},        {"BtnListOnline", {30, 212, 62, 22}},
-    {"BtnListALL", {96, 212, 62, 22}},      {"BtnListOne", {162, 212, 62, 22}},
+    {"BtnNext", {750, 74, 150, 36}},        {"BtnListOnline", {30, 200, 95, 22}},
+    {"BtnListALL", {129, 200, 95, 22}},     {"BtnListOne", {30, 226, 194, 22}},
     {"BtnSetting", {34, 548, 186, 50}},     {"BtnLevel3", {50, 684, 38, 38}},
     {"BtnLevel2", {98, 684, 38, 38}},       {"BtnLevel1", {146, 684, 38, 38}},
     {"BtnUserChange", {270, 646, 170, 82}}, {"BtnRestart", {470, 646, 170, 82}},
     {"BtnHide2", {670, 646, 220, 82}},      {"Punkty", {58, 150, 132, 32}},
-    {"LRuchVal", {478, 78, 64, 28}},        {"ImageScore", {32, 244, 190, 230}},
-    {"LOnline", {36, 482, 186, 19}},
+    {"LRuchVal", {478, 78, 64, 28}},        {"ImageScore", {32, 256, 190, 230}},
+    {"LOnline", {36, 492, 186, 19}},        {"PunktyPanel", {51, 92, 147, 33}},
 };
 inline constexpr Placed kLasPlayer[] = {
     {"BtnUClose", {936, 40, 33, 35}},     {"BtnUser1", {182, 280, 260, 48}},
@@ -124,14 +132,14 @@ inline constexpr Placed kLasSettings[] = {
 inline constexpr Placed kNocMain[] = {
     {"BtnHide", {866, 70, 34, 35}},         {"BtnFullscreen", {906, 70, 36, 35}},
     {"BtnClose", {948, 70, 33, 35}},        {"BtnBack", {560, 62, 150, 40}},
-    {"BtnNext", {720, 62, 120, 40}},        {"BtnListOnline", {20, 222, 62, 22}},
-    {"BtnListALL", {85, 222, 62, 22}},      {"BtnListOne", {150, 222, 60, 22}},
+    {"BtnNext", {720, 62, 120, 40}},        {"BtnListOnline", {20, 192, 93, 22}},
+    {"BtnListALL", {117, 192, 93, 22}},     {"BtnListOne", {20, 218, 190, 22}},
     {"BtnSetting", {24, 540, 176, 50}},     {"BtnLevel3", {60, 668, 38, 38}},
     {"BtnLevel2", {104, 668, 38, 38}},      {"BtnLevel1", {148, 668, 38, 38}},
     {"BtnUserChange", {250, 650, 160, 80}}, {"BtnRestart", {450, 650, 170, 80}},
     {"BtnHide2", {670, 650, 200, 80}},      {"Punkty", {50, 136, 130, 32}},
-    {"LRuchVal", {470, 68, 64, 28}},        {"ImageScore", {20, 252, 190, 230}},
-    {"LOnline", {24, 490, 186, 19}},
+    {"LRuchVal", {470, 68, 64, 28}},        {"ImageScore", {20, 248, 190, 230}},
+    {"LOnline", {24, 486, 186, 19}},        {"PunktyPanel", {41, 80, 147, 33}},
 };
 inline constexpr Placed kNocPlayer[] = {
     {"BtnUClose", {948, 70, 33, 35}},    {"BtnUser1", {282, 280, 260, 48}},
@@ -221,6 +229,13 @@ inline constexpr Message kNocMessages[] = {
 };
 
 } // namespace detail
+
+/// The skin of the game's own look, and the controls it places apart from the designs (their
+/// pictures are under skins/<kOwnLook>/).
+inline constexpr char kOwnLook[] = "Drubbo";
+inline std::span<const Placed> ownLookMain() {
+    return detail::kOwnMain;
+}
 
 /// The themes, in the order of their names.
 inline const std::array<Theme, 2>& themes() {

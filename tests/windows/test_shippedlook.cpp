@@ -1,0 +1,130 @@
+// Presses and keys go through the windows, as the player's do.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "controls/QVPngButton.h"
+#include "game/Forms.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/playerwindow/UnitUser.h"
+#include "game/settingswindow/UnitSettings.h"
+#include "platform/core/Paths.h"
+#include "platform/gui/widgets/Edit.h"
+#include "platform/gui/widgets/JvComboBox.h"
+#include "tests/common/FirstStart.h"
+#include "tests/common/GuardedTestMain.h"
+#include "tests/common/RecordingDialogs.h"
+
+#include <QDirIterator>
+#include <QFontMetrics>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kShippedSkins = QStringLiteral(DRUBBO_SKINS_DIR);
+const QString kLongName = QStringLiteral("Ania Kowalska");
+
+void ClickOn(QWidget* control) {
+    QWidget* window = control->window();
+    QTest::mouseClick(window, Qt::LeftButton, {}, control->mapTo(window, control->rect().center()));
+}
+
+bool CopyFolder(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QDir(from).relativeFilePath(file).prepend(u'/');
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) return false;
+    }
+    return true;
+}
+
+/// The controls a window shows, apart from its background picture, which is the window, and
+/// image buttons without picture or caption, which draw nothing.
+QList<QWidget*> ShownControls(QWidget* window) {
+    QList<QWidget*> shown;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->parentWidget() != window || w->geometry() == window->rect()) continue;
+        if (auto* button = qobject_cast<TQVPngButton*>(w);
+            button && button->GlyphUp()->isEmpty() && button->Caption().isEmpty())
+            continue;
+        shown.append(w);
+    }
+    return shown;
+}
+
+} // namespace
+
+/// The skins shipped with the game, chosen one after another in the settings window as a player
+/// chooses them: every window takes the skin's outline at once and shows each of its controls
+/// whole on it, the score ribbon is the skin's own, and a player's name fits the own list's tab.
+class TestShippedLook : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_program;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_program.isValid());
+        QVERIFY(CopyFolder(kShippedSkins, m_program.filePath("Skins")));
+        Paths::setProgramFolderForTests(m_program.path() + "/");
+        StartGameAsFirstStart();
+        QVERIFY(QTest::qWaitForWindowExposed(FormUser));
+        // The name takes its place on the tab when the player is chosen again.
+        FormUser->EUserName->selectAll();
+        QTest::keyClicks(FormUser->EUserName, kLongName);
+        ClickOn(FormUser->BtnUser[2]);
+        ClickOn(FormUser->BtnUser[1]);
+        QCOMPARE(Form1->BtnListOne->Caption(), kLongName);
+        FrmSet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FrmSet));
+        QCOMPARE(FrmSet->SkinList->count(), 3);
+    }
+
+    void cleanupTestCase() {
+        DestroyGameWindows();
+        Paths::setProgramFolderForTests({});
+    }
+
+    /// Rows run in order: the game's own look, then Noc over it, then Las over Noc.
+    void eachSkinDressesEveryWindow_data() {
+        QTest::addColumn<QString>("skin");
+        for (const char* skin : {"Drubbo", "Noc", "Las"})
+            QTest::newRow(skin) << skin;
+    }
+    void eachSkinDressesEveryWindow() {
+        QFETCH(QString, skin);
+        RecordingDialogs dialogs;
+        const int index = FrmSet->SkinList->findText(skin);
+        QVERIFY(index >= 0);
+        FrmSet->SkinList->setItemIndex(index == 0 ? 1 : index - 1);
+        FrmSet->SkinList->setFocus();
+        QTest::keyClick(FrmSet->SkinList, index == 0 ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(FrmSet->SkinList->Text(), skin);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join("; ")));
+
+        QStringList outside;
+        for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(FormUser),
+                                static_cast<QWidget*>(FrmSet)}) {
+            const QRegion shape = window->mask();
+            QVERIFY(!shape.isEmpty());
+            for (QWidget* control : ShownControls(window))
+                // The outline's edge is soft: a pixel's rim may fall outside it.
+                if (!(QRegion(control->geometry().adjusted(1, 1, -1, -1)) - shape).isEmpty())
+                    outside << window->objectName() + '.' + control->objectName();
+        }
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
+
+        const QImage ribbon(m_program.filePath("Skins/" + skin + "/PunktyPanel_GlyphUp.png"));
+        QVERIFY(!ribbon.isNull());
+        QCOMPARE(Form1->PunktyPanel->GlyphUp()->image().convertToFormat(QImage::Format_ARGB32),
+                 ribbon.convertToFormat(QImage::Format_ARGB32));
+
+        const QFontMetrics metrics(Form1->BtnListOne->font());
+        QVERIFY2(metrics.horizontalAdvance(kLongName) <= Form1->BtnListOne->width() - 16,
+                 qPrintable(QStringLiteral("%1 px on a tab of %2")
+                                .arg(metrics.horizontalAdvance(kLongName))
+                                .arg(Form1->BtnListOne->width())));
+    }
+};
+
+DRUBBO_GUARDED_TEST_MAIN(TestShippedLook)
+#include "test_shippedlook.moc"
