@@ -92,8 +92,8 @@ void writeSkin(const QString& folder, const SkinThemes::Theme* theme, const QDir
 } // namespace
 
 /// DrubboSkinGen <themed pictures folder> <skins folder>
-/// Writes the skins shipped with the game: the game's own look from the window designs, and
-/// each themed skin from the designs dressed in its theme.
+/// Writes the skins shipped with the game: the game's own look from the window designs (with the
+/// score list's tabs it places apart), and each themed skin from the designs dressed in its theme.
 int main(int argc, char** argv) {
     // The controls are only built to be written, never shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
