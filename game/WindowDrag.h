@@ -5,18 +5,16 @@
 #include <QPoint>
 #include <Qt>
 
-#include <Qt>
-
 class QObject;
 class QWidget;
 
-/// Dragging a borderless window by its picture, with the drag state that the game's windows
-/// share (MainWindowDragging, MainWindowDragOrigin).
 /// A left press on a window's background started a drag that no move has ended yet.
 extern bool MainWindowDragging;
 /// Where that press was, in the pressed window's coordinates.
 extern QPoint MainWindowDragOrigin;
 
+/// Dragging a borderless window by its picture, with the drag state that the game's windows
+/// share (MainWindowDragging, MainWindowDragOrigin).
 namespace WindowDrag {
 
 /// A press with the left button starts a drag at (x, y) of the picture; others change nothing.

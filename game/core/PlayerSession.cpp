@@ -304,6 +304,12 @@ void PlayerSession::StorePlayer(std::optional<qint32> score) {
     reg.CloseKey();
 }
 
+void PlayerSession::RestoreGrafikError(bool down) {
+    GrafikError = down;
+    GrafikErrorRead = true;
+    TogglesChanged();
+}
+
 void PlayerSession::StoreSettings() {
     using namespace GameRegistry;
     Registry reg;

@@ -162,6 +162,8 @@ public:
     /// `score` is empty, the score of the game in progress. Nothing for the guest or an
     /// unloaded player.
     void StorePlayer(std::optional<qint32> score);
+    /// The toggle as stored (false when it is not), from now on written back at the close.
+    void RestoreGrafikError(bool down);
     /// The close of the game: writes the slot names, the toggle and the country, each only
     /// when it was read.
     void StoreSettings();

@@ -117,7 +117,6 @@ public:
     bool CzyJestRuch() { return m_game.CzyJestRuch(); }
     void ZrobPlansze(bool adjust);
     void TimerZnikajTimer();
-    void TimerCzyscTimer() { m_game.TimerCzyscTimer(); }
     /// A wait of the compaction is over: one frame, then the compaction goes on.
     void PhaseTimerTimer();
     void DXDrawInitialize(QObject* sender);

@@ -9,7 +9,6 @@
 #include "game/core/ScoreRequests.h"
 #include "game/core/ServerAddress.h"
 #include "platform/core/HttpClient.h"
-#include "platform/gui/ErrorHandler.h"
 #include "platform/gui/widgets/JvLabel.h"
 
 #include <QLoggingCategory>
@@ -53,7 +52,7 @@ void TForm1::ScoreFromNet(std::function<void(bool filled)> done) {
               [this, done = std::move(done)](const HttpClient::Result& reply) {
                   Session().OnlineRequestBusy = false;
                   if (reply.aborted) return; // the program is closing
-                  ErrorHandler::guard([&] { done(TakeOnlineList(*this, reply)); });
+                  done(TakeOnlineList(*this, reply));
               });
 }
 

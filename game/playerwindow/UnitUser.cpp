@@ -45,17 +45,12 @@ void TFormUser::FormCreate() {
     // together at shut-down, so without it the country would be a leftover.
     Registry reg;
     const bool opened = reg.OpenKey(GameRegistry::MainKey(), false);
-    if (opened && GameRegistry::Exists(reg, GameRegistry::GrafikError())) {
-        session.GrafikError = GameRegistry::Read(reg, GameRegistry::GrafikError());
-        session.GrafikErrorRead = true;
-        session.TogglesChanged();
+    const bool stored = opened && GameRegistry::Exists(reg, GameRegistry::GrafikError());
+    session.RestoreGrafikError(stored && GameRegistry::Read(reg, GameRegistry::GrafikError()));
+    if (stored) {
         // An unknown name keeps the default country.
         const int row = CountryRowByName(GameRegistry::Read(reg, GameRegistry::ECountry()));
         if (row >= 0) ECountry->setItemIndex(row);
-    } else {
-        session.GrafikError = false;
-        session.GrafikErrorRead = true;
-        session.TogglesChanged();
     }
     session.CountryRead = true;
 
@@ -220,6 +215,3 @@ void TFormUser::Zapisz_Wynik() {
     Session().Zapisz_Wynik();
 }
 
-QString TFormUser::UserImagetoStr() const {
-    return Session().UserImagetoStr();
-}

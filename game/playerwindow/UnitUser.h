@@ -40,8 +40,6 @@ public:
 
     /// `Zapisz_Wynik`: the session records the score waiting to be saved.
     void Zapisz_Wynik();
-    /// `UserImagetoStr`: the photo as the online record carries it.
-    QString UserImagetoStr() const;
 
     // Handlers.
     void FormShow();

@@ -74,9 +74,7 @@ bool TFrmSet::GrafikError() const {
 }
 
 void TFrmSet::RestoreGrafikError(bool down) {
-    Session().GrafikError = down;
-    Session().GrafikErrorRead = true;
-    Session().TogglesChanged();
+    Session().RestoreGrafikError(down);
 }
 
 void TFrmSet::BrowseURL(const QString& url) {

@@ -4,7 +4,6 @@
 
 #include "platform/core/AnsiCodec.h"
 #include "platform/gui/Dialogs.h"
-#include "platform/gui/ErrorHandler.h"
 #include "game/Browser.h"
 #include "game/core/GameRegistry.h"
 #include "game/core/PlayerSession.h"
@@ -65,6 +64,6 @@ void TFrmSet::BtnSendScoreClick(QObject*) {
     Http->post(ScoreRequests::UploadUrl(ScoreServerAddress()), ScoreRequests::UploadBody(records, session.PlayerId),
                [this](const HttpClient::Result& reply) {
                    if (reply.aborted) return; // the program is closing
-                   ErrorHandler::guard([&] { ShowUploadAnswer(*this, reply); });
+                   ShowUploadAnswer(*this, reply);
                });
 }

@@ -1,5 +1,7 @@
 #include "platform/core/HttpClient.h"
 
+#include "platform/core/CallbackGuard.h"
+
 #include <QIODevice>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -250,6 +252,7 @@ void HttpClient::finish(Result result) {
     g_running.erase(this);
     m_run.reset();
     m_timeout->stop();
-    // Last: the continuation may start the next request.
-    if (done) done(result);
+    // Last: the continuation may start the next request. Qt calls this back, so an error in
+    // the continuation goes to the error handler, not through Qt's event code.
+    if (done) CallbackGuard::run([&] { done(result); });
 }

@@ -1,4 +1,5 @@
 #include "platform/core/FileError.h"
+#include "platform/core/HttpClient.h"
 #include "platform/core/Registry.h"
 #include "platform/gui/ErrorHandler.h"
 #include "tests/common/GuardedTestMain.h"
@@ -54,6 +55,23 @@ private slots:
         QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Brak połączenia")});
         QVERIFY(reply->isFinished());
         reply->deleteLater();
+    }
+
+    /// The request client's continuation runs under the guard of its own: the caller needs none.
+    void failingRequestContinuationIsShownOnce() {
+        ScoreServer server;
+        QVERIFY(server.listen());
+        RecordingDialogs dialogs;
+        HttpClient http(1024 * 1024);
+        int finished = 0;
+        http.get(QUrl(server.baseAddress() + QStringLiteral("/Score/getScoreDrubbo.php")),
+                 [&](const HttpClient::Result&) {
+                     ++finished;
+                     throw EFileError(QStringLiteral("Brak połączenia"));
+                 });
+        QTRY_COMPARE(finished, 1);
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Brak połączenia")});
+        QVERIFY(!http.busy());
     }
 
     void signalArgumentsReachAHandlerThatTakesThem() {
