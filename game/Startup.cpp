@@ -2,6 +2,7 @@
 
 #include "platform/gui/Application.h"
 #include "game/designs/Design.h"
+#include "game/CountryFlags.h"
 #include "platform/gui/ErrorHandler.h"
 #include "game/FileNotice.h"
 #include "platform/gui/Fonts.h"
@@ -63,6 +64,8 @@ void DestroyGameWindows() {
     FrmSet = nullptr;
     delete Form1;
     Form1 = nullptr;
+    // The flags the windows drew are pixmaps: they go while the application still exists.
+    ImageFlag = FlagList();
 }
 
 void CloseGame() {
