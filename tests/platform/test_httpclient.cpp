@@ -10,11 +10,13 @@
 namespace {
 constexpr qsizetype kLimit = 4096; // the clients' longest reply here
 
-/// Starts a request and turns the event loop until its continuation ran.
+/// Starts a request and turns the event loop until its continuation ran. A request that never
+/// ends fails the test: its empty result would otherwise pass every check that expects a failure.
 HttpClient::Result Finish(const std::function<void(HttpClient::Done)>& start) {
     auto result = std::make_shared<std::optional<HttpClient::Result>>();
     start([result](const HttpClient::Result& r) { *result = r; });
-    static_cast<void>(QTest::qWaitFor([result] { return result->has_value(); }, 60000)); // checked by the caller
+    if (!QTest::qWaitFor([result] { return result->has_value(); }, 60000))
+        QTest::qFail("the request never finished", __FILE__, __LINE__);
     return result->value_or(HttpClient::Result{});
 }
 

@@ -240,10 +240,10 @@ private slots:
         b->setObjectName("BtnNext");
         b->setGlyphUp(new PngImage(Filled(Qt::green)));
         Writer writer(QStringLiteral("/nonexistent-folder/"));
-        QVERIFY_THROWS_EXCEPTION(EFileError, writer.addControls({b}));
         // The message names the file and says why.
         try {
             writer.addControls({b});
+            QFAIL("no error");
         } catch (const EFileError& e) {
             QCOMPARE(e.Message(), QStringLiteral("Cannot create file \"/nonexistent-folder/BtnNext_GlyphUp.png\". "
                                                  "No such file or directory"));

@@ -6,6 +6,7 @@
 #include "platform/core/Paths.h"
 #include "game/core/GameRegistry.h"
 #include "platform/core/FileError.h"
+#include "tests/common/BlockedRegistry.h"
 #include "tests/common/GuardedTestMain.h"
 #include "controls/QVPngButton.h"
 #include "tests/common/RecordingDialogs.h"
@@ -195,12 +196,8 @@ private slots:
     }
 
     void unwritableRegistryAtCloseIsShownAndTheWindowStillCloses() {
-        QTemporaryDir dir;
-        // A file where the registry's folder should be: nothing can be written there.
-        QFile blocker(dir.filePath(QStringLiteral("Drubbo")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        RegistryStore::instance().setFilePath(dir.filePath(QStringLiteral("Drubbo/registry.reg")));
+        BlockedRegistry blocked;
+        QVERIFY(blocked.IsValid());
         RecordingDialogs dialogs;
         StartAfresh();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
@@ -217,7 +214,6 @@ private slots:
         QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Failed to set data for 'User1Name'")});
         QVERIFY(!Form1->isVisible());
         QVERIFY(!Form1->DXTimer->Enabled()); // the steps before the failure stay done
-        RegistryStore::instance().setFilePath(RegistryStore::defaultFilePath());
     }
 
     /// A strip listed at start-up and broken since is chosen from the settings window's list.

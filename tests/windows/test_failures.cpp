@@ -17,6 +17,8 @@
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/JvComboBox.h"
 #include "platform/gui/widgets/Label.h"
+#include "tests/common/BlockedRegistry.h"
+#include "tests/common/ClickOn.h"
 #include "tests/common/GuardedTestMain.h"
 #include "tests/common/RecordingDialogs.h"
 #include "tests/common/TempRegistry.h"
@@ -69,11 +71,6 @@ void StartOn(TempRegistry& registry, const QByteArray& text) {
 
 void ClearUsers() {
     QDir(UsersFolder()).removeRecursively();
-}
-
-void ClickOn(QWidget* control) {
-    QWidget* window = control->window();
-    QTest::mouseClick(window, Qt::LeftButton, {}, control->mapTo(window, control->rect().center()));
 }
 
 QString StoredText(const QString& key, const QString& name) {
@@ -152,22 +149,23 @@ private slots:
         const QStringList before = Snapshot();
         Form1->State().Score = 3000;
         Form1->State().NewRecord = true;
-        // A file where the registry's folder should be: no write gets through.
-        QTemporaryDir blocked;
-        QFile(blocked.filePath("Drubbo")).open(QIODevice::WriteOnly);
-        RegistryStore::instance().setFilePath(blocked.filePath("Drubbo/registry.reg"));
+        {
+            // No write gets through.
+            BlockedRegistry blocked;
+            QVERIFY(blocked.IsValid());
 
-        ClickOn(Form1->BtnRestart);
-        QCOMPARE(dialogs.messages.size(), 1);
-        QVERIFY(Form1->isEnabled());
-        QCOMPARE(Session().ScoreToSave, 0);
-        QCOMPARE(Form1->Punkty->Caption(), QStringLiteral("0")); // the new board came
-        QVERIFY(Form1->State().BoardBalls[KtorySpeed(1, kMaxRows)].Kind > 0);
+            ClickOn(Form1->BtnRestart);
+            QCOMPARE(dialogs.messages.size(), 1);
+            QVERIFY(Form1->isEnabled());
+            QCOMPARE(Session().ScoreToSave, 0);
+            QCOMPARE(Form1->Punkty->Caption(), QStringLiteral("0")); // the new board came
+            QVERIFY(Form1->State().BoardBalls[KtorySpeed(1, kMaxRows)].Kind > 0);
 
-        // The window takes clicks again: a level button starts its game.
-        ClickOn(Form1->BtnLevel1);
-        QCOMPARE(Form1->State().GameLevel, 0);
-        RegistryStore::instance().setFilePath(registry.File());
+            // The window takes clicks again: a level button starts its game.
+            ClickOn(Form1->BtnLevel1);
+            QCOMPARE(Form1->State().GameLevel, 0);
+        }
+        QCOMPARE(RegistryStore::instance().filePath(), registry.File());
         QCOMPARE(Snapshot(), before);
     }
 
@@ -202,20 +200,21 @@ private slots:
         StartOn(registry, FourPlayers());
         FormUser->EUserName->selectAll();
         QTest::keyClicks(FormUser->EUserName, QStringLiteral("Zofia"));
-        QTemporaryDir blocked;
-        QFile(blocked.filePath("Drubbo")).open(QIODevice::WriteOnly);
-        RegistryStore::instance().setFilePath(blocked.filePath("Drubbo/registry.reg"));
+        {
+            BlockedRegistry blocked;
+            QVERIFY(blocked.IsValid());
 
-        ClickOn(FormUser->BtnUser[3]);
-        QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(Session().CurrentPlayer, 3);
-        QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Cy"));
-        for (int n = 1; n <= 5; ++n)
-            QCOMPARE(FormUser->BtnUser[n]->Down(), n == 3);
-        QCOMPARE(FormUser->BtnUser[1]->Caption(), QStringLiteral("Zofia"));
+            ClickOn(FormUser->BtnUser[3]);
+            QCOMPARE(dialogs.messages.size(), 1);
+            QCOMPARE(Session().CurrentPlayer, 3);
+            QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Cy"));
+            for (int n = 1; n <= 5; ++n)
+                QCOMPARE(FormUser->BtnUser[n]->Down(), n == 3);
+            QCOMPARE(FormUser->BtnUser[1]->Caption(), QStringLiteral("Zofia"));
+        }
 
         // Once the registry takes writes again, the rename is stored with the next selection.
-        RegistryStore::instance().setFilePath(registry.File());
+        QCOMPARE(RegistryStore::instance().filePath(), registry.File());
         ClickOn(FormUser->BtnUser[2]);
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(StoredText(MainKey(), QStringLiteral("User1Name")), QStringLiteral("Zofia"));

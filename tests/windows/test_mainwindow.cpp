@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "game/WindowDrag.h"
+#include "tests/common/ClickOn.h"
 #include "tests/common/FirstStart.h"
 #include "game/Forms.h"
 #include "controls/PngToFrm.h"
@@ -366,6 +367,37 @@ private slots:
         Form1->BtnUserChangeClick(Form1->BtnUserChange);
         QVERIFY(FormUser->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(FormUser));
+    }
+
+    /// The full-screen button turns the surface's full-screen option, and the window's state with
+    /// it, on and off again, making the surface anew each time.
+    void fullScreenButtonTurnsFullScreenOnAndOff() {
+        // The test's screen is set wider than the window, so the button stays on it at full screen.
+        QVERIFY(Form1->screen()->geometry().contains(Form1->BtnFullscreen->geometry()));
+        Form1->showNormal();
+        const QRect normal = Form1->geometry();
+        for (bool on : {true, false}) {
+            ClickOn(Form1->BtnFullscreen);
+            QCOMPARE(bool(Form1->DXDraw->Options() & doFullScreen), on);
+            QCOMPARE(Form1->isFullScreen(), on);
+            QVERIFY(Form1->DXDraw->CanDraw());
+        }
+        QCOMPARE(Form1->geometry(), normal);
+    }
+
+    /// The hide button leaves full screen before it hides the game, so the game comes back in
+    /// its window.
+    void hideButtonLeavesFullScreen() {
+        Form1->showNormal();
+        ClickOn(Form1->BtnFullscreen);
+        QVERIFY(Form1->isFullScreen());
+        ClickOn(Form1->BtnHide2);
+        QVERIFY(!(Form1->DXDraw->Options() & doFullScreen));
+        QVERIFY(!Form1->isFullScreen());
+        QVERIFY(Form1->isMinimized());
+        QVERIFY(Form1->DXDraw->CanDraw());
+        Form1->showNormal();
+        QVERIFY(!Form1->isFullScreen());
     }
 
     /// Last: the close button ends the game, which saves the settings first.

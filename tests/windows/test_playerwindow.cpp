@@ -3,6 +3,7 @@
 
 #include "game/WindowDrag.h"
 #include "game/core/PlayerSession.h"
+#include "tests/common/ClickOn.h"
 #include "tests/common/FirstStart.h"
 #include "game/Forms.h"
 #include "game/core/GameRegistry.h"
@@ -63,11 +64,6 @@ void StartWith(TempRegistry& registry, const QByteArray& text) {
     QVERIFY(registry.Write(kHeader + text));
     StartGameAsFirstStart();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
-}
-
-void ClickOn(QWidget* control) {
-    QWidget* window = control->window();
-    QTest::mouseClick(window, Qt::LeftButton, {}, control->mapTo(window, control->rect().center()));
 }
 
 /// Selects a slot through the player window, showing it first as the main window's button does.
@@ -205,6 +201,38 @@ private slots:
         ClickOn(Form1->BtnBack);
         QCOMPARE(Form1->Engine().Moves.HistoryPos, 2);
         QVERIFY(again.Score < score);
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void playAndCloseButtonsGoToTheGame_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("play") << "BtnUPlay";
+        QTest::newRow("close") << "BtnUClose";
+    }
+
+    /// Both ways out of the player window go to the game: the window closes and the main window
+    /// shows the chosen player's own list, under the name just typed.
+    void playAndCloseButtonsGoToTheGame() {
+        QFETCH(QString, button);
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain + PlayerSection(2) + StoredRows("7"));
+        ClickOn(Form1->BtnListALL);
+        QVERIFY(!Form1->BtnListOne->Down());
+        SelectSlot(2);
+        FormUser->EUserName->selectAll();
+        QTest::keyClicks(FormUser->EUserName, QStringLiteral("Ola"));
+        QVERIFY(Form1->BtnListOne->Caption() != QStringLiteral("Ola"));
+
+        auto* control = FormUser->findChild<QWidget*>(button);
+        QVERIFY(control);
+        ClickOn(control);
+        QVERIFY(!FormUser->isVisible());
+        QCOMPARE(Session().CurrentPlayer, 2);
+        QVERIFY(Session().PlayerLoaded);
+        QVERIFY(Form1->BtnListOne->Down());
+        QCOMPARE(Form1->BtnListOne->Caption(), QStringLiteral("Ola"));
+        QCOMPARE(OwnListFromGrid(*Form1->Lista)[0], StoredRow(0, "7"));
         QVERIFY(dialogs.messages.isEmpty());
     }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Paths.h"
 #include "platform/gui/widgets/Edit.h"
 #include "platform/gui/widgets/JvComboBox.h"
+#include "tests/common/ClickOn.h"
 #include "tests/common/FirstStart.h"
 #include "tests/common/GuardedTestMain.h"
 #include "tests/common/RecordingDialogs.h"
@@ -22,11 +23,6 @@ namespace {
 
 const QString kShippedSkins = QStringLiteral(DRUBBO_SKINS_DIR);
 const QString kLongName = QStringLiteral("Ania Kowalska");
-
-void ClickOn(QWidget* control) {
-    QWidget* window = control->window();
-    QTest::mouseClick(window, Qt::LeftButton, {}, control->mapTo(window, control->rect().center()));
-}
 
 bool CopyFolder(const QString& from, const QString& to) {
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);

@@ -24,7 +24,6 @@
 #include <QAbstractItemView>
 #include <QBuffer>
 #include <QDirIterator>
-#include <QPainter>
 #include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -137,15 +136,8 @@ private slots:
 
     /// Each window takes the outline of the skin's picture at once, not at its next showing.
     void windowsTakeTheNewOutlineAtOnce() {
-        QImage small(300, 200, QImage::Format_ARGB32);
-        small.fill(Qt::transparent);
-        QPainter(&small).fillRect(0, 0, 300, 200, Qt::green);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        small.save(&buffer, "PNG");
         QVERIFY(Choose("[ImageBgn]\r\nImage=bg.png\r\n[ImageSBgn]\r\nImage=bg.png\r\n[ImageUBgn]\r\nImage=bg.png\r\n",
-                       {{"bg.png", png}})
+                       {{"bg.png", Png(Qt::green, QSize(300, 200))}})
                     .isEmpty());
         for (QWidget* w : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(FrmSet), static_cast<QWidget*>(FormUser)})
             QCOMPARE(w->mask().boundingRect(), QRect(0, 0, 300, 200));
@@ -395,13 +387,8 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, alpha);
         QFETCH(QRgb, expected);
-        QImage picture(size, QImage::Format_ARGB32);
-        picture.fill(QColor(40, 160, 80, alpha));
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-        QVERIFY(Choose("[ImageBgn]\r\nImage=bg.png\r\n", {{"bg.png", png}}).isEmpty());
+        QVERIFY(Choose("[ImageBgn]\r\nImage=bg.png\r\n", {{"bg.png", Png(QColor(40, 160, 80, alpha), size)}})
+                    .isEmpty());
         Form1->DXDraw->Initialize(); // the window shows the new picture from its next showing
         Form1->DXTimerTimer(nullptr, 0);
         // The board's first cell starts past its corner, so the corner is background.
