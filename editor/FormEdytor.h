@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/gui/widgets/Form.h"
+#include "platform/core/Picture.h"
 #include "platform/gui/widgets/PropertyGrid.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QSet>
 #include <QString>
+
+#include <optional>
 
 class MouseHook;
 class QComboBox;
@@ -118,9 +121,17 @@ protected:
 private:
     /// Where the picture dialogs open: the chosen skin's folder, else the skins folder.
     QString PictureFolder() const;
-    /// Asks for a picture file of the filter's kinds; empty when cancelled. A file too large for
-    /// a skin raises EFileError before anything reads it.
-    QString ChoosePicture(const QString& filter);
+    /// A picture file the author chose, read once.
+    struct ChosenPicture {
+        QString file;
+        Picture::Format format;
+        QByteArray bytes;
+    };
+    /// Asks for a picture file of the filter's kinds for `control` (a PNG one with `png`, else
+    /// of the kind its extension names); nothing when cancelled. A file that is not a regular
+    /// file, or a picture larger than the editor reads or than a skin may give `control`,
+    /// raises EFileError before its pixels are decoded.
+    std::optional<ChosenPicture> ChoosePicture(const QString& filter, const QWidget* control, bool png);
     /// The mock-ups of the game's main, player and settings windows: what a skin dresses.
     QList<QWidget*> MockupPanels() const;
     void CreateRightColumn(QSplitter* splitter);

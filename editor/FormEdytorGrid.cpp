@@ -11,12 +11,13 @@
 #include "platform/core/PngImage.h"
 #include "controls/QVPngButton.h"
 #include "platform/gui/widgets/Image.h"
+#include "platform/core/WholeFile.h"
+#include "skin/SkinReader.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <stdexcept>
 
@@ -44,17 +45,21 @@ const QString kPictureFilter = QStringLiteral("Pictures|*.png;*.jpg;*.jpeg;*.bmp
 /// The largest picture the editor reads: four times a window's width, far beyond what a skin
 /// shows, and 64 MB of pixels.
 constexpr int kMaxPictureSide = 4096;
-constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
 
-/// Refuses a chosen file too large to be a skin's picture, before it is read.
-void checkPictureSize(const QString& file) {
+/// The bytes of a chosen file, refused when they could not be a skin's picture for `control`
+/// as the skin reader will bound them, before the pixels are decoded.
+QByteArray readPictureFor(const QString& file, Picture::Format format, const QWidget* control) {
     const QString shown = QDir::toNativeSeparators(file);
-    if (QFileInfo(file).size() > kMaxPictureFileBytes)
+    QString why;
+    // Read once, and only a regular file: a named pipe typed into the dialog is never waited on.
+    const std::optional<QByteArray> bytes = readRegularFile(file, PngImage::kMaxFileBytes + 1, &why);
+    if (!bytes) throw EFileError(QStringLiteral("Cannot open file \"%1\": %2.").arg(shown, why));
+    if (bytes->size() > PngImage::kMaxFileBytes)
         throw EFileError(QStringLiteral("The file \"%1\" is too large: the editor reads pictures of up to %2 MB.")
                              .arg(shown)
-                             .arg(kMaxPictureFileBytes / (1024 * 1024)));
-    // The header tells the size without decoding the pixels.
-    const QSize size = QImageReader(file).size();
+                             .arg(PngImage::kMaxFileBytes / (1024 * 1024)));
+    // The header tells the size without decoding the pixels; no size is left to the loader to refuse.
+    const QSize size = Picture::sizeOfData(*bytes, format);
     if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
         throw EFileError(QStringLiteral("The picture \"%1\" is too large: %2 x %3 pixels; the editor reads "
                                         "pictures of up to %4 x %4 pixels.")
@@ -62,6 +67,18 @@ void checkPictureSize(const QString& file) {
                              .arg(size.width())
                              .arg(size.height())
                              .arg(kMaxPictureSide));
+    // What the skin reader would refuse when the skin is read again.
+    if (!size.isEmpty() && !Skin::pictureFits(size, control->size()))
+        throw EFileError(QStringLiteral("The picture \"%1\" is too large for %2: %3 x %4 pixels; a control of "
+                                        "%5 x %6 pixels takes pictures of up to %7 x %8 pixels.")
+                             .arg(shown, control->objectName())
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(control->width())
+                             .arg(control->height())
+                             .arg(Skin::largestPictureSide(control->width()))
+                             .arg(Skin::largestPictureSide(control->height())));
+    return *bytes;
 }
 
 } // namespace
@@ -70,10 +87,12 @@ QString TFormEdytor::PictureFolder() const {
     return !CurrentSkinFolder.isEmpty() && QFileInfo(CurrentSkinFolder).isDir() ? CurrentSkinFolder : SkinsFolder;
 }
 
-QString TFormEdytor::ChoosePicture(const QString& filter) {
+std::optional<TFormEdytor::ChosenPicture> TFormEdytor::ChoosePicture(const QString& filter, const QWidget* control,
+                                                                     bool png) {
     const QString file = Dialogs::openPicture(this, filter, QDir::toNativeSeparators(PictureFolder()));
-    if (!file.isEmpty()) checkPictureSize(file);
-    return file;
+    if (file.isEmpty()) return std::nullopt;
+    const Picture::Format format = png ? Picture::Format::Png : Picture::formatForFileName(file);
+    return ChosenPicture{file, format, readPictureFor(file, format, control)};
 }
 
 void TFormEdytor::JInspBeforeItemCreate(const QString& Name, bool& Create) {
@@ -101,20 +120,20 @@ void TFormEdytor::JInspItemEdit(const QString& Name, const QString& Value) {
                           : Name == u"GlyphOver"    ? button->GlyphOver()
                                                     : nullptr;
         if (!glyph) return;
-        const QString file = ChoosePicture(kPngFilter);
-        if (file.isEmpty()) return;
-        if (!glyph->loadFromFile(file))
-            throw EFileError(QStringLiteral("The file \"%1\" is not a PNG picture.").arg(file));
+        const std::optional<ChosenPicture> chosen = ChoosePicture(kPngFilter, button, true);
+        if (!chosen) return;
+        if (!glyph->loadFromData(chosen->bytes))
+            throw EFileError(QStringLiteral("The file \"%1\" is not a PNG picture.").arg(chosen->file));
         // The up picture shows at once; the others at the button's next painting.
         if (Name == u"GlyphUp") button->repaint();
     } else if (Value == kPicture) {
         auto* image = qobject_cast<TImage*>(target);
         if (!image) return;
-        const QString file = ChoosePicture(kPictureFilter);
-        if (file.isEmpty()) return;
+        const std::optional<ChosenPicture> chosen = ChoosePicture(kPictureFilter, image, false);
+        if (!chosen) return;
         Picture loaded;
-        if (!loaded.loadFromFile(file))
-            throw EFileError(QStringLiteral("The file \"%1\" is not a picture of its kind.").arg(file));
+        if (!loaded.loadFromData(chosen->bytes, chosen->format))
+            throw EFileError(QStringLiteral("The file \"%1\" is not a picture of its kind.").arg(chosen->file));
         image->picture().assign(loaded);
         image->update();
         if (isBoardBackground(target->objectName())) BoardResize(Board);

@@ -5,7 +5,6 @@
 #include "editor/EditorLog.h"
 #include "editor/JvBevel.h"
 #include "editor/MouseHook.h"
-#include "game/core/GameFolders.h"
 #include "platform/core/Paths.h"
 #include "skin/SkinFormat.h"
 #include "skin/SkinReader.h"
@@ -53,7 +52,7 @@ void TFormEdytor::FormCreate() {
     SkinsFolder = Paths::programFolder() + QStringLiteral("Skins/");
     ListSkin->clear();
     // In the game's order, which the players' stored choices follow.
-    ListSkin->addItems(GameFolders::SkinNames(SkinsFolder));
+    ListSkin->addItems(Skin::skinNames(SkinsFolder));
     FillSampleList();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/AnsiCodec.h"
 #include "platform/core/FileError.h"
+#include "platform/core/Paths.h"
 #include "platform/core/WholeFile.h"
 #include "platform/gui/Fonts.h"
 
@@ -11,6 +12,12 @@
 #include <QStringDecoder>
 
 namespace Skin {
+
+QStringList skinNames(const QString& skinsFolder) {
+    QStringList names = Paths::entriesHolding(skinsFolder, kFileName);
+    Paths::sortByUpperCase(names);
+    return names;
+}
 
 QStringList decodeLines(const QByteArray& bytes) {
     std::optional<QStringConverter::Encoding> bom;

@@ -56,6 +56,12 @@ int pixelsFromPoints(int points);
 
 namespace Skin {
 
+/// The entries of the skins folder that hold a description file: its sub-folders, and "." (or
+/// "..") when the folder itself (or its parent) holds one. Both programs list skins in this
+/// order, by upper-cased name, so a player's stored skin index does not depend on the file
+/// system. Empty for a missing folder.
+QStringList skinNames(const QString& skinsFolder);
+
 /// The largest description file read: the editor writes some tens of kilobytes.
 constexpr qint64 kMaxFileBytes = 4 << 20;
 /// The lines of a description file; raises EFileError when it cannot be read, is not a regular

@@ -17,15 +17,15 @@
 #include <QLoggingCategory>
 #include <QWidget>
 
+#include <algorithm>
+#include <limits>
+
 namespace Skin {
 namespace {
 
 Q_LOGGING_CATEGORY(lcSkin, "drubbo.skin")
 
-/// What a skin's pictures may cost. A picture may be twice its control's size in either
-/// direction, and up to kAlwaysTakenSide pixels a side whatever its control (no window is
-/// larger); all the pictures of one reading together at most kPictureBudget bytes decoded.
-constexpr int kAlwaysTakenSide = 1024;
+/// All the pictures of one reading together take at most kPictureBudget bytes decoded.
 constexpr qint64 kPictureBudget = qint64(64) << 20;
 
 /// The bytes of a skin's picture file when it is a regular file within the bounds, its cost
@@ -35,13 +35,9 @@ std::optional<QByteArray> boundedPicture(const QString& path, Picture::Format fo
     const std::optional<QByteArray> bytes = readRegularFile(path, PngImage::kMaxFileBytes + 1);
     if (!bytes || bytes->size() > PngImage::kMaxFileBytes) return std::nullopt;
     const QSize size = Picture::sizeOfData(*bytes, format);
-    const auto fits = [](int side, int controlSide) {
-        return side <= std::max<qint64>(kAlwaysTakenSide, 2 * qint64(controlSide));
-    };
     const qint64 cost = qint64(size.width()) * size.height() * 4;
     if (size.isEmpty()) return std::nullopt; // no such picture: the loader would refuse it too
-    if (!fits(size.width(), control.width()) || !fits(size.height(), control.height()) ||
-        spent + cost > kPictureBudget) {
+    if (!pictureFits(size, control) || spent + cost > kPictureBudget) {
         qCWarning(lcSkin) << "refused" << path << "of" << size << "for a control of" << control << "with"
                           << spent << "bytes of pictures read";
         return std::nullopt;
@@ -228,6 +224,16 @@ void applyKey(Reader::Program program, const QString& folder, QWidget* w, Kind k
 }
 
 } // namespace
+
+int largestPictureSide(int controlSide) {
+    return int(std::min<qint64>(std::numeric_limits<int>::max(),
+                                std::max<qint64>(kAlwaysTakenSide, 2 * qint64(controlSide))));
+}
+
+bool pictureFits(QSize picture, QSize control) {
+    return picture.width() <= largestPictureSide(control.width()) &&
+           picture.height() <= largestPictureSide(control.height());
+}
 
 Reader::Reader(Program program, QString folder) : m_program(program), m_folder(std::move(folder)) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,15 @@ private:
     QString m_folder;
     qint64 m_pictureBytes = 0; ///< what the pictures read so far take decoded
 };
+
+/// A skin's picture may be twice its control's size in either direction, and up to
+/// kAlwaysTakenSide pixels a side whatever its control (no window is larger).
+constexpr int kAlwaysTakenSide = 1024;
+/// The widest (or tallest) picture a control `controlSide` pixels wide (or tall) takes.
+int largestPictureSide(int controlSide);
+/// Whether a picture of `picture`'s size may be a skin's picture for a control of `control`'s
+/// size; a larger one is refused when the skin is read.
+bool pictureFits(QSize picture, QSize control);
 
 /// Sets one bound of a control or of the board frame by its key: "Left", "Top", "Width"
 /// or anything else for "Height".

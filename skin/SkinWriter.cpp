@@ -1,6 +1,7 @@
 #include "skin/SkinWriter.h"
 
 #include "platform/core/FileError.h"
+#include "platform/core/PngImage.h"
 #include "controls/QVPngButton.h"
 #include "skin/SkinFormat.h"
 #include "platform/gui/TColor.h"
@@ -52,9 +53,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 /// Writes a picture as a PNG file; raises EFileError saying why it could not be.
 void writePng(const QString& path, const PngImage& picture) {
-    const QByteArray bytes = picture.toPngData();
-    if (bytes.isEmpty()) throw fileError(path, QStringLiteral("The picture cannot be encoded as PNG."));
-    writeFile(path, bytes);
+    QString why;
+    if (!picture.saveToFile(path, &why)) throw fileError(path, why);
 }
 
 } // namespace

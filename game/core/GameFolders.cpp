@@ -3,23 +3,8 @@
 #include "platform/core/Paths.h"
 
 #include <QDir>
-#include <QFileInfo>
-
-#include <algorithm>
 
 namespace GameFolders {
-namespace {
-void sortByUpperCase(QStringList& names) {
-    std::stable_sort(names.begin(), names.end(),
-                     [](const QString& a, const QString& b) { return a.toUpper() < b.toUpper(); });
-}
-} // namespace
-
-QStringList SkinNames(const QString& skinsFolder) {
-    QStringList names = Paths::entriesHolding(skinsFolder, QStringLiteral("skin.all"));
-    sortByUpperCase(names);
-    return names;
-}
 
 QStringList BallSetFiles(const QString& ballsFolder) {
     const QDir dir(ballsFolder);
@@ -29,7 +14,7 @@ QStringList BallSetFiles(const QString& ballsFolder) {
     QStringList names;
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted))
         if (name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) names << name;
-    sortByUpperCase(names);
+    Paths::sortByUpperCase(names);
     return names;
 }
 

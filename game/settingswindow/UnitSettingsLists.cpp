@@ -6,6 +6,7 @@
 #include "game/BallTiles.h"
 #include "game/core/GameFolders.h"
 #include "game/core/PlayerSession.h"
+#include "skin/SkinFormat.h"
 #include "platform/core/Paths.h"
 #include "platform/gui/widgets/JvImageComboBox.h"
 
@@ -29,7 +30,7 @@ void TFrmSet::FillLists() {
 
     m_skinsFolder = Paths::programFolder() + QStringLiteral("Skins/");
     SkinList->clear();
-    SkinList->addItems(GameFolders::SkinNames(m_skinsFolder));
+    SkinList->addItems(Skin::skinNames(m_skinsFolder));
 
     m_ballsFolder = Paths::programFolder() + QStringLiteral("Balls/");
     for (const QString& name : GameFolders::BallSetFiles(m_ballsFolder)) {

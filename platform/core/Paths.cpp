@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 QString g_programFolderForTests;
@@ -39,6 +41,11 @@ QStringList entriesHolding(const QString& folder, const QString& fileName) {
     for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Unsorted))
         if (QFileInfo::exists(dir.filePath(name + u'/' + fileName))) names << name;
     return names;
+}
+
+void sortByUpperCase(QStringList& names) {
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString& a, const QString& b) { return a.toUpper() < b.toUpper(); });
 }
 
 void setProgramFolderForTests(const QString& folder) {

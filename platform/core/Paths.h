@@ -18,6 +18,9 @@ QString dataFolder();
 /// them; "." (or "..") counts when the folder itself (or its parent) holds one. None when the
 /// folder is missing.
 QStringList entriesHolding(const QString& folder, const QString& fileName);
+/// Sorts folder entries by upper-cased name (equal ones keep their order), so that a listing,
+/// and list indexes stored from it, do not depend on the order the file system gives.
+void sortByUpperCase(QStringList& names);
 
 /// Replaces the executable's folder; an empty text restores it.
 void setProgramFolderForTests(const QString& folder);

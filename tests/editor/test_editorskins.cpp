@@ -9,6 +9,7 @@
 #include "tests/common/RecordingDialogs.h"
 #include "skin/SkinFormat.h"
 #include "platform/gui/widgets/Edit.h"
+#include "platform/core/PngImage.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/PropertyGrid.h"
 #include "platform/gui/widgets/JvLabel.h"
@@ -22,6 +23,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -421,6 +424,101 @@ private slots:
                  QStringList{"The picture \"" + dialogs.picture +
                              "\" is too large: 8000 x 8000 pixels; the editor reads pictures of up to "
                              "4096 x 4096 pixels."});
+        QCOMPARE(bgn->picture().image(), before);
+    }
+
+    /// A picture is taken only when the skin it is saved into can be read again: up to twice its
+    /// control's size a side, and 1024 pixels whatever the control.
+    void aPictureMustFitItsControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("limit"); // empty when the picture is taken
+        const QString button = "a control of 173 x 100 pixels takes pictures of up to 1024 x 1024 pixels.";
+        const QString background = "a control of 1024 x 768 pixels takes pictures of up to 2048 x 1536 pixels.";
+        QTest::newRow("button, 1024 a side") << "BtnRestart" << "GlyphUp" << QSize(1024, 1024) << QString();
+        QTest::newRow("button, a pixel wider") << "BtnRestart" << "GlyphUp" << QSize(1025, 100) << button;
+        QTest::newRow("button, a pixel taller") << "BtnRestart" << "GlyphDown" << QSize(100, 1025) << button;
+        QTest::newRow("background, twice") << "ImageBgn" << "Picture" << QSize(2048, 1536) << QString();
+        QTest::newRow("background, a pixel taller") << "ImageBgn" << "Picture" << QSize(2048, 1537) << background;
+        QTest::newRow("background, a pixel wider") << "ImageBgn" << "Picture" << QSize(2049, 8) << background;
+    }
+    void aPictureMustFitItsControl() {
+        QFETCH(QString, control);
+        QFETCH(QString, row);
+        QFETCH(QSize, size);
+        QFETCH(QString, limit);
+        start();
+        chooseSkin(0);
+        const auto shown = [&] {
+            QWidget* w = mockup(qPrintable(control));
+            auto* button = qobject_cast<TQVPngButton*>(w);
+            return !button                ? static_cast<TImage*>(w)->picture().image()
+                   : row == u"GlyphUp"    ? button->GlyphUp()->image()
+                                          : button->GlyphDown()->image();
+        };
+        const QImage before = shown();
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::magenta);
+        {
+            RecordingDialogs dialogs;
+            dialogs.picture = m_programFolder.filePath("picture.png");
+            QVERIFY(picture.save(dialogs.picture));
+            pickControl(control);
+            pressRowButton(row);
+            if (!limit.isEmpty()) {
+                QCOMPARE(dialogs.messages,
+                         QStringList{QStringLiteral("The picture \"%1\" is too large for %2: %3 x %4 pixels; ")
+                                         .arg(dialogs.picture, control)
+                                         .arg(size.width())
+                                         .arg(size.height()) +
+                                     limit});
+                QCOMPARE(shown(), before);
+                return;
+            }
+            QCOMPARE(dialogs.messages, QStringList());
+        }
+        QCOMPARE(shown().size(), size);
+        // The skin saved with it reads back whole, in the editor as in the game.
+        QCOMPARE(save("Large"), QStringList{"Skin \"Large\" Saved."});
+        delete FormEdytor;
+        start({}, true);
+        RecordingDialogs dialogs;
+        chooseSkin("Large");
+        QCOMPARE(dialogs.messages, QStringList());
+        QCOMPARE(shown().size(), size);
+        QCOMPARE(shown().pixelColor(0, 0), QColor(Qt::magenta));
+    }
+
+    /// A chosen file is read once, as a regular file within the loaders' limit: a named pipe is
+    /// refused at once, not waited on, and a file over the limit is said to be too large.
+    void aChosenFileMustBeAPictureFileToRead_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("named pipe") << true << "Cannot open file \"%1\": not a regular file.";
+        QTest::newRow("over the limit")
+            << false << "The file \"%1\" is too large: the editor reads pictures of up to 32 MB.";
+    }
+    void aChosenFileMustBeAPictureFileToRead() {
+        QFETCH(bool, pipe);
+        QFETCH(QString, message);
+        start();
+        chooseSkin(0);
+        RecordingDialogs dialogs;
+        dialogs.picture = m_programFolder.filePath("chosen.png");
+        if (pipe) {
+            QCOMPARE(::mkfifo(QFile::encodeName(dialogs.picture).constData(), 0600), 0);
+        } else {
+            QFile file(dialogs.picture);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(QByteArray::fromHex("89504e470d0a1a0a")) == 8);
+            QVERIFY(file.resize(PngImage::kMaxFileBytes + 1)); // sparse: no disk is spent
+        }
+        auto* bgn = mockup<TImage>("ImageBgn");
+        const QImage before = bgn->picture().image();
+        pickControl("ImageBgn");
+        pressRowButton("Picture");
+        QCOMPARE(dialogs.messages, QStringList{message.arg(dialogs.picture)});
         QCOMPARE(bgn->picture().image(), before);
     }
 

@@ -16,7 +16,7 @@
 #include "platform/gui/widgets/Panel.h"
 #include "platform/gui/widgets/PropertyGrid.h"
 #include "platform/gui/widgets/StringGrid.h"
-#include "game/core/GameFolders.h"
+#include "skin/SkinFormat.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -88,7 +88,7 @@ private slots:
         start({"Skins/beta/skin.all", "Skins/_under/skin.all", "Skins/Alpha/skin.all", "Skins/Zeta/skin.all"});
         const QStringList order{"Alpha", "beta", "Zeta", "_under"};
         QCOMPARE(FormEdytor->ListSkin->Items(), order);
-        QCOMPARE(GameFolders::SkinNames(FormEdytor->SkinsFolder), order);
+        QCOMPARE(Skin::skinNames(FormEdytor->SkinsFolder), order);
     }
 
     void choosingASkinTwiceListsTheControlsOnce() {

@@ -42,6 +42,22 @@ void ReadInto(QWidget* window, const QString& folder, const QStringList& lines) 
 class TestSkinFormat : public QObject {
     Q_OBJECT
 private slots:
+    /// The skins both programs list: the entries holding a description file, by upper-cased name
+    /// whatever order the file system gives; the skins folder itself counts as ".".
+    void skinNames() {
+        QTemporaryDir dir;
+        QVERIFY(Skin::skinNames(dir.filePath("missing")).isEmpty());
+        for (const char* name : {"b/skin.all", "_u/skin.all", "A/skin.all", "Z/skin.all", "empty/other.txt"}) {
+            QVERIFY(QDir(dir.path()).mkpath(QFileInfo(dir.filePath(name)).path()));
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(Skin::skinNames(dir.path()), (QStringList{"A", "b", "Z", "_u"}));
+        QFile own(dir.filePath(Skin::kFileName));
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        QCOMPARE(Skin::skinNames(dir.path()), (QStringList{".", "A", "b", "Z", "_u"}));
+    }
+
     void lines_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
