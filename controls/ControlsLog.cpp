@@ -1,3 +1,3 @@
 #include "controls/ControlsLog.h"
 
-Q_LOGGING_CATEGORY(lcControls, "drubbo.controls")
+Q_LOGGING_CATEGORY(lcControls, "drubbo.controls", QtWarningMsg)

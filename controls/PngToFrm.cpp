@@ -16,7 +16,8 @@ constexpr int kBatchSize = 2000;
 } // namespace
 
 std::optional<QRegion> PngToRegion(const PngImage* png, uchar threshold) {
-    if (!png || png->isEmpty() || !png->hasAlphaChannel()) {
+    // The colour type comes from the header, so a picture without alpha is never decoded here.
+    if (!png || !png->hasAlphaChannel() || png->image().isNull()) {
         qCDebug(lcControls) << "no window shape: the picture has no alpha channel";
         return std::nullopt;
     }

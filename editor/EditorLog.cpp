@@ -1,3 +1,3 @@
 #include "editor/EditorLog.h"
 
-Q_LOGGING_CATEGORY(lcEditor, "drubbo.editor")
+Q_LOGGING_CATEGORY(lcEditor, "drubbo.editor", QtWarningMsg)

@@ -122,8 +122,12 @@ void TFormEdytor::JInspItemEdit(const QString& Name, const QString& Value) {
         if (!glyph) return;
         const std::optional<ChosenPicture> chosen = ChoosePicture(kPngFilter, button, true);
         if (!chosen) return;
-        if (!glyph->loadFromData(chosen->bytes))
-            throw EFileError(QStringLiteral("The file \"%1\" is not a PNG picture.").arg(chosen->file));
+        // Decoded now: a damaged picture is refused and the old one stays.
+        PngImage loaded;
+        if (!loaded.loadFromData(chosen->bytes, chosen->file) || !loaded.decodes())
+            throw damagedPictureError(chosen->file, QStringLiteral("PNG"));
+        loaded.setTransparentColor(glyph->transparentColor());
+        glyph->assign(loaded);
         // The up picture shows at once; the others at the button's next painting.
         if (Name == u"GlyphUp") button->repaint();
     } else if (Value == kPicture) {
@@ -132,7 +136,7 @@ void TFormEdytor::JInspItemEdit(const QString& Name, const QString& Value) {
         const std::optional<ChosenPicture> chosen = ChoosePicture(kPictureFilter, image, false);
         if (!chosen) return;
         Picture loaded;
-        if (!loaded.loadFromData(chosen->bytes, chosen->format))
+        if (!loaded.loadFromData(chosen->bytes, chosen->format, chosen->file) || !loaded.decodes())
             throw EFileError(QStringLiteral("The file \"%1\" is not a picture of its kind.").arg(chosen->file));
         image->picture().assign(loaded);
         image->update();

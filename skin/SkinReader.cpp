@@ -23,7 +23,7 @@
 namespace Skin {
 namespace {
 
-Q_LOGGING_CATEGORY(lcSkin, "drubbo.skin")
+Q_LOGGING_CATEGORY(lcSkin, "drubbo.skin", QtWarningMsg)
 
 /// All the pictures of one reading together take at most kPictureBudget bytes decoded.
 constexpr qint64 kPictureBudget = qint64(64) << 20;
@@ -139,8 +139,7 @@ void loadGlyph(TQVPngButton* b, PngImage* glyph, const QString& folder, const QS
         throw EFileError(QStringLiteral("Cannot open file \"%1\".").arg(path));
     // A picture over the bounds is refused as a broken one is.
     const std::optional<QByteArray> bytes = boundedPicture(path, Picture::Format::Png, b->size(), spent);
-    if (!bytes || !glyph->loadFromData(*bytes))
-        throw EFileError(QStringLiteral("The file \"%1\" is not a PNG picture.").arg(path));
+    if (!bytes || !glyph->loadFromData(*bytes, path)) throw damagedPictureError(path, QStringLiteral("PNG"));
     b->update();
 }
 
@@ -197,7 +196,7 @@ void applyKey(Reader::Program program, const QString& folder, QWidget* w, Kind k
             Picture loaded;
             if (!insideFolder(folder, path)) break;
             if (const auto bytes = boundedPicture(path, format, w->size(), spent);
-                bytes && loaded.loadFromData(*bytes, format))
+                bytes && loaded.loadFromData(*bytes, format, path))
                 static_cast<TImage*>(w)->picture().assign(loaded);
         }
         break;

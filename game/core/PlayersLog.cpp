@@ -1,3 +1,3 @@
 #include "game/core/PlayersLog.h"
 
-Q_LOGGING_CATEGORY(lcPlayers, "drubbo.players")
+Q_LOGGING_CATEGORY(lcPlayers, "drubbo.players", QtWarningMsg)

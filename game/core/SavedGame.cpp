@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
-Q_LOGGING_CATEGORY(lcSavedGame, "drubbo.savedgame")
+Q_LOGGING_CATEGORY(lcSavedGame, "drubbo.savedgame", QtWarningMsg)
 
 using namespace SavedGame;
 

@@ -1,3 +1,3 @@
 #include "game/designs/DesignsLog.h"
 
-Q_LOGGING_CATEGORY(lcDesigns, "drubbo.designs")
+Q_LOGGING_CATEGORY(lcDesigns, "drubbo.designs", QtWarningMsg)

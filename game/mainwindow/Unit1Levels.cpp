@@ -33,7 +33,7 @@ void TForm1::WybGrafChange(const QString& fileName) {
     PngImage strip;
     if (builtIn) {
         strip.assign(ImageStart->picture().png());
-    } else if (!strip.loadFromFile(fileName)) {
+    } else if (!strip.loadFromFile(fileName) || !strip.decodes()) {
         // An unreadable strip changes nothing: the error ends the change before any tile does.
         throw EFileError(QStringLiteral("%1: nie jest obrazem PNG").arg(QFileInfo(fileName).fileName()));
     }

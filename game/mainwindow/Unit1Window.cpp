@@ -49,10 +49,11 @@ void TForm1::FormActivate() {
 void TForm1::SkinChanged() {
     const QRect frame = Board->geometry();
     {
-        // Whatever the pass did, the frame stays inside and the window's shape follows its picture.
+        // Whatever the pass did, the frame stays inside and the window's shape follows its
+        // picture (a hidden window's when it is next shown).
         const auto fit = qScopeGuard([this, frame] {
             FitBoardFrame(frame);
-            FormShow();
+            if (isVisible()) FormShow();
         });
         ApplySkin(this, Board);
     }

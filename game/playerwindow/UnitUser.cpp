@@ -115,7 +115,7 @@ void TFormUser::ShowSlotPhoto(int slot) {
     PlayerSession& session = Session();
     const QString path = session.PhotoPath(slot);
     Picture photo;
-    if (photo.loadFromFile(path)) {
+    if (photo.loadFromFile(path) && photo.decodes()) {
         ShowPhoto(photo);
         return;
     }
@@ -198,7 +198,7 @@ void TFormUser::UserImageChangeClick(QObject*) {
         this, QStringLiteral("JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg"));
     if (file.isEmpty()) return;
     Picture chosen;
-    if (!chosen.loadFromFile(file))
+    if (!chosen.loadFromFile(file) || !chosen.decodes())
         throw EFileError(QStringLiteral("%1: nie jest obrazem").arg(QFileInfo(file).fileName()));
     ShowPhoto(chosen);
     // The file is named ".jpg": a JPEG is kept whole, anything else becomes one, so the next

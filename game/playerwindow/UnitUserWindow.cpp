@@ -79,8 +79,11 @@ void TFormUser::WireSession() {
     PlayerSession& session = Session();
     session.LevelShown.connect(this, [this](int level) { ShowLevel(level); });
     session.SkinChanged.connect(this, [this] {
-        // The window's shape follows its picture whatever the pass did.
-        const auto shape = qScopeGuard([this] { CutShape(); });
+        // The window's shape follows its picture whatever the pass did; a hidden window takes
+        // it when next shown.
+        const auto shape = qScopeGuard([this] {
+            if (isVisible()) CutShape();
+        });
         ApplySkin(this);
         // The slot buttons show the players' names and the photo the player's own, not what a
         // skin gave them.

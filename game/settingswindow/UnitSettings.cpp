@@ -43,8 +43,11 @@ void TFrmSet::WireSession() {
         BallsList->setItemIndex(Session().BallsIndex);
     });
     session.SkinChanged.connect(this, [this] {
-        // The window's shape follows its picture whatever the pass did.
-        const auto shape = qScopeGuard([this] { FormShow(); });
+        // The window's shape follows its picture whatever the pass did; a hidden window takes
+        // it when next shown, so its pictures wait until then.
+        const auto shape = qScopeGuard([this] {
+            if (isVisible()) FormShow();
+        });
         ApplySkin(this);
     });
     session.TogglesChanged.connect(this, [this] {

@@ -36,7 +36,7 @@ void TFrmSet::FillLists() {
     for (const QString& name : GameFolders::BallSetFiles(m_ballsFolder)) {
         // A file that is no PNG picture gets no item; the later ones move up.
         PngImage strip;
-        if (strip.loadFromFile(m_ballsFolder + name)) AddBallSet(strip, name);
+        if (strip.loadFromFile(m_ballsFolder + name) && strip.decodes()) AddBallSet(strip, name);
     }
     // No skin is chosen until a player's is applied, so one that sorts first is applied too.
     SkinList->setItemIndex(-1);

@@ -15,3 +15,9 @@ public:
 private:
     QString m_message;
 };
+
+/// What is told of a picture file that is no picture of its kind ("PNG", "JPEG"...), or whose
+/// body is damaged.
+inline EFileError damagedPictureError(const QString& path, const QString& kind) {
+    return EFileError(QStringLiteral("The file \"%1\" is not a %2 picture.").arg(path, kind));
+}

@@ -23,7 +23,37 @@ QImage Picture::image() const {
     case Format::Png:
         return m_png.image();
     default:
-        return m_other;
+        return otherPixels(true);
+    }
+}
+
+bool Picture::decodes() const {
+    switch (m_format) {
+    case Format::None:
+        return false;
+    case Format::Png:
+        return m_png.decodes();
+    default:
+        return !otherPixels(false).isNull();
+    }
+}
+
+const QImage& Picture::otherPixels(bool tell) const {
+    if (m_pending) {
+        m_other = m_pending->pixels(tell);
+        m_pending.reset();
+    }
+    return m_other;
+}
+
+QSize Picture::size() const {
+    switch (m_format) {
+    case Format::None:
+        return {};
+    case Format::Png:
+        return m_png.size();
+    default:
+        return m_pending ? m_pending->size() : m_other.size();
     }
 }
 
@@ -49,22 +79,26 @@ bool Picture::loadFromFile(const QString& path) {
     const Format fmt = formatForFileName(path);
     if (fmt == Format::None) return false;
     const std::optional<QByteArray> bytes = readRegularFile(path, PngImage::kMaxFileBytes + 1);
-    return bytes && bytes->size() <= PngImage::kMaxFileBytes && loadFromData(*bytes, fmt);
+    return bytes && bytes->size() <= PngImage::kMaxFileBytes && loadFromData(*bytes, fmt, path);
 }
 
-bool Picture::loadFromData(const QByteArray& bytes, Format fmt) {
+bool Picture::loadFromData(const QByteArray& bytes, Format fmt, const QString& source) {
     if (fmt == Format::None) return false;
     if (fmt == Format::Png) {
         PngImage png;
-        if (!png.loadFromData(bytes)) return false;
+        if (!png.loadFromData(bytes, source)) return false;
         setPng(png);
         return true;
     }
-    QImage img;
-    if (!img.loadFromData(bytes, qtFormatOf(fmt)) || img.isNull()) return false;
+    const QSize size = sizeOfData(bytes, fmt);
+    if (size.isEmpty()) return false;
     m_png.clear();
     m_format = fmt;
-    m_other = img;
+    m_other = QImage();
+    m_pending = PendingPixels::make(bytes, size, source, QString::fromLatin1(qtFormatOf(fmt)), [fmt](const QByteArray& data) {
+        QImage img;
+        return img.loadFromData(data, qtFormatOf(fmt)) ? img : QImage();
+    });
     m_bytes = fmt == Format::Bitmap ? QByteArray() : bytes;
     changed();
     return true;
@@ -105,7 +139,9 @@ bool Picture::saveToFile(const QString& path, QString* error) const {
         buffer.open(QIODevice::WriteOnly);
         // Qt cannot write GIF; a GIF without its bytes is kept as a bitmap.
         const char* qtFormat = m_format == Format::Jpeg ? "JPEG" : "BMP";
-        if (!QImageWriter(&buffer, qtFormat).write(m_other)) return refuse("the picture cannot be encoded");
+        const QImage pixels = image();
+        if (pixels.isNull() || !QImageWriter(&buffer, qtFormat).write(pixels))
+            return refuse("the picture cannot be encoded");
     }
     }
     return writeWholeFile(path, bytes, error);
@@ -115,6 +151,7 @@ void Picture::setPng(const PngImage& png) {
     m_png.assign(png);
     m_format = png.isEmpty() ? Format::None : Format::Png;
     m_other = QImage();
+    m_pending.reset();
     m_bytes.clear();
     changed();
 }
@@ -131,6 +168,7 @@ void Picture::setOther(const QImage& image, Format format) {
     m_png.clear();
     m_format = image.isNull() ? Format::None : format;
     m_other = image;
+    m_pending.reset();
     m_bytes.clear();
     changed();
 }
@@ -139,6 +177,7 @@ void Picture::assign(const Picture& other) {
     m_png.assign(other.m_png);
     m_format = other.m_format;
     m_other = other.m_other;
+    m_pending = other.m_pending;
     m_bytes = other.m_bytes;
     changed();
 }
@@ -147,6 +186,7 @@ void Picture::clear() {
     m_png.clear();
     m_format = Format::None;
     m_other = QImage();
+    m_pending.reset();
     m_bytes.clear();
     changed();
 }

@@ -26,16 +26,24 @@ public:
     const PngImage& png() const { return m_png; }
     PngImage& png() { return m_png; }
 
-    /// The pixels of whatever graphic is held (null when empty).
+    /// The pixels of whatever graphic is held, decoded on the first call (null when empty or
+    /// when the body turns out damaged).
     QImage image() const;
-    int width() const { return image().width(); }
-    int height() const { return image().height(); }
+    /// The size the picture's header gives, known without decoding.
+    QSize size() const;
+    int width() const { return size().width(); }
+    int height() const { return size().height(); }
+    /// Decodes the picture now, for callers that need its pixels at once and tell a failure
+    /// themselves; false when it is empty or its body is damaged.
+    bool decodes() const;
 
     /// Loads by the file name's extension (.png, .bmp, .jpg/.jpeg, .gif), only from a regular
-    /// file of at most PngImage::kMaxFileBytes. On failure the picture is unchanged and false is returned.
+    /// file of at most PngImage::kMaxFileBytes. On failure the picture is unchanged and false is
+    /// returned. Only the header is checked here; the body is decoded when first needed.
     bool loadFromFile(const QString& path);
-    /// Loads bytes as a picture of `format`; as loadFromFile otherwise.
-    bool loadFromData(const QByteArray& bytes, Format format);
+    /// Loads bytes as a picture of `format`; as loadFromFile otherwise. `source` names the
+    /// bytes' file in what is told of a damaged body.
+    bool loadFromData(const QByteArray& bytes, Format format, const QString& source = {});
     /// Saves in the picture's own format (the original bytes when it has them). A picture that
     /// cannot be encoded or written gives false, with why in `error`, and leaves any old file as it was.
     bool saveToFile(const QString& path, QString* error = nullptr) const;
@@ -58,11 +66,14 @@ public:
 
 private:
     void changed();
+    const QImage& otherPixels(bool tell) const;
     /// Holds pixels that are not a PNG graphic, without original bytes.
     void setOther(const QImage& image, Format format);
 
     Format m_format = Format::None;
     PngImage m_png;
-    QImage m_other;     // bitmap, JPEG or GIF pixels
+    mutable QImage m_other; // bitmap, JPEG or GIF pixels
+    /// A bitmap, JPEG or GIF picture's bytes while they are not decoded yet.
+    mutable std::shared_ptr<PendingPixels> m_pending;
     QByteArray m_bytes; // original bytes of a JPEG or GIF, so saving keeps them
 };

@@ -11,10 +11,11 @@
 #include <QResource>
 #include <QtEndian>
 
+Q_LOGGING_CATEGORY(lcPictures, "drubbo.pictures", QtWarningMsg)
+
 namespace {
 const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
-Q_LOGGING_CATEGORY(lcPictures, "drubbo.pictures")
 
 QImage::Format formatFor(PngImage::ColorType type) {
     switch (type) {
@@ -57,6 +58,7 @@ QImage decode(const QByteArray& data, bool alphaChannel) {
                                                                      : QImage::Format_RGB32);
 }
 
+
 /// The bytes of a compiled-in file without copying them when they are stored uncompressed.
 QByteArray resourceBytes(const QString& path) {
     const QResource resource(path);
@@ -96,7 +98,7 @@ QSize PngImage::sizeOfPng(const QByteArray& data) {
 }
 
 void PngImage::setImage(const QImage& image, std::optional<ColorType> type) {
-    m_pending.clear();
+    m_pending.reset();
     const ColorType t = type.value_or(image.hasAlphaChannel() ? RGBAlpha : RGB);
     m_colorType = t;
     m_image = image.isNull() ? QImage() : image.convertToFormat(formatFor(t));
@@ -104,6 +106,7 @@ void PngImage::setImage(const QImage& image, std::optional<ColorType> type) {
 }
 
 const uchar* PngImage::alphaRow(int y) const {
+    image(); // a damaged body leaves no rows
     m_alphaRow.resize(width());
     if (y < 0 || y >= height()) return nullptr;
     uchar* out = reinterpret_cast<uchar*>(m_alphaRow.data());
@@ -118,38 +121,26 @@ const uchar* PngImage::alphaRow(int y) const {
 }
 
 bool PngImage::loadFromFile(const QString& path) {
-    if (path.startsWith(QLatin1String(":/"))) {
-        const QByteArray bytes = resourceBytes(path);
-        const auto type = colorTypeOfPng(bytes);
-        const QSize size = sizeOfPng(bytes);
-        if (!type || size.isEmpty()) return false;
-        m_image = QImage();
-        m_colorType = *type;
-        m_pending = bytes;
-        m_pendingSize = size;
-        changed();
-        return true;
-    }
+    if (path.startsWith(QLatin1String(":/"))) return loadFromData(resourceBytes(path), path);
     const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes + 1);
-    return bytes && bytes->size() <= kMaxFileBytes && loadFromData(*bytes);
+    return bytes && bytes->size() <= kMaxFileBytes && loadFromData(*bytes, path);
 }
 
-bool PngImage::loadFromData(const QByteArray& data) {
+bool PngImage::loadFromData(const QByteArray& data, const QString& source) {
     const auto type = colorTypeOfPng(data);
-    if (!type) return false;
-    QImage img = decode(data, *type == GrayscaleAlpha || *type == RGBAlpha);
-    if (img.isNull()) return false;
-    m_pending.clear();
+    const QSize size = sizeOfPng(data);
+    if (!type || size.isEmpty()) return false;
+    m_image = QImage();
     m_colorType = *type;
-    m_image = std::move(img);
+    const bool alpha = *type == GrayscaleAlpha || *type == RGBAlpha;
+    m_pending = PendingPixels::make(data, size, source, QStringLiteral("PNG"), [alpha](const QByteArray& bytes) { return decode(bytes, alpha); });
     changed();
     return true;
 }
 
-void PngImage::decodePending() const {
-    m_image = decode(m_pending, hasAlphaChannel());
-    if (m_image.isNull()) qCWarning(lcPictures) << "a compiled-in picture does not decode";
-    m_pending.clear();
+void PngImage::decodePending(bool tell) const {
+    m_image = m_pending->pixels(tell);
+    m_pending.reset();
 }
 
 QByteArray PngImage::toPngData() const {
@@ -177,7 +168,6 @@ bool PngImage::saveToFile(const QString& path, QString* error) const {
 void PngImage::assign(const PngImage& other) {
     m_image = other.m_image;
     m_pending = other.m_pending;
-    m_pendingSize = other.m_pendingSize;
     m_colorType = other.m_colorType;
     m_transparent = other.m_transparent;
     changed();
@@ -185,7 +175,7 @@ void PngImage::assign(const PngImage& other) {
 
 void PngImage::clear() {
     m_image = QImage();
-    m_pending.clear();
+    m_pending.reset();
     m_transparent.reset();
     changed();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/core/PendingPixels.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 /// A PNG picture as the windows use it: the pixels, plus what a plain QImage forgets.
@@ -28,17 +31,25 @@ public:
     /// A blank picture of the given size and colour type (filled with black, or transparent with alpha).
     PngImage(int width, int height, ColorType type);
 
-    bool isEmpty() const { return m_image.isNull() && m_pending.isEmpty(); }
+    bool isEmpty() const { return m_image.isNull() && !m_pending; }
     int width() const { return size().width(); }
     int height() const { return size().height(); }
-    QSize size() const { return m_pending.isEmpty() ? m_image.size() : m_pendingSize; }
+    /// The size the PNG header gives, known without decoding.
+    QSize size() const { return m_pending ? m_pending->size() : m_image.size(); }
     ColorType colorType() const { return m_colorType; }
     bool hasAlphaChannel() const { return m_colorType == GrayscaleAlpha || m_colorType == RGBAlpha; }
 
-    /// The pixels. RGB pictures are Format_RGB32, pictures with alpha Format_ARGB32.
+    /// The pixels, decoded on the first call. RGB pictures are Format_RGB32, pictures with
+    /// alpha Format_ARGB32. A picture whose body turns out damaged becomes empty.
     const QImage& image() const {
-        if (!m_pending.isEmpty()) decodePending();
+        if (m_pending) decodePending(true);
         return m_image;
+    }
+    /// Decodes the picture now, for callers that need its pixels at once and tell a failure
+    /// themselves; false (and the picture empty) when its body is damaged.
+    bool decodes() const {
+        if (m_pending) decodePending(false);
+        return !m_image.isNull();
     }
     /// Replaces the pixels; the colour type follows the image's alpha unless given.
     void setImage(const QImage& image, std::optional<ColorType> type = std::nullopt);
@@ -47,12 +58,12 @@ public:
     /// Returns a pointer to width() bytes valid until the next call or change.
     const uchar* alphaRow(int y) const;
 
-    /// Reads a PNG file or bytes; false (picture unchanged) when they are not a readable PNG.
-    /// A picture compiled into the program (a ":/" path) is decoded when its pixels are
-    /// first asked for, so pictures of windows not shown yet cost no memory.
-    /// Only a regular file of at most kMaxFileBytes is read.
+    /// Reads a PNG file or bytes; false (picture unchanged) when they are no PNG picture by its
+    /// header. The body is decoded only when the pixels are first asked for, so pictures of
+    /// windows not shown yet cost neither time nor memory. Only a regular file of at most
+    /// kMaxFileBytes is read. `source` names the bytes' file in what is told of a damaged body.
     bool loadFromFile(const QString& path);
-    bool loadFromData(const QByteArray& data);
+    bool loadFromData(const QByteArray& data, const QString& source = {});
     /// The largest picture file the programs read: far above any picture they show.
     static constexpr qint64 kMaxFileBytes = 32 << 20;
     /// Writes the picture as PNG, keeping its colour type where Qt can: a palette picture keeps
@@ -78,6 +89,7 @@ public:
     /// Called after every change of pixels or transparency.
     std::function<void()> onChange;
 
+
     /// The colour type stored in PNG bytes, or nullopt when they are not a PNG.
     static std::optional<ColorType> colorTypeOfPng(const QByteArray& data);
     /// The width and height the PNG header gives, without decoding; empty when they are not a PNG.
@@ -85,12 +97,11 @@ public:
 
 private:
     void changed();
-    void decodePending() const;
+    void decodePending(bool tell) const;
 
     mutable QImage m_image;
-    /// PNG bytes of a compiled-in picture not decoded yet, and their size.
-    mutable QByteArray m_pending;
-    QSize m_pendingSize;
+    /// The PNG bytes while they are not decoded yet.
+    mutable std::shared_ptr<PendingPixels> m_pending;
     ColorType m_colorType = RGBAlpha;
     std::optional<QRgb> m_transparent;
     mutable QImage m_drawable;

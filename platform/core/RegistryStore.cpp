@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
-Q_LOGGING_CATEGORY(lcRegistry, "drubbo.registry")
+Q_LOGGING_CATEGORY(lcRegistry, "drubbo.registry", QtWarningMsg)
 
 namespace {
 

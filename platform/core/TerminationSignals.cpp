@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 namespace {
-Q_LOGGING_CATEGORY(lcSignals, "drubbo.signals")
+Q_LOGGING_CATEGORY(lcSignals, "drubbo.signals", QtWarningMsg)
 
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 int g_pipe[2] = {-1, -1};

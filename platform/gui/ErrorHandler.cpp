@@ -7,7 +7,7 @@
 #include <QLoggingCategory>
 #include <QWidget>
 
-Q_LOGGING_CATEGORY(lcErrors, "drubbo.errors")
+Q_LOGGING_CATEGORY(lcErrors, "drubbo.errors", QtWarningMsg)
 
 namespace ErrorHandler {
 

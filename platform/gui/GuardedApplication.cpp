@@ -1,14 +1,26 @@
 #include "platform/gui/GuardedApplication.h"
 
 #include "platform/core/CallbackGuard.h"
+#include "platform/core/FileError.h"
+#include "platform/core/PendingPixels.h"
 #include "platform/gui/ErrorHandler.h"
+
+#include <QTimer>
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The layers below the windows run their own callbacks under the same guard.
     CallbackGuard::install([](const std::function<void()>& callback) { ErrorHandler::guard(callback); });
+    // A picture is decoded when first drawn: a damaged body is told as a skin's broken picture
+    // is, once the paint that found it is over.
+    PendingPixels::setDamagedPictureHandler([this](const QString& path, const QString& kind) {
+        QTimer::singleShot(0, this, [path, kind] {
+            ErrorHandler::show(std::make_exception_ptr(damagedPictureError(path, kind)));
+        });
+    });
 }
 
 GuardedApplication::~GuardedApplication() {
+    PendingPixels::setDamagedPictureHandler(nullptr);
     CallbackGuard::install(nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/gui/widgets/Edit.h"
 #include "platform/gui/widgets/JvComboBox.h"
 #include "tests/common/ClickOn.h"
+#include "tests/common/CopyFolder.h"
 #include "tests/common/FirstStart.h"
 #include "tests/common/GuardedTestMain.h"
 #include "tests/common/RecordingDialogs.h"
@@ -23,16 +24,6 @@ namespace {
 
 const QString kShippedSkins = QStringLiteral(DRUBBO_SKINS_DIR);
 const QString kLongName = QStringLiteral("Ania Kowalska");
-
-bool CopyFolder(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file).prepend(u'/');
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target)) return false;
-    }
-    return true;
-}
 
 /// The controls a window shows, apart from its background picture, which is the window, and
 /// image buttons without picture or caption, which draw nothing.

@@ -372,6 +372,39 @@ private slots:
         }
     }
 
+    /// A picture is decoded when it is first drawn. One whose header reads but whose body is
+    /// damaged passes the skin's reading, and is told when drawn as a broken picture is: once,
+    /// after the paint. It then draws nothing and the game goes on.
+    void damagedPictureBodiesAreToldWhenDrawn_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("button picture") << "BtnRestart" << QByteArray("GlyphUp");
+        QTest::newRow("window picture") << "ImageBgn" << QByteArray("Image");
+    }
+    void damagedPictureBodiesAreToldWhenDrawn() {
+        QFETCH(QString, control);
+        QFETCH(QByteArray, key);
+        // A whole window, so that the button lies inside its outline and is drawn.
+        const QByteArray whole = "[ImageBgn]\r\nImage=whole.png\r\n";
+        const QByteArray section = "[" + control.toLatin1() + "]\r\n" + key;
+        const QMap<QString, QByteArray> files{{"whole.png", Png(Qt::green, Form1->size())},
+                                              {"broken.png", Png(Qt::red, QSize(40, 40)).left(33) + QByteArray(64, 'x')},
+                                              {"fine.png", Png(Qt::red)}};
+        RecordingDialogs later;
+        const QStringList during = Choose(whole + section + "=broken.png\r\n", files);
+        Form1->repaint();
+        QTRY_COMPARE(during.size() + later.messages.size(), 1);
+        const QString told = (during + later.messages).first();
+        QVERIFY2(told.endsWith(QStringLiteral("broken.png\" is not a PNG picture.")), qPrintable(told));
+
+        Form1->repaint();
+        QTest::qWait(20);
+        QCOMPARE(during.size() + later.messages.size(), 1);
+        if (auto* b = Form1->findChild<TQVPngButton*>(control)) QVERIFY(b->GlyphUp()->isEmpty());
+        if (auto* image = Form1->findChild<TImage*>(control)) QVERIFY(image->picture().image().isNull());
+        QVERIFY(Choose(whole + section + "=fine.png\r\n", files).isEmpty());
+    }
+
     void boardBackgroundIsThePictureUnderIt_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("alpha");

@@ -1,3 +1,3 @@
 #include "platform/gui/dx/DxLog.h"
 
-Q_LOGGING_CATEGORY(lcDx, "drubbo.dx")
+Q_LOGGING_CATEGORY(lcDx, "drubbo.dx", QtWarningMsg)

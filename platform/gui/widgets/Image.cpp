@@ -23,6 +23,7 @@ void TImage::paintEvent(QPaintEvent*) {
     if (m_picture.isEmpty()) return;
     QPainter p(this);
     QImage img = m_picture.isPng() ? m_picture.png().drawable() : m_picture.image();
+    if (img.isNull()) return; // a damaged body draws nothing
     // A transparent bitmap leaves out every pixel of its bottom-left pixel's colour; other
     // pictures carry their own transparency.
     if (m_transparent && m_picture.format() == Picture::Format::Bitmap)

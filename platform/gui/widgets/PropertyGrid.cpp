@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcInspector, "drubbo.inspector")
+Q_LOGGING_CATEGORY(lcInspector, "drubbo.inspector", QtWarningMsg)
 
 using InspectorValues::Kind;
 
