@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the game beside an empty Qt window and, with --peers, the
+# Start-up time, peak memory and processor time of the game beside an empty Qt window, two shaped
+# windows with their pictures (the least the game's start-up must show) and, with --peers, the
 # peer games swell-foop and klickety, all on one display of their own, in one run.
 #
 #   bench/startup.sh [--runs N] [--peers] [--build DIR]
@@ -7,7 +8,9 @@
 # Start-up: from launching the program to its window being mapped (a tight loop on
 # xdotool search --onlyvisible --pid); the median of N runs (default 10). Peak memory: the
 # largest maximum RSS that /usr/bin/time saw over the runs, each run closed one second after its
-# window showed. The game gets a fresh HOME every run; the others keep one HOME over their runs.
+# window showed. Processor time: the median over the runs of user plus system time of the whole run
+# (start-up, one second shown, closing); a program that idles adds nothing while shown.
+# The game gets a fresh HOME every run; the others keep one HOME over their runs.
 # Every program has one untimed warm-up run first, so that no figure pays for a cold disk cache.
 # --peers installs a missing peer game with apt-get; without it a missing peer is left out.
 set -euo pipefail
@@ -26,8 +29,9 @@ done
 
 game="$build/bin/Drubbo"
 plain="$build/bench/plainwindow"
-for program in "$game" "$plain"; do
-    [ -x "$program" ] || { echo "missing $program: tools/setup/build Drubbo plainwindow" >&2; exit 1; }
+shaped="$build/bench/shapedwindows"
+for program in "$game" "$plain" "$shaped"; do
+    [ -x "$program" ] || { echo "missing $program: tools/setup/build Drubbo plainwindow shapedwindows" >&2; exit 1; }
 done
 for tool in Xvfb xdotool /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "missing $tool (tools/setup/install-deps)" >&2; exit 1; }
@@ -105,7 +109,7 @@ run_once() {
     shift
     local start pid="" window title times=()
     start="$(now_ms)"
-    /usr/bin/time -f %M -o "$work/rss" "$program" >"$work/program.log" 2>&1 &
+    /usr/bin/time -f '%M %U %S' -o "$work/rss" "$program" >"$work/program.log" 2>&1 &
     run_pid=$!
     # The program is the child of time.
     while [ -z "$pid" ]; do
@@ -132,14 +136,16 @@ run_once() {
     kill "$pid" 2>/dev/null || true
     wait "$run_pid" 2>/dev/null || true
     run_pid=""
-    # time prefixes a line when the program ended by a signal: the figure is the last line.
-    echo "${times[*]} $(tail -n1 "$work/rss")"
+    # time prefixes a line when the program ended by a signal: the figures are the last line.
+    # Prints the times, the processor milliseconds, then the peak kB.
+    tail -n1 "$work/rss" | awk -v t="${times[*]}" '{ printf "%s %d %s\n", t, ($2 + $3) * 1000, $1 }'
+
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 # measure <label> <fresh home each run: 0|1> <program> <titles...>: one line per title,
-# "label|median ms|peak kB", from "row label=title" pairs.
+# "label|median ms|peak kB|median cpu ms", from "row label=title" pairs.
 results=()
 measure() {
     local name="$1" fresh="$2" program="$3"
@@ -162,15 +168,17 @@ measure() {
         run_once "$program" "${titles[@]}" >>"$work/samples" || return 1
         echo "  $name run $run: $(tail -n1 "$work/samples")" >&2
     done
-    local peak i
+    local peak cpu i
     peak="$(awk '{ print $NF }' "$work/samples" | sort -n | tail -n1)"
+    cpu="$(awk '{ print $(NF - 1) }' "$work/samples" | median)"
     for i in "${!labels[@]}"; do
-        line="${labels[$i]}|$(awk -v c=$((i + 1)) '{ print $c }' "$work/samples" | median)|$peak"
+        line="${labels[$i]}|$(awk -v c=$((i + 1)) '{ print $c }' "$work/samples" | median)|$peak|$cpu"
         results+=("$line")
     done
 }
 
 measure plain 0 "$plain" "plain Qt window=^Plain Qt window$" || exit 1
+measure shaped 0 "$shaped" "two shaped windows=^Shaped back$" || exit 1
 measure game 1 "$game" "Drubbo, player window=^Wybierz Gracza" "Drubbo, main window=^Vexa BRUNTEL" || exit 1
 measured_peers=()
 for entry in "${available_peers[@]}"; do
@@ -185,7 +193,7 @@ done
 # The table, with ratios to the plain window and to the faster peer.
 plain_ms="" plain_kb="" peer_ms=""
 for line in "${results[@]}"; do
-    IFS='|' read -r label ms kb <<<"$line"
+    IFS='|' read -r label ms kb cpu <<<"$line"
     [ "$label" = "plain Qt window" ] && plain_ms="$ms" plain_kb="$kb"
     for entry in "${measured_peers[@]}"; do
         [ "$label" = "${entry%%|*}" ] || continue
@@ -195,10 +203,10 @@ done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "-" }'; }
 echo
 echo "$runs runs each, $(nproc) cores, $(date -u +%Y-%m-%d)"
-printf '| %-22s | %10s | %7s | %13s | %11s | %19s |\n' program "start-up ms" "peak MB" "start / plain" "mem / plain" "start / faster peer"
-printf '|%s|%s|%s|%s|%s|%s|\n' "------------------------" "------------:" "--------:" "--------------:" "------------:" "--------------------:"
+printf '| %-22s | %10s | %7s | %6s | %13s | %11s | %19s |\n' program "start-up ms" "peak MB" "CPU ms" "start / plain" "mem / plain" "start / faster peer"
+printf '|%s|%s|%s|%s|%s|%s|%s|\n' "------------------------" "------------:" "--------:" "-------:" "--------------:" "------------:" "--------------------:"
 for line in "${results[@]}"; do
-    IFS='|' read -r label ms kb <<<"$line"
-    printf '| %-22s | %11s | %7s | %13s | %11s | %19s |\n' "$label" "$ms" "$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')" \
+    IFS='|' read -r label ms kb cpu <<<"$line"
+    printf '| %-22s | %11s | %7s | %6s | %13s | %11s | %19s |\n' "$label" "$ms" "$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')" "$cpu" \
         "$(ratio "$ms" "$plain_ms")" "$(ratio "$kb" "$plain_kb")" "$([ -n "$peer_ms" ] && ratio "$ms" "$peer_ms" || echo -)"
 done

@@ -141,6 +141,8 @@ private:
     void BuildMainMockup();
     void FillSampleList();
     void BuildBoardPreview();
+    /// Paints the background control in its stead; false leaves the painting to it.
+    bool PaintBoardBackground(const QPaintEvent* event);
 
     MouseHook* m_compMouse = nullptr;
     QPointer<QObject> m_inspected;
@@ -149,6 +151,17 @@ private:
     /// What the score grid's cells are drawn on.
     QImage m_gridCanvas;
     bool m_inBoardResize = false;
+    /// A picture the board preview is made of, as the painter draws it fastest; redone only
+    /// when the picture's pixels change, as a drag rebuilds the preview at every step.
+    struct DrawReady {
+        qint64 key = 0;
+        QImage pixels;
+        const QImage& of(const QImage& source);
+    };
+    DrawReady m_boardBackground;
+    DrawReady m_boardCell;
+    /// The preview shown before the last one, drawn over by the next.
+    QImage m_spareBoardPreview;
 };
 
 extern TFormEdytor* FormEdytor;

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QPaintEvent>
 
 #include <stdexcept>
 
@@ -154,6 +155,8 @@ void TFormEdytor::BallsListEnter(QObject* Sender) {
 }
 
 bool TFormEdytor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && watched == ImageBgn)
+        return PaintBoardBackground(static_cast<QPaintEvent*>(event));
     if (event->type() == QEvent::FocusIn && m_enterWatched.contains(watched))
         ErrorHandler::guard([this, watched] { BallsListEnter(watched); });
     return TForm::eventFilter(watched, event);

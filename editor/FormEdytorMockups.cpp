@@ -72,6 +72,8 @@ void TFormEdytor::BuildMainMockup() {
     buildMockup(design, kMainWindowControls, PanelMain);
     ImageBgn = Designs::control<TImage>(PanelMain, "ImageBgn");
     ImageQuad = Designs::control<TImage>(PanelMain, "ImageQuad");
+    // Painted by PaintBoardBackground.
+    ImageBgn->installEventFilter(this);
     ImageScore = Designs::control<TImage>(PanelMain, "ImageScore");
     Lista = Designs::control<TStringGrid>(PanelMain, "Lista");
 

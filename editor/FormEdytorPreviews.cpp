@@ -9,6 +9,7 @@
 #include "platform/gui/widgets/StringGrid.h"
 
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 
@@ -26,6 +27,18 @@ QImage pixelsOf(const Picture& picture) {
     return picture.isPng() ? picture.png().drawable() : picture.image();
 }
 } // namespace
+
+const QImage& TFormEdytor::DrawReady::of(const QImage& source) {
+    if (source.cacheKey() != key) {
+        key = source.cacheKey();
+        // The painter premultiplies straight alpha on every draw, to the same pixels as this
+        // conversion does once.
+        pixels = source.format() == QImage::Format_ARGB32
+                     ? source.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                     : source;
+    }
+    return pixels;
+}
 
 void TFormEdytor::BoardResize(QObject*) {
     // Snapping changes the bounds, which calls this again; the outer run finishes the work.
@@ -49,15 +62,17 @@ void TFormEdytor::BuildBoardPreview() {
     // is cut there: a frame made huge through the property grid costs no more memory than a
     // panel-sized one.
     const QSize size = frame.size().boundedTo(PanelMain->size());
-    QImage preview(size, QImage::Format_ARGB32_Premultiplied);
+    // Drawn into the buffer the control does not show, so a drag allocates no new one.
+    QImage preview = std::move(m_spareBoardPreview);
+    if (preview.size() != size) preview = QImage(size, QImage::Format_ARGB32_Premultiplied);
     preview.fill(Qt::black);
     QPainter p(&preview);
     // The background's part under the frame, as far as the background control reaches.
     const QPoint bgAt(-frame.left(), -(frame.top() - ImageBgn->Top()));
     p.setClipRect(QRect(bgAt, ImageBgn->size()));
-    p.drawImage(bgAt, pixelsOf(ImageBgn->picture()));
+    p.drawImage(bgAt, m_boardBackground.of(pixelsOf(ImageBgn->picture())));
     p.setClipping(false);
-    const QImage quad = pixelsOf(ImageQuad->picture());
+    const QImage& quad = m_boardCell.of(pixelsOf(ImageQuad->picture()));
     const int cell = (frame.width() - kFrame) / kColumns;
     if (!quad.isNull())
         for (int r = 0; r < kRows; ++r)
@@ -65,7 +80,29 @@ void TFormEdytor::BuildBoardPreview() {
                 p.drawImage(c * cell + kCellOrigin, r * cell + kCellOrigin, quad);
     p.end();
     ImageBoard->setGeometry(frame);
+    QImage shown = ImageBoard->picture().image();
     ImageBoard->picture().setBitmap(preview);
+    m_spareBoardPreview = std::move(shown);
+    // The preview has no transparent pixel: where it covers its control, nothing under it
+    // needs painting, the background picture least of all.
+    ImageBoard->setAttribute(Qt::WA_OpaquePaintEvent, size == frame.size());
+}
+
+bool TFormEdytor::PaintBoardBackground(const QPaintEvent* event) {
+    // The background is drawn as the control itself draws it, from the premultiplied copy the
+    // preview keeps anyway, one rectangle of the region at a time: a drag of the board frame
+    // uncovers tall thin strips of it, which the painter would convert row by row, in threads.
+    const Picture& picture = ImageBgn->picture();
+    if (picture.isEmpty() || (ImageBgn->Transparent() && picture.format() == Picture::Format::Bitmap))
+        return false;
+    const QImage& pixels = m_boardBackground.of(pixelsOf(picture));
+    if (ImageBgn->Stretch() && pixels.size() != ImageBgn->size()) return false;
+    QPainter p(ImageBgn);
+    for (const QRect& r : event->region()) {
+        p.setClipRect(r);
+        p.drawImage(0, 0, pixels);
+    }
+    return true;
 }
 
 void TFormEdytor::FillSampleList() {

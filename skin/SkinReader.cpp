@@ -10,7 +10,6 @@
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/PlainHint.h"
 
-#include "platform/core/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,24 +26,6 @@ Q_LOGGING_CATEGORY(lcSkin, "drubbo.skin", QtWarningMsg)
 
 /// All the pictures of one reading together take at most kPictureBudget bytes decoded.
 constexpr qint64 kPictureBudget = qint64(64) << 20;
-
-/// The bytes of a skin's picture file when it is a regular file within the bounds, its cost
-/// added to `spent`; nothing otherwise.
-std::optional<QByteArray> boundedPicture(const QString& path, Picture::Format format, QSize control,
-                                         qint64& spent) {
-    const std::optional<QByteArray> bytes = readRegularFile(path, PngImage::kMaxFileBytes + 1);
-    if (!bytes || bytes->size() > PngImage::kMaxFileBytes) return std::nullopt;
-    const QSize size = Picture::sizeOfData(*bytes, format);
-    const qint64 cost = qint64(size.width()) * size.height() * 4;
-    if (size.isEmpty()) return std::nullopt; // no such picture: the loader would refuse it too
-    if (!pictureFits(size, control) || spent + cost > kPictureBudget) {
-        qCWarning(lcSkin) << "refused" << path << "of" << size << "for a control of" << control << "with"
-                          << spent << "bytes of pictures read";
-        return std::nullopt;
-    }
-    spent += cost;
-    return bytes;
-}
 
 enum class Kind { None, Image, Button, Label, JvLabel, Edit, Box, Bevel };
 
@@ -64,21 +45,51 @@ Kind kindOf(const QObject* control, const QString& name, Reader::Program program
     return Kind::None;
 }
 
-QString filePath(const QString& folder, const QString& value) {
-    QString name = value;
-    name.replace(u'\\', u'/');
-    return folder + name;
-}
+/// The skin's folder, resolved once for a reading, and what its pictures cost so far.
+class SkinFiles {
+public:
+    SkinFiles(const QString& folder, qint64& spent)
+        : m_folder(folder), m_base(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) + u'/'),
+          m_realBase(QFileInfo(folder).canonicalFilePath()), m_spent(spent) {}
 
-/// A skin reads its files from its own folder only: a name that leads outside it ("../x.png",
-/// or a link out of the folder) is refused as a missing file is.
-bool insideFolder(const QString& folder, const QString& path) {
-    const QString base = QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) + u'/';
-    if (!QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(base)) return false;
-    const QString realBase = QFileInfo(folder).canonicalFilePath();
-    const QString real = QFileInfo(path).canonicalFilePath();
-    return real.isEmpty() || realBase.isEmpty() || real.startsWith(realBase + u'/');
-}
+    /// A file value of the skin as a path in its folder.
+    QString path(const QString& value) const {
+        QString name = value;
+        name.replace(u'\\', u'/');
+        return m_folder + name;
+    }
+
+    /// A skin reads its files from its own folder only: a name that leads outside it
+    /// ("../x.png", or a link out of the folder) is refused as a missing file is.
+    bool inside(const QString& path) const {
+        if (!QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(m_base)) return false;
+        const QString real = QFileInfo(path).canonicalFilePath();
+        return real.isEmpty() || m_realBase.isEmpty() || real.startsWith(m_realBase + u'/');
+    }
+
+    /// A skin's picture when it is a regular file within the bounds, read by its header only
+    /// (its pixels wait until it is drawn), its cost added to what the reading spent; an empty
+    /// picture otherwise.
+    Picture picture(const QString& path, Picture::Format format, QSize control) {
+        Picture picture;
+        if (!picture.loadFromFile(path, format)) return {};
+        const QSize size = picture.size();
+        const qint64 cost = qint64(size.width()) * size.height() * 4;
+        if (!pictureFits(size, control) || m_spent + cost > kPictureBudget) {
+            qCWarning(lcSkin) << "refused" << path << "of" << size << "for a control of" << control << "with"
+                              << m_spent << "bytes of pictures read";
+            return {};
+        }
+        m_spent += cost;
+        return picture;
+    }
+
+private:
+    QString m_folder;
+    QString m_base;
+    QString m_realBase;
+    qint64& m_spent;
+};
 
 QString withLineFeeds(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -133,18 +144,18 @@ bool applyFontKey(QWidget* w, const QString& key, const QString& value, bool tak
     return true;
 }
 
-void loadGlyph(TQVPngButton* b, PngImage* glyph, const QString& folder, const QString& value, qint64& spent) {
-    const QString path = filePath(folder, value);
-    if (!insideFolder(folder, path) || !QFileInfo::exists(path))
+void loadGlyph(TQVPngButton* b, PngImage* glyph, SkinFiles& files, const QString& value) {
+    const QString path = files.path(value);
+    if (!files.inside(path) || !QFileInfo::exists(path))
         throw EFileError(QStringLiteral("Cannot open file \"%1\".").arg(path));
-    // A picture over the bounds is refused as a broken one is.
-    const std::optional<QByteArray> bytes = boundedPicture(path, Picture::Format::Png, b->size(), spent);
-    if (!bytes || !glyph->loadFromData(*bytes, path)) throw damagedPictureError(path, QStringLiteral("PNG"));
+    // A button's picture is PNG whatever its name; one over the bounds is refused as a broken one is.
+    const Picture picture = files.picture(path, Picture::Format::Png, b->size());
+    if (picture.isEmpty()) throw damagedPictureError(path, QStringLiteral("PNG"));
+    glyph->assign(picture.png());
     b->update();
 }
 
-void applyButtonKey(TQVPngButton* b, const QString& folder, const QString& key, const QString& value,
-                    qint64& spent) {
+void applyButtonKey(TQVPngButton* b, SkinFiles& files, const QString& key, const QString& value) {
     if (key == u"Caption")
         b->setCaption(withLineFeeds(value));
     else if (key == u"Transparent")
@@ -158,19 +169,19 @@ void applyButtonKey(TQVPngButton* b, const QString& folder, const QString& key, 
     } else if (key == u"Flat")
         b->setButtonStyle(withFlat(b->ButtonStyle(), value));
     else if (key == u"GlyphUp")
-        loadGlyph(b, b->GlyphUp(), folder, value, spent);
+        loadGlyph(b, b->GlyphUp(), files, value);
     else if (key == u"GlyphDown")
-        loadGlyph(b, b->GlyphDown(), folder, value, spent);
+        loadGlyph(b, b->GlyphDown(), files, value);
     else if (key == u"GlyphDisable")
-        loadGlyph(b, b->GlyphDisable(), folder, value, spent);
+        loadGlyph(b, b->GlyphDisable(), files, value);
     else if (key == u"GlyphOver")
-        loadGlyph(b, b->GlyphOver(), folder, value, spent);
+        loadGlyph(b, b->GlyphOver(), files, value);
     else
         applyFontKey(b, key, value, true);
 }
 
-void applyKey(Reader::Program program, const QString& folder, QWidget* w, Kind kind, const QString& name,
-              const QString& key, const QString& value, qint64& spent) {
+void applyKey(Reader::Program program, SkinFiles& files, QWidget* w, Kind kind, const QString& name,
+              const QString& key, const QString& value) {
     if (isBound(key)) {
         setBound(w, key, StrToInt(value));
         return;
@@ -191,17 +202,15 @@ void applyKey(Reader::Program program, const QString& folder, QWidget* w, Kind k
         if (key == u"Image" &&
             !(program == Reader::Game && name.compare(u"ImageScore", Qt::CaseInsensitive) == 0)) {
             // A picture that cannot be read, or is over the bounds, leaves the old one; that is no error.
-            const QString path = filePath(folder, value);
-            const Picture::Format format = Picture::formatForFileName(path);
-            Picture loaded;
-            if (!insideFolder(folder, path)) break;
-            if (const auto bytes = boundedPicture(path, format, w->size(), spent);
-                bytes && loaded.loadFromData(*bytes, format, path))
+            const QString path = files.path(value);
+            if (!files.inside(path)) break;
+            if (const Picture loaded = files.picture(path, Picture::formatForFileName(path), w->size());
+                !loaded.isEmpty())
                 static_cast<TImage*>(w)->picture().assign(loaded);
         }
         break;
     case Kind::Button:
-        applyButtonKey(static_cast<TQVPngButton*>(w), folder, key, value, spent);
+        applyButtonKey(static_cast<TQVPngButton*>(w), files, key, value);
         break;
     case Kind::Label:
         applyFontKey(w, key, value, editor);
@@ -238,6 +247,7 @@ Reader::Reader(Program program, QString folder) : m_program(program), m_folder(s
 
 void Reader::read(const QStringList& lines) {
     const int count = int(lines.size());
+    SkinFiles files(m_folder, m_pictureBytes);
     if (m_program == Editor && setAuthor) {
         for (int i = 0; i < std::min(count, 5); ++i)
             if (lines[i].startsWith(QLatin1String("Autor="))) setAuthor(lines[i].mid(6, kMaxValue));
@@ -276,7 +286,7 @@ void Reader::read(const QStringList& lines) {
             } else if (board) {
                 if (isBound(kv.key) && setBoard) setBoard(kv.key, StrToInt(kv.value));
             } else {
-                applyKey(m_program, m_folder, control, kind, name, kv.key, kv.value, m_pictureBytes);
+                applyKey(m_program, files, control, kind, name, kv.key, kv.value);
             }
         }
     }

@@ -21,6 +21,10 @@ public:
     /// `kind` the picture format ("PNG", "JPEG"...).
     static std::shared_ptr<PendingPixels> make(QByteArray bytes, QSize size, QString source, QString kind,
                                                Decoder decoder);
+    /// Pixels whose file is read only when they are decoded, if it is still a regular file of
+    /// at most `limit` bytes; the decoder checks that it still holds the picture its header told.
+    static std::shared_ptr<PendingPixels> fromFile(QString path, qint64 limit, QSize size, QString kind,
+                                                   Decoder decoder);
 
     QSize size() const { return m_size; }
     const QString& source() const { return m_source; }
@@ -36,6 +40,7 @@ private:
     PendingPixels(QByteArray bytes, QSize size, QString source, QString kind, Decoder decoder);
 
     QByteArray m_bytes;
+    qint64 m_readLimit = 0; ///< above 0: the bytes are read from the source file when decoded
     QSize m_size;
     QString m_source;
     QString m_kind;

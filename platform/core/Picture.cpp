@@ -76,8 +76,18 @@ const char* qtFormatOf(Picture::Format format) {
 } // namespace
 
 bool Picture::loadFromFile(const QString& path) {
-    const Format fmt = formatForFileName(path);
+    return loadFromFile(path, formatForFileName(path));
+}
+
+bool Picture::loadFromFile(const QString& path, Format fmt) {
     if (fmt == Format::None) return false;
+    if (fmt == Format::Png) {
+        // Only the header now: a PNG file is read when it is decoded.
+        PngImage png;
+        if (!png.loadFromFile(path)) return false;
+        setPng(png);
+        return true;
+    }
     const std::optional<QByteArray> bytes = readRegularFile(path, PngImage::kMaxFileBytes + 1);
     return bytes && bytes->size() <= PngImage::kMaxFileBytes && loadFromData(*bytes, fmt, path);
 }

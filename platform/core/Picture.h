@@ -41,6 +41,8 @@ public:
     /// file of at most PngImage::kMaxFileBytes. On failure the picture is unchanged and false is
     /// returned. Only the header is checked here; the body is decoded when first needed.
     bool loadFromFile(const QString& path);
+    /// As loadFromFile, as a picture of `format` whatever the file's name.
+    bool loadFromFile(const QString& path, Format format);
     /// Loads bytes as a picture of `format`; as loadFromFile otherwise. `source` names the
     /// bytes' file in what is told of a damaged body.
     bool loadFromData(const QByteArray& bytes, Format format, const QString& source = {});

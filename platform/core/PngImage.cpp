@@ -121,19 +121,30 @@ const uchar* PngImage::alphaRow(int y) const {
 }
 
 bool PngImage::loadFromFile(const QString& path) {
-    if (path.startsWith(QLatin1String(":/"))) return loadFromData(resourceBytes(path), path);
-    const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes + 1);
-    return bytes && bytes->size() <= kMaxFileBytes && loadFromData(*bytes, path);
+    if (path.startsWith(QLatin1String(":/"))) return takePending(resourceBytes(path), path, false);
+    // The signature and the IHDR chunk are the first 33 bytes.
+    qint64 fileSize = 0;
+    const std::optional<QByteArray> header = readRegularFile(path, 64, nullptr, &fileSize);
+    return header && fileSize <= kMaxFileBytes && takePending(*header, path, true);
 }
 
 bool PngImage::loadFromData(const QByteArray& data, const QString& source) {
-    const auto type = colorTypeOfPng(data);
-    const QSize size = sizeOfPng(data);
+    return takePending(data, source, false);
+}
+
+bool PngImage::takePending(const QByteArray& bytes, const QString& source, bool readLater) {
+    const auto type = colorTypeOfPng(bytes);
+    const QSize size = sizeOfPng(bytes);
     if (!type || size.isEmpty()) return false;
+    // Decoded only while the bytes still are the picture whose header was checked.
+    auto decoder = [type = *type, size](const QByteArray& data) {
+        if (colorTypeOfPng(data) != type || sizeOfPng(data) != size) return QImage();
+        return decode(data, type == GrayscaleAlpha || type == RGBAlpha);
+    };
     m_image = QImage();
     m_colorType = *type;
-    const bool alpha = *type == GrayscaleAlpha || *type == RGBAlpha;
-    m_pending = PendingPixels::make(data, size, source, QStringLiteral("PNG"), [alpha](const QByteArray& bytes) { return decode(bytes, alpha); });
+    m_pending = readLater ? PendingPixels::fromFile(source, kMaxFileBytes, size, QStringLiteral("PNG"), decoder)
+                          : PendingPixels::make(bytes, size, source, QStringLiteral("PNG"), decoder);
     changed();
     return true;
 }

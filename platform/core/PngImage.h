@@ -59,9 +59,10 @@ public:
     const uchar* alphaRow(int y) const;
 
     /// Reads a PNG file or bytes; false (picture unchanged) when they are no PNG picture by its
-    /// header. The body is decoded only when the pixels are first asked for, so pictures of
-    /// windows not shown yet cost neither time nor memory. Only a regular file of at most
-    /// kMaxFileBytes is read. `source` names the bytes' file in what is told of a damaged body.
+    /// header. Of a file only the header is read here, and of a regular file of at most
+    /// kMaxFileBytes only; the rest is read and decoded when the pixels are first asked for,
+    /// so pictures of windows not shown yet cost neither time nor memory. `source` names the
+    /// bytes' file in what is told of a damaged body.
     bool loadFromFile(const QString& path);
     bool loadFromData(const QByteArray& data, const QString& source = {});
     /// The largest picture file the programs read: far above any picture they show.
@@ -98,6 +99,8 @@ public:
 private:
     void changed();
     void decodePending(bool tell) const;
+    /// Takes PNG bytes, or only their header when the file is to be read when decoded.
+    bool takePending(const QByteArray& bytes, const QString& source, bool readLater);
 
     mutable QImage m_image;
     /// The PNG bytes while they are not decoded yet.

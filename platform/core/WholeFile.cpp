@@ -45,7 +45,7 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
     return false;
 }
 
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, QString* error) {
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, QString* error, qint64* fileSize) {
     const auto fail = [error](const QString& why) -> std::optional<QByteArray> {
         if (error) *error = why;
         return std::nullopt;
@@ -62,7 +62,8 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, QSt
             ::close(fd);
             return fail(QStringLiteral("not a regular file"));
         }
-        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        // Unbuffered: the bytes go straight into the result, not through a buffer of QIODevice's.
+        if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
             ::close(fd);
             return fail(file.errorString());
         }
@@ -75,6 +76,7 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, QSt
         if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
         size = file.size();
     }
+    if (fileSize) *fileSize = size;
     // read() reserves all it is asked for: ask for no more than the file holds.
     QByteArray bytes = file.read(qMin(limit, size));
     if (file.error() != QFileDevice::NoError) return fail(file.errorString());

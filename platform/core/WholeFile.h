@@ -17,7 +17,9 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
 /// At most `limit` bytes from the start of the regular file at `path` (or of a compiled-in
 /// ":/" file). Nothing, and `error` says why, when it cannot be opened or read or is not a
 /// regular file: a named pipe or a device is never opened for reading, so it cannot block.
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, QString* error = nullptr);
+/// `fileSize`, when given, gets the whole file's size.
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, QString* error = nullptr,
+                                          qint64* fileSize = nullptr);
 
 /// Renames a refused file to "<name>.damaged-<yyyyMMdd-hhmmss>" (with "-2", "-3"... when that
 /// name is taken), never deleting or overwriting anything. Returns the new path, or an empty

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPainter>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -45,6 +46,44 @@ QImage positionCoded(QSize size) {
         for (int x = 0; x < size.width(); ++x)
             img.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
     return img;
+}
+
+/// The same pixels with straight alpha of every level, so that a shortcut which premultiplies
+/// or blends them differently changes some of them.
+QImage withAlpha(const QImage& img) {
+    QImage out = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            out.setPixel(x, y, (out.pixel(x, y) & RGB_MASK) | uint((x * 7 + y * 3) % 256) << 24);
+    return out;
+}
+
+/// The board preview drawn from scratch for a frame at `frame`: the background's part under
+/// the frame on black, as far as the background control reaches, then the cell picture at
+/// each of the 18 x 12 cells, in rows.
+QImage previewFromScratch(const QRect& frame, const TImage* bgn, const QImage& cellPicture) {
+    QImage preview(frame.size().boundedTo(bgn->parentWidget()->size()), QImage::Format_ARGB32_Premultiplied);
+    preview.fill(Qt::black);
+    QPainter p(&preview);
+    const QPoint at(-frame.left(), bgn->y() - frame.top());
+    p.setClipRect(QRect(at, bgn->size()));
+    p.drawImage(at, bgn->picture().image());
+    p.setClipping(false);
+    const int cell = (frame.width() - 16) / 18;
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 18; ++c)
+            p.drawImage(c * cell + 4, r * cell + 4, cellPicture);
+    return preview;
+}
+
+/// What the window shows of `area` (window coordinates), and what it shows when painted anew.
+std::pair<QImage, QImage> shownAndRepainted(QWidget* window, const QRect& area) {
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage repainted = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    return {shown, repainted};
 }
 } // namespace
 
@@ -248,6 +287,66 @@ private slots:
         for (const QPoint tile : {QPoint(4, 4), QPoint(17 * cellSize + 5, 11 * cellSize + 5)})
             QCOMPARE(QColor(preview.pixel(tile)), QColor(Qt::red));
         QCOMPARE(preview.pixel(6, 6), positionCoded(bgn->size()).pixel(at + QPoint(6, 6)));
+    }
+
+    /// A drag redraws the preview, and the window around it, by shortcuts: what the author sees
+    /// is a preview drawn from scratch at the frame's last place in a window painted anew.
+    void draggingTheBoardShowsWhatARebuildShows_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<QPoint>>("steps");
+        QTest::newRow("as designed") << 0 << QList<QPoint>{{7, 0}, {7, 9}, {2, 14}, {-5, 3}, {-9, -2}};
+        // Cut to the mock-up, the preview leaves part of its control to what lies under it.
+        QTest::newRow("beyond the mock-up") << 2000 << QList<QPoint>{{-150, 0}, {-300, -40}};
+    }
+    void draggingTheBoardShowsWhatARebuildShows() {
+        QFETCH(int, width);
+        QFETCH(QList<QPoint>, steps);
+        start();
+        chooseSkin(0);
+        TImage* bgn = mockup<TImage>("ImageBgn");
+        TImage* cell = mockup<TImage>("ImageQuad");
+        TJvBevel* board = FormEdytor->Board;
+        if (width) board->setProperty("Width", width);
+        QWindow* window = FormEdytor->windowHandle();
+        // There and back from one place of the mock-up, where nothing lies over the frame.
+        const QPoint grip = window->mapFromGlobal(board->mapToGlobal(QPoint(100, 100)));
+        const auto drag = [&](int direction) {
+            const QPoint from = board->pos();
+            QTest::mousePress(window, Qt::LeftButton, {}, grip);
+            QPoint moved;
+            for (const QPoint step : steps) {
+                moved += step * direction;
+                QTest::mouseMove(window, grip + moved);
+            }
+            QTest::mouseRelease(window, Qt::LeftButton, {}, grip + moved);
+            QCOMPARE(board->pos(), from + moved);
+            QCOMPARE(FormEdytor->ImageBoard->picture().image(),
+                     previewFromScratch(board->geometry(), bgn, cell->picture().image()));
+            const QRect panel(FormEdytor->PanelMain->mapTo(FormEdytor, QPoint(0, 0)),
+                              FormEdytor->PanelMain->size());
+            const auto [shown, repainted] = shownAndRepainted(FormEdytor, panel & FormEdytor->rect());
+            QCOMPARE(shown, repainted);
+        };
+
+        // The skin's own pictures, then others given after a drag: a drag shows the pictures of its time.
+        drag(1);
+        if (QTest::currentTestFailed()) return;
+        bgn->picture().setBitmap(withAlpha(positionCoded(bgn->size())));
+        // Larger than a cell, so the cells overlap.
+        cell->picture().setBitmap(withAlpha(positionCoded(QSize(58, 59))));
+        drag(-1);
+
+        // The background control draws itself as a plain picture control draws the same picture.
+        TImage plain;
+        plain.resize(bgn->size());
+        plain.setStretch(bgn->Stretch());
+        plain.picture().setBitmap(bgn->picture().image());
+        QImage drawn(bgn->size(), QImage::Format_RGB32);
+        drawn.fill(Qt::red);
+        QImage expected = drawn;
+        bgn->render(&drawn, {}, {}, QWidget::RenderFlags());
+        plain.render(&expected, {}, {}, QWidget::RenderFlags());
+        QCOMPARE(drawn, expected);
     }
 
     void scorePreviewShowsTheSampleList_data() {

@@ -217,6 +217,43 @@ private slots:
         QCOMPARE(back.format(), Picture::Format::Bitmap);
         QCOMPARE(back.image().pixel(2, 2), img.pixel(2, 2));
     }
+
+    /// A PNG file is read by its header when loaded and whole when first drawn, once, and only
+    /// while it still holds the picture its header told: a file grown into another picture
+    /// meanwhile would slip past the size checks made at loading.
+    void pngFileIsDecodedWhenFirstDrawn_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("decodes");
+        QTest::newRow("unchanged") << "" << true;
+        QTest::newRow("same picture written again") << "same" << true;
+        QTest::newRow("larger picture") << "larger" << false;
+        QTest::newRow("removed") << "removed" << false;
+        QTest::newRow("cut short") << "cut" << false;
+    }
+    void pngFileIsDecodedWhenFirstDrawn() {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, decodes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.png");
+        QImage img(6, 4, QImage::Format_ARGB32);
+        img.fill(qRgba(10, 20, 30, 128));
+        const QByteArray bytes = Encode(img, "PNG");
+        WriteFile(path, bytes);
+
+        Picture picture;
+        QVERIFY(picture.loadFromFile(path));
+        QCOMPARE(picture.size(), QSize(6, 4));
+        if (meanwhile == "same") WriteFile(path, bytes);
+        if (meanwhile == "larger") WriteFile(path, Encode(QImage(600, 400, QImage::Format_ARGB32), "PNG"));
+        if (meanwhile == "removed") QVERIFY(QFile::remove(path));
+        if (meanwhile == "cut") WriteFile(path, bytes.left(bytes.size() - 20));
+
+        Picture copy;
+        copy.assign(picture); // copies share the one decode
+        QCOMPARE(copy.decodes(), decodes);
+        QCOMPARE(picture.image().isNull(), !decodes);
+        if (decodes) QCOMPARE(picture.image().pixel(1, 1), img.pixel(1, 1));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPictures)
