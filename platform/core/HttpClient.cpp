@@ -2,15 +2,12 @@
 
 #include "platform/core/CallbackGuard.h"
 
-#include <QIODevice>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
 
-#include <cstring>
 #include <set>
 
 // Failed requests are routine (no server, no network): quiet unless asked for.
@@ -19,43 +16,41 @@ Q_LOGGING_CATEGORY(lcHttp, "drubbo.http", QtWarningMsg)
 namespace {
 constexpr int kDefaultTimeoutMs = 30000;
 constexpr int kMaxRedirects = 5;
-/// What Qt may hold of a reply before we take it; the limit on the whole reply is the client's.
+/// The longest reply head taken: the status line and every header together.
+constexpr qsizetype kMaxHeadBytes = 64 * 1024;
+/// The longest chunk-size line of a chunked body.
+constexpr qsizetype kMaxChunkLine = 1024;
+/// What the socket may hold of a reply before we take it.
 constexpr qint64 kReadChunk = 64 * 1024;
 int g_timeoutMs = kDefaultTimeoutMs;
 std::set<HttpClient*> g_running; // every client with a request under way
-
-/// A request body that can be read once. Qt sends a request again when a reused connection
-/// closes before the answer; it cannot rewind this body, so the request fails instead of
-/// reaching the server twice. Every request carries one, an empty one for a GET.
-class OneShotBody : public QIODevice {
-public:
-    explicit OneShotBody(QByteArray data) : m_data(std::move(data)) { open(QIODevice::ReadOnly); }
-    bool isSequential() const override { return true; }
-    bool reset() override { return false; }
-    qint64 bytesAvailable() const override { return m_data.size() - m_pos + QIODevice::bytesAvailable(); }
-    bool atEnd() const override { return m_pos >= m_data.size() && QIODevice::atEnd(); }
-
-protected:
-    qint64 readData(char* out, qint64 max) override {
-        const qint64 n = qMin(max, m_data.size() - m_pos);
-        std::memcpy(out, m_data.constData() + m_pos, size_t(n));
-        m_pos += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_pos = 0;
-};
 
 bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+int defaultPort(const QUrl& url) {
+    return url.scheme() == u"https" ? 443 : 80;
+}
+
 bool sameServer(const QUrl& a, const QUrl& b) {
-    return a.scheme() == b.scheme() && a.host() == b.host() &&
-           a.port(a.scheme() == u"https" ? 443 : 80) == b.port(b.scheme() == u"https" ? 443 : 80);
+    return a.scheme() == b.scheme() && a.host() == b.host() && a.port(defaultPort(a)) == b.port(defaultPort(b));
+}
+
+/// The request as it goes on the wire: one request per connection, closed after the reply.
+QByteArray requestBytes(const QUrl& url, const QByteArray& method, const QByteArray& body) {
+    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty()) target = "/";
+    if (url.hasQuery()) target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':')) host = '[' + host + ']';
+    if (url.port(defaultPort(url)) != defaultPort(url)) host += ':' + QByteArray::number(url.port());
+    QByteArray out = method + ' ' + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    out += "User-Agent: Mozilla/4.0 (compatible; ICS)\r\n";
+    out += "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n";
+    if (method == "POST") out += "Content-Type: application/x-www-form-urlencoded\r\n";
+    out += "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+    return out + body;
 }
 } // namespace
 
@@ -66,20 +61,27 @@ struct HttpClient::Exchange {
     QByteArray body;
     Done done;
     int redirects = 0;
-    QNetworkReply* reply = nullptr; ///< this hop's reply
-    QByteArray received;
-    Ending ending = Ending::None;
+    std::unique_ptr<QTcpSocket> socket; ///< this hop's connection
+    // What came back on it.
+    QByteArray head; ///< until the head is whole
+    bool headDone = false;
+    int status = 0;
+    QByteArray location;
+    qint64 contentLength = -1; ///< -1: the body ends where the connection does
+    bool chunked = false;
+    QByteArray pending;      ///< body bytes not taken yet (chunk framing)
+    qint64 chunkLeft = -1;   ///< of a chunked body: bytes of the chunk still to come, -1 at a size line
+    bool bodyDone = false;
+    QByteArray received;     ///< the body
 };
 
 HttpClient::HttpClient(qsizetype maxReplyBytes)
-    : m_net(std::make_unique<QNetworkAccessManager>()), m_timeout(std::make_unique<QTimer>()),
-      m_maxReplyBytes(maxReplyBytes) {
-    m_net->setProxy(QNetworkProxy::NoProxy);
+    : m_timeout(std::make_unique<QTimer>()), m_maxReplyBytes(maxReplyBytes) {
     // The client's own, not the request's: the request ends inside its time-out signal.
     m_timeout->setSingleShot(true);
     m_timeout->setTimerType(Qt::PreciseTimer);
     QObject::connect(m_timeout.get(), &QTimer::timeout, m_timeout.get(), [this] {
-        if (m_run) end(Ending::TimedOut);
+        if (m_run) fail(QStringLiteral("no reply within %1 ms").arg(g_timeoutMs));
     });
 }
 
@@ -87,9 +89,11 @@ HttpClient::~HttpClient() {
     if (!m_run) return;
     g_running.erase(this);
     m_timeout->stop();
-    QNetworkReply* reply = m_run->reply;
+    if (m_run->socket) {
+        m_run->socket->disconnect(); // its closing must not end the request: it is dropped
+        m_run->socket->abort();
+    }
     m_run.reset(); // the continuation is dropped: its window is going away
-    if (reply) reply->abort();
 }
 
 void HttpClient::setTimeoutForTests(int ms) {
@@ -103,7 +107,8 @@ int HttpClient::timeoutMs() {
 void HttpClient::abortAll() {
     const std::set<HttpClient*> running = g_running;
     for (HttpClient* client : running)
-        if (g_running.count(client) && client->m_run) client->end(Ending::Closing);
+        if (g_running.count(client) && client->m_run)
+            client->fail(QStringLiteral("ended: the program is closing"), true);
 }
 
 void HttpClient::get(const QUrl& url, Done done) {
@@ -133,117 +138,201 @@ void HttpClient::start(const QUrl& url, const QByteArray& method, const QByteArr
 }
 
 void HttpClient::send() {
-    QNetworkRequest request(m_run->url);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // Redirects are ours to follow: each is a new request with a new body of its own.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    request.setRawHeader("User-Agent", "Mozilla/4.0 (compatible; ICS)");
-    request.setRawHeader("Accept", "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
-    request.setHeader(QNetworkRequest::ContentLengthHeader, m_run->body.size());
-    if (m_run->method == "POST")
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          QByteArrayLiteral("application/x-www-form-urlencoded"));
-    auto* body = new OneShotBody(m_run->body);
-    QNetworkReply* reply = m_net->sendCustomRequest(request, m_run->method, body);
-    body->setParent(reply);
-    reply->setReadBufferSize(kReadChunk);
-    m_run->reply = reply;
-    m_run->received.clear();
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, reply] {
-        // A reply that says in advance it is too long is not waited for.
-        if (!m_run || m_run->reply != reply) return;
-        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_maxReplyBytes)
-            end(Ending::TooLarge);
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, reply] {
-        if (m_run && m_run->reply == reply) take();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] { hopFinished(reply); });
+    Exchange& run = *m_run;
+    // A new hop starts clean: nothing of the last reply carries over.
+    run.head.clear();
+    run.headDone = run.chunked = run.bodyDone = false;
+    run.status = 0;
+    run.location.clear();
+    run.contentLength = run.chunkLeft = -1;
+    run.pending.clear();
+    run.received.clear();
+
+    const bool https = run.url.scheme() == u"https";
+    if (run.url.scheme() != u"http" && !https) {
+        QTimer::singleShot(0, m_timeout.get(), [this] {
+            if (m_run) fail(QStringLiteral("not an http address: %1").arg(m_run->url.toString()));
+        });
+        return;
+    }
+    QTcpSocket* socket = https ? new QSslSocket : new QTcpSocket;
+    run.socket.reset(socket);
+    socket->setProxy(QNetworkProxy::NoProxy);
+    socket->setReadBufferSize(kReadChunk);
+    const QByteArray request = requestBytes(run.url, run.method, run.body);
+    const auto sendRequest = [socket, request] { socket->write(request); };
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this] { take(); });
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, socket, [this] { closed(); });
+    QObject::connect(socket, &QAbstractSocket::disconnected, socket, [this] { closed(); });
+    if (https) {
+        auto* ssl = static_cast<QSslSocket*>(socket);
+        QObject::connect(ssl, &QSslSocket::encrypted, ssl, sendRequest);
+        ssl->connectToHostEncrypted(run.url.host(), quint16(run.url.port(443)));
+    } else {
+        QObject::connect(socket, &QAbstractSocket::connected, socket, sendRequest);
+        socket->connectToHost(run.url.host(), quint16(run.url.port(80)));
+    }
 }
 
 void HttpClient::take() {
-    QNetworkReply* reply = m_run->reply;
-    if (!reply->isOpen()) return; // an ended reply is closed: reading it would only warn
-    if (reply->bytesAvailable() > m_maxReplyBytes - m_run->received.size()) {
-        end(Ending::TooLarge);
+    if (!m_run || !m_run->socket) return;
+    Exchange& run = *m_run;
+    QByteArray data = run.socket->readAll();
+    while (!run.headDone) {
+        run.head += data;
+        data.clear();
+        const qsizetype end = run.head.indexOf("\r\n\r\n");
+        if (end < 0) {
+            if (run.head.size() > kMaxHeadBytes)
+                return fail(QStringLiteral("reply head longer than %1 bytes").arg(kMaxHeadBytes));
+            return;
+        }
+        if (end > kMaxHeadBytes) return fail(QStringLiteral("reply head longer than %1 bytes").arg(kMaxHeadBytes));
+        const QList<QByteArray> lines = run.head.left(end).split('\n');
+        data = run.head.mid(end + 4);
+        run.head.clear();
+        const QList<QByteArray> statusLine = lines.first().trimmed().split(' ');
+        bool number = false;
+        const int status = statusLine.value(1).toInt(&number);
+        if (!statusLine.first().startsWith("HTTP/1.") || !number || status < 100 || status > 999)
+            return fail(QStringLiteral("not an HTTP reply"));
+        if (status < 200) continue; // an interim reply: the real one follows
+        run.status = status;
+        run.headDone = true;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            if (colon <= 0) continue;
+            const QByteArray name = lines[i].left(colon).trimmed().toLower();
+            const QByteArray value = lines[i].mid(colon + 1).trimmed();
+            if (name == "content-length") {
+                bool ok = false;
+                run.contentLength = value.toLongLong(&ok);
+                if (!ok || run.contentLength < 0) return fail(QStringLiteral("a damaged Content-Length"));
+            } else if (name == "transfer-encoding") {
+                run.chunked = value.toLower().contains("chunked");
+            } else if (name == "location") {
+                run.location = value;
+            }
+        }
+        if (run.chunked) run.contentLength = -1;
+        // A reply that says in advance it is too long is not waited for.
+        if (run.contentLength > m_maxReplyBytes)
+            return fail(QStringLiteral("reply longer than %1 bytes").arg(m_maxReplyBytes));
+        if (run.contentLength == 0) run.bodyDone = true;
+    }
+    if (run.bodyDone) return arrived();
+    const QString tooLong = QStringLiteral("reply longer than %1 bytes").arg(m_maxReplyBytes);
+    if (!run.chunked) {
+        if (data.size() > m_maxReplyBytes - run.received.size()) return fail(tooLong);
+        run.received += data;
+        if (run.contentLength >= 0 && run.received.size() >= run.contentLength) {
+            run.received.truncate(run.contentLength);
+            run.bodyDone = true;
+            arrived();
+        }
         return;
     }
-    m_run->received += reply->readAll();
-}
-
-void HttpClient::end(Ending why) {
-    m_run->ending = why;
-    QNetworkReply* reply = m_run->reply;
-    if (!reply) return;
-    reply->abort(); // finishes the hop, unless it had finished already
-    hopFinished(reply);
-}
-
-void HttpClient::hopFinished(QNetworkReply* reply) {
-    if (!m_run || m_run->reply != reply) return; // a hop already dealt with
-    m_run->reply = nullptr;
-    reply->deleteLater();
-
-    const auto tooLong = [this] { return QStringLiteral("reply longer than %1 bytes").arg(m_maxReplyBytes); };
-    Result result;
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    switch (m_run->ending) {
-    case Ending::Closing:
-        result.aborted = true;
-        result.error = QStringLiteral("ended: the program is closing");
-        break;
-    case Ending::TimedOut:
-        result.error = QStringLiteral("no reply within %1 ms").arg(g_timeoutMs);
-        break;
-    case Ending::TooLarge:
-        result.error = tooLong();
-        break;
-    case Ending::None:
-        if (reply->isOpen()) { // what came after the last readyRead
-            if (reply->bytesAvailable() > m_maxReplyBytes - m_run->received.size()) {
-                result.error = tooLong();
+    run.pending += data;
+    while (!run.bodyDone) {
+        if (run.chunkLeft < 0) {
+            const qsizetype end = run.pending.indexOf("\r\n");
+            if (end < 0) {
+                if (run.pending.size() > kMaxChunkLine) return fail(QStringLiteral("a damaged chunked reply"));
+                return;
+            }
+            bool ok = false;
+            const qint64 size = run.pending.left(end).split(';').first().trimmed().toLongLong(&ok, 16);
+            if (!ok || size < 0) return fail(QStringLiteral("a damaged chunked reply"));
+            if (size > m_maxReplyBytes - run.received.size()) return fail(tooLong);
+            run.pending.remove(0, end + 2);
+            if (size == 0) {
+                run.bodyDone = true; // trailers, if any, are not read: the connection closes
                 break;
             }
-            m_run->received += reply->readAll();
+            run.chunkLeft = size;
         }
-        if (isRedirect(result.status)) {
-            const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-            if (location.isValid()) {
-                const QUrl target = m_run->url.resolved(location);
-                const QString scheme = target.scheme();
-                if (++m_run->redirects > kMaxRedirects)
-                    result.error = QStringLiteral("too many redirects");
-                else if ((scheme != u"http" && scheme != u"https") ||
-                         (m_run->url.scheme() == u"https" && scheme == u"http"))
-                    result.error = QStringLiteral("redirect to %1 refused").arg(target.toString());
-                else if (m_run->method == "POST" && !sameServer(target, m_run->first))
-                    // The form holds the player's records and id: it goes to its own server only.
-                    result.error = QStringLiteral("a form is not sent on to %1").arg(target.host());
-                else {
-                    if (result.status == 303 ||
-                        (m_run->method == "POST" && (result.status == 301 || result.status == 302))) {
-                        m_run->method = "GET";
-                        m_run->body.clear();
-                    }
-                    m_run->url = target;
-                    send();
-                    return;
-                }
-                break;
-            }
-        }
-        result.body = m_run->received;
-        if (reply->error() != QNetworkReply::NoError && result.status == 0)
-            result.error = reply->errorString();
-        else if (result.status >= 400)
-            result.error = QStringLiteral("status %1").arg(result.status);
-        else if (reply->error() != QNetworkReply::NoError)
-            result.error = reply->errorString();
-        break;
+        if (run.pending.size() < run.chunkLeft + 2) return;
+        run.received += run.pending.left(run.chunkLeft);
+        run.pending.remove(0, run.chunkLeft + 2);
+        run.chunkLeft = -1;
     }
-    result.ok = result.error.isEmpty() && result.status > 0;
-    if (!result.ok) qCDebug(lcHttp).noquote() << m_run->url.toString() << result.error;
+    arrived();
+}
+
+void HttpClient::closed() {
+    if (!m_run || !m_run->socket) return;
+    const QTcpSocket* socket = m_run->socket.get();
+    take(); // what came with the close
+    // The reply may have ended there (its socket goes later, so no new one has its address).
+    if (!m_run || m_run->socket.get() != socket) return;
+    Exchange& run = *m_run;
+    // Without a length, the body ends where the connection does.
+    if (run.headDone && !run.chunked && run.contentLength < 0) {
+        run.bodyDone = true;
+        return arrived();
+    }
+    const QString why = run.socket->error() == QAbstractSocket::RemoteHostClosedError || !run.headDone
+                            ? run.socket->errorString()
+                            : QStringLiteral("the connection closed before the reply's end");
+    fail(why.isEmpty() ? QStringLiteral("the connection closed without a reply") : why);
+}
+
+void HttpClient::arrived() {
+    Exchange& run = *m_run;
+    // One reply per connection: it goes now, whatever else the server would send.
+    std::unique_ptr<QTcpSocket> socket = std::move(run.socket);
+    socket->disconnect();
+    socket->abort();
+    socket.release()->deleteLater();
+
+    Result result;
+    result.status = run.status;
+    if (isRedirect(run.status) && !run.location.isEmpty()) {
+        const QUrl location = QUrl::fromEncoded(run.location);
+        const QUrl target = run.url.resolved(location);
+        const QString scheme = target.scheme();
+        if (++run.redirects > kMaxRedirects)
+            result.error = QStringLiteral("too many redirects");
+        else if (!location.isValid() || (scheme != u"http" && scheme != u"https") ||
+                 (run.url.scheme() == u"https" && scheme == u"http"))
+            result.error = QStringLiteral("redirect to %1 refused").arg(target.toString());
+        else if (run.method == "POST" && !sameServer(target, run.first))
+            // The form holds the player's records and id: it goes to its own server only.
+            result.error = QStringLiteral("a form is not sent on to %1").arg(target.host());
+        else {
+            if (run.status == 303 || (run.method == "POST" && (run.status == 301 || run.status == 302))) {
+                run.method = "GET";
+                run.body.clear();
+            }
+            run.url = target;
+            send();
+            return;
+        }
+        result.ok = false;
+        qCDebug(lcHttp).noquote() << run.url.toString() << result.error;
+        return finish(std::move(result));
+    }
+    result.body = run.received;
+    if (run.status >= 400) result.error = QStringLiteral("status %1").arg(run.status);
+    result.ok = result.error.isEmpty();
+    if (!result.ok) qCDebug(lcHttp).noquote() << run.url.toString() << result.error;
+    finish(std::move(result));
+}
+
+void HttpClient::fail(const QString& why, bool aborted) {
+    Exchange& run = *m_run;
+    if (run.socket) {
+        // Dropped at once: a server that keeps sending gets nothing more read.
+        std::unique_ptr<QTcpSocket> socket = std::move(run.socket);
+        socket->disconnect();
+        socket->abort();
+        socket.release()->deleteLater();
+    }
+    Result result;
+    result.status = run.status;
+    result.error = why;
+    result.aborted = aborted;
+    qCDebug(lcHttp).noquote() << run.url.toString() << why;
     finish(std::move(result));
 }
 

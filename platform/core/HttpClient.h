@@ -7,20 +7,20 @@
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
 class QTimer;
 
 /// An HTTP client for the score server. A request starts and the call returns; its answer
 /// continues the work through the continuation given, on the user-interface thread.
 ///
-/// Every request speaks HTTP/1.1 (HTTP/2 off), sends the headers the server has always seen
-/// (User-Agent "Mozilla/4.0 (compatible; ICS)" and its Accept list), uses no proxy and gives up
-/// after a time-out (30 s, redirects included). Each request goes out once: Qt's own resending
-/// on a connection the server closed without answering is ruled out. At most five redirects are
-/// followed, to http or https only; a form posted is only ever sent on within the host and port
-/// it was first sent to. A reply longer than the client's limit is a failed request, read no
-/// further. One client runs one request at a time: a second call while one runs is refused.
+/// Every request speaks HTTP/1.1 over a connection of its own, closed after the reply, sends the
+/// headers the server has always seen (User-Agent "Mozilla/4.0 (compatible; ICS)" and its Accept
+/// list), uses no proxy and gives up after a time-out (30 s, redirects included). Each request
+/// goes out once, never again on a connection the server closed without answering. At most five
+/// redirects are followed, to http or https only; a form posted is only ever sent on within the
+/// host and port it was first sent to. The reply's head is read up to 64 KB and its body up to
+/// the client's limit: a longer one is a failed request. A request that fails for any reason
+/// drops its connection at once, so nothing more is read.
+/// One client runs one request at a time: a second call while one runs is refused.
 class HttpClient {
 public:
     struct Result {
@@ -56,16 +56,17 @@ public:
 
 private:
     struct Exchange;
-    enum class Ending { None, TimedOut, TooLarge, Closing };
 
     void start(const QUrl& url, const QByteArray& method, const QByteArray& body, Done done);
     void send();
     void take();
-    void hopFinished(QNetworkReply* reply);
-    void end(Ending why);
+    void closed();
+    /// The reply of this hop is whole: follows a redirect or finishes.
+    void arrived();
+    /// Ends the request as failed, dropping its connection.
+    void fail(const QString& why, bool aborted = false);
     void finish(Result result);
 
-    std::unique_ptr<QNetworkAccessManager> m_net;
     std::unique_ptr<QTimer> m_timeout;
     qsizetype m_maxReplyBytes;
     std::unique_ptr<Exchange> m_run;

@@ -39,8 +39,10 @@ QByteArray percentDecode(const QByteArray& text) {
 ScoreServer::ScoreServer(QObject* parent) : QObject(parent), m_server(new QTcpServer(this)) {
     connect(m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+            ++m_open;
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                --m_open;
                 m_pending.remove(socket);
                 socket->deleteLater();
             });
@@ -121,12 +123,12 @@ void ScoreServer::send(QTcpSocket* socket, const Reply& reply) {
         return;
     }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
-    out += "Content-Type: text/plain; charset=windows-1250\r\n";
+    if (reply.fillInHead) out += reply.head;
+    else out += "Content-Type: text/plain; charset=windows-1250\r\n";
     if (reply.declareLength)
         out += "Content-Length: " + QByteArray::number(reply.body.size() + reply.fillBytes) + "\r\n";
     if (!reply.location.isEmpty()) out += "Location: " + reply.location + "\r\n";
-    out += "Connection: close\r\n\r\n";
-    out += reply.body;
+    if (!reply.fillInHead) out += "Connection: close\r\n\r\n" + reply.body;
     socket->write(out);
     if (reply.fillBytes <= 0 || reply.fill.isEmpty()) {
         socket->disconnectFromHost();
@@ -138,11 +140,12 @@ void ScoreServer::send(QTcpSocket* socket, const Reply& reply) {
     while (piece.size() < 64 * 1024)
         piece += reply.fill;
     auto left = std::make_shared<qint64>(reply.fillBytes);
-    const auto more = [socket, piece, left] {
+    const auto more = [this, socket, piece, left] {
         while (*left > 0 && socket->bytesToWrite() < 256 * 1024) {
             const qint64 n = qMin<qint64>(*left, piece.size());
             socket->write(piece.constData(), n);
             *left -= n;
+            m_fillSent += n;
         }
         if (*left == 0) {
             *left = -1;

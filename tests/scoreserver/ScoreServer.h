@@ -51,6 +51,10 @@ public:
         qint64 fillBytes = 0;
         /// Sends Content-Length; without it the reply ends where the connection closes.
         bool declareLength = true;
+        /// The fill goes out in the reply's head, after the status line and `head`: a head
+        /// that never ends (header lines without end, or one line that never ends).
+        bool fillInHead = false;
+        QByteArray head = {};
     };
     /// One player line of the online list.
     struct Entry {
@@ -87,6 +91,10 @@ public:
     void setOnlineCount(int count) { m_onlineCount = count; }
 
     const QList<Request>& requests() const { return m_requests; }
+    /// Connections accepted and not closed yet.
+    int openConnections() const { return m_open; }
+    /// Bytes of fill sent since the start, over every connection.
+    qint64 fillSent() const { return m_fillSent; }
     void clearRequests() { m_requests.clear(); }
 
     /// The fields of an application/x-www-form-urlencoded body in Windows-1250, in order.
@@ -105,6 +113,8 @@ private:
     Reply topListPage(const QUrlQuery& query) const;
 
     QTcpServer* m_server;
+    int m_open = 0;
+    qint64 m_fillSent = 0;
     QMap<QTcpSocket*, QByteArray> m_pending;
     QList<Request> m_requests;
     Reply m_listReply;

@@ -2,12 +2,16 @@
 //   DrubboScoreServer [--demo] [--bad HOW] [port]    (default port 8080, the game's default address)
 // --demo fills each level's list with 25 made-up players. --bad answers both requests badly on
 // purpose: huge-count (25 players and a count line of 300 MB), huge-list (300 MB of players),
-// close (closes without answering), silent (never answers), elsewhere (redirects to another host).
+// close (closes without answering), silent (never answers), elsewhere (redirects to another host),
+// header-flood (header lines without end), endless-header (one header line that never ends),
+// endless-reply (a body that never ends).
 #include "tests/scoreserver/ScoreServer.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
+
+#include <limits>
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -39,6 +43,7 @@ int main(int argc, char* argv[]) {
     }
     if (!bad.isEmpty()) {
         const qint64 mb300 = qint64(300) << 20;
+        const qint64 endless = std::numeric_limits<qint64>::max();
         QByteArray players;
         for (int k = 0; k < 25; ++k)
             players += QByteArray::number(k + 1) + ',' + QByteArray::number(600 - 24 * k) + ",Gracz,1990,PL,X\r\n";
@@ -51,10 +56,17 @@ int main(int argc, char* argv[]) {
             reply.close = true;
         else if (bad == u"silent")
             reply.silent = true;
+        else if (bad == u"header-flood")
+            reply = {.fill = "X-Junk: " + QByteArray(100, 'a') + "\r\n", .fillBytes = endless, .fillInHead = true};
+        else if (bad == u"endless-header")
+            reply = {.fill = "a", .fillBytes = endless, .fillInHead = true, .head = "X-Junk: "};
+        else if (bad == u"endless-reply")
+            reply = {.body = "OK", .fill = "x", .fillBytes = endless, .declareLength = false};
         else if (bad == u"elsewhere")
             reply = {307, {}, false, "http://127.0.0.2:" + QByteArray::number(port) + "/Score/setScoreDrubbo.php"};
         else {
-            QTextStream(stderr) << "--bad takes huge-count, huge-list, close, silent or elsewhere\n";
+            QTextStream(stderr) << "--bad takes huge-count, huge-list, close, silent, elsewhere, header-flood, "
+                                   "endless-header or endless-reply\n";
             return 1;
         }
         server.setListReply(reply);

@@ -24,7 +24,12 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <limits>
+
+Q_DECLARE_METATYPE(ScoreServer::Reply)
 
 namespace {
 const QString kCount = QStringLiteral("Liczba osób Online:  ");
@@ -482,6 +487,63 @@ private slots:
                  QStringList{QStringLiteral("Błąd podczas wysyłania wyniku - spróbuj ponownie później")});
         QCOMPARE(m_server.requests().size(), 1);
         QVERIFY(other.requests().isEmpty());
+    }
+
+    /// A reply without end fails at its bound, and its connection goes with it: the server is
+    /// read no further, nothing keeps the game busy, and its memory stays put.
+    void endlessRepliesAreDroppedAtOnce_data() {
+        QTest::addColumn<bool>("upload");
+        QTest::addColumn<ScoreServer::Reply>("reply");
+        const qint64 endless = std::numeric_limits<qint64>::max();
+        QTest::newRow("list: header lines without end")
+            << false
+            << ScoreServer::Reply{.fill = "X-Junk: " + QByteArray(100, 'a') + "\r\n", .fillBytes = endless,
+                                  .fillInHead = true};
+        QTest::newRow("list: a header line that never ends")
+            << false << ScoreServer::Reply{.fill = "a", .fillBytes = endless, .fillInHead = true, .head = "X-Junk: "};
+        QTest::newRow("upload: header lines without end")
+            << true
+            << ScoreServer::Reply{.fill = "X-Junk: " + QByteArray(100, 'a') + "\r\n", .fillBytes = endless,
+                                  .fillInHead = true};
+        QTest::newRow("upload: an answer of 100 MB")
+            << true << ScoreServer::Reply{.fill = "x", .fillBytes = qint64(100) << 20, .declareLength = false};
+        QTest::newRow("upload: an answer without end")
+            << true << ScoreServer::Reply{.fill = "x", .fillBytes = endless, .declareLength = false};
+    }
+    void endlessRepliesAreDroppedAtOnce() {
+        QFETCH(bool, upload);
+        QFETCH(ScoreServer::Reply, reply);
+        HttpClient::setTimeoutForTests(5000);
+        const auto restore = qScopeGuard([] { HttpClient::setTimeoutForTests(0); });
+        RecordingDialogs dialogs;
+        dialogs.answer = Dialogs::No;
+        const qint64 peakBefore = PeakMemoryKb();
+        const qint64 sentBefore = m_server.fillSent();
+        QElapsedTimer clock;
+        clock.start();
+        if (upload) {
+            StoreRecords({{7, QStringLiteral("a")}});
+            m_server.setUploadReply(reply);
+            ClickUpload();
+            WaitForUpload();
+            QCOMPARE(dialogs.messages,
+                     QStringList{QStringLiteral("Błąd podczas wysyłania wyniku - spróbuj ponownie później")});
+        } else {
+            m_server.setListReply(reply);
+            Form1->State().Score = 1250;
+            Click(Form1->BtnListOnline);
+            WaitForFetch();
+            QVERIFY(Form1->BtnListALL->Down());
+        }
+        // Failed at its bound, long before the time-out, and the connection closed.
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 2000);
+        const qint64 sent = m_server.fillSent() - sentBefore;
+        QTest::qWait(200);
+        QCOMPARE(m_server.fillSent() - sentBefore, sent); // nothing more goes out
+        QVERIFY2(sent < 16 << 20, qPrintable(QStringLiteral("%1 bytes sent").arg(sent)));
+        const qint64 grown = PeakMemoryKb() - peakBefore;
+        QVERIFY2(grown < 32 * 1024, qPrintable(QStringLiteral("%1 kB more").arg(grown)));
     }
 
     /// An error in what a reply continues is shown once, and the game goes on.
