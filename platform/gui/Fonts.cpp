@@ -1,11 +1,16 @@
 #include "platform/gui/Fonts.h"
 
+#include "platform/core/WholeFile.h"
+
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
 
 namespace {
+
+/// The largest font file taken: far above any font a skin brings.
+constexpr qint64 kMaxFontBytes = 32 << 20;
 
 /// Font database ids of the files added, by absolute path.
 QHash<QString, int> g_added;
@@ -21,7 +26,11 @@ namespace Fonts {
 int AddFontFile(const QString& path) {
     const QString key = keyOf(path);
     if (auto it = g_added.constFind(key); it != g_added.cend()) return *it;
-    const int id = QFontDatabase::addApplicationFont(key);
+    // Read as every outside file is: only a regular file, bounded, so a named pipe in its place
+    // cannot block. One that cannot be read is left out as a missing one is.
+    const std::optional<QByteArray> bytes = readRegularFile(key, kMaxFontBytes + 1);
+    if (!bytes || bytes->size() > kMaxFontBytes) return -1;
+    const int id = QFontDatabase::addApplicationFontFromData(*bytes);
     if (id >= 0) g_added.insert(key, id);
     return id;
 }

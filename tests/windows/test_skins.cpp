@@ -24,11 +24,14 @@
 #include <QAbstractItemView>
 #include <QBuffer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -78,13 +81,20 @@ class TestSkins : public QObject {
     /// Writes the skin into the folder the list does not show, then chooses it with the keyboard;
     /// returns the messages shown.
     QStringList Choose(const QByteArray& text, const QMap<QString, QByteArray>& files = {}) {
-        const int index = m_next;
-        m_next = 1 - m_next;
-        const QString folder = SkinFolder(FrmSet->SkinList->itemText(index));
+        const QString folder = SkinFolder(FrmSet->SkinList->itemText(m_next));
         QDir(folder).removeRecursively();
-        WriteFile(folder + QStringLiteral("skin.all"), text);
         for (auto it = files.begin(); it != files.end(); ++it)
             WriteFile(folder + it.key(), it.value());
+        return ChooseIn(folder, text);
+    }
+
+    /// Writes skin.all into the folder the list does not show, which holds what else the skin
+    /// brings, then chooses it; returns the messages shown.
+    QStringList ChooseIn(const QString& folder, const QByteArray& text) {
+        const int index = m_next;
+        m_next = 1 - m_next;
+        [&] { QCOMPARE(folder, SkinFolder(FrmSet->SkinList->itemText(index))); }();
+        WriteFile(folder + QStringLiteral("skin.all"), text);
         return ChooseIndex(index);
     }
 
@@ -183,6 +193,52 @@ private slots:
                                          "[BtnRestart]\r\nGlyphUp=../outside.png\r\n");
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].startsWith("Cannot open file"), qPrintable(shown[0]));
+        QCOMPARE(Form1->ImageBgn->picture().image(), background);
+        QVERIFY(Choose("Version=1\r\n").isEmpty());
+    }
+
+    /// A special file in place of a file the skin brings never blocks the game, and is told as
+    /// a missing or damaged file is: a button's picture with its message, a window's picture and
+    /// the skin's font by being left out.
+    void specialFilesInASkinNeverBlock_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        for (const char* file : {"MyFont.TTF", "glyph.png", "bg.png"})
+            for (const char* kind : {"fifo", "folder", "link out", "over 32 MB"})
+                QTest::addRow("%s: %s", file, kind) << file << kind;
+    }
+    void specialFilesInASkinNeverBlock() {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        const QString folder = SkinFolder(FrmSet->SkinList->itemText(m_next));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + file;
+        if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == u"link out") {
+            WriteFile(m_program.filePath("outside.bin"), Png(Qt::red));
+            QVERIFY(QFile::link(m_program.filePath("outside.bin"), path));
+        } else {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            big.write(Png(Qt::red));
+            QVERIFY(big.resize((qint64(32) << 20) + 1)); // sparse: no disk is spent
+        }
+        const QImage background = Form1->ImageBgn->picture().image();
+        QElapsedTimer clock;
+        clock.start();
+        // Choose writes skin.all beside the special file, which it leaves as it is.
+        const QStringList shown = ChooseIn(folder, "[ImageBgn]\r\nImage=bg.png\r\n[BtnRestart]\r\nGlyphUp=glyph.png\r\n");
+        QVERIFY(clock.elapsed() < 5000);
+        // The button's picture is missing or special in every row: told once, as a missing or
+        // broken picture is; nothing else is told.
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith(QStringLiteral("Cannot open file")) ||
+                     shown[0].endsWith(QStringLiteral("glyph.png\" is not a PNG picture.")),
+                 qPrintable(shown[0]));
         QCOMPARE(Form1->ImageBgn->picture().image(), background);
         QVERIFY(Choose("Version=1\r\n").isEmpty());
     }
