@@ -3,12 +3,19 @@
 #include <QString>
 #include <QStringList>
 
-/// The ball sets the game finds beside it.
+#include <QDateTime>
+
+/// The ball sets the game finds beside it, and the players' folder's upkeep.
 namespace GameFolders {
 
 /// The names of the "*.png" files (any case) of the balls folder, sorted by upper-cased name,
 /// so the order does not depend on the file system and stored list indexes stay put as long as
 /// the folder's contents do. Empty for a missing folder.
 QStringList BallSetFiles(const QString& ballsFolder);
+
+/// Removes what a write cut short left in the players' folder: a saved game's or a photo's
+/// temporary file ("Save1.drb.Ab12Cd", "1.jpg.Ab12Cd") that was last written over a minute
+/// before `now`, so a copy of the game writing at this moment keeps its own. Returns how many.
+int RemoveLeftTemporaryFiles(const QString& usersFolder, const QDateTime& now = QDateTime::currentDateTime());
 
 } // namespace GameFolders

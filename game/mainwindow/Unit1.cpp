@@ -4,6 +4,7 @@
 #include "platform/gui/ErrorHandler.h"
 #include "game/mainwindow/BoardPainter.h"
 #include "game/core/PlayerSession.h"
+#include "game/core/GameFolders.h"
 #include "platform/core/HttpClient.h"
 #include "platform/core/Paths.h"
 #include "game/core/PlayerId.h"
@@ -36,6 +37,8 @@ TForm1::~TForm1() = default; // out of line: members of incomplete types
 void TForm1::FormCreate() {
     PlayerSession& session = Session();
     session.DataFolder = Paths::dataFolder();
+    // A saved game or photo whose writing a kill cut short left its temporary file behind.
+    GameFolders::RemoveLeftTemporaryFiles(session.DataFolder + QStringLiteral("Users/"));
     session.Game = &State();
     WireSession();
 

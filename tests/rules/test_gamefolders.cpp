@@ -1,11 +1,12 @@
 #include "game/core/GameFolders.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-/// The ball sets found in the balls folder.
+/// The ball sets found in the balls folder, and what a cut-short write left in the players' folder.
 class TestGameFolders : public QObject {
     Q_OBJECT
 private slots:
@@ -22,6 +23,34 @@ private slots:
         QCOMPARE(GameFolders::BallSetFiles(dir.path()),
                  (QStringList{".hidden.png", ".png", "a.png", "b.PNG", "Z.Png"}));
         QVERIFY(GameFolders::BallSetFiles(dir.filePath(QStringLiteral("missing"))).isEmpty());
+    }
+
+    /// A saved game's or photo's temporary file left by a kill between writing it and putting it
+    /// in place goes at the next start; one written a moment ago is another copy's, still being
+    /// written; a file set aside as damaged and every other file stay.
+    void leftTemporaryFilesGoAtStart() {
+        QTemporaryDir dir;
+        const QDateTime now = QDateTime::currentDateTime();
+        const QStringList left{"Save1.drb.Ab12Cd", "Save5.drb.xxxxxx", "3.jpg.QwErTy"};
+        const QStringList kept{"Save1.drb",     "Save6.drb.Ab12Cd", "Save1.drb.Ab12C", "Save1.drb.damaged-20261217-101010",
+                               "1.jpg",         "notes.txt.Ab12Cd", "Save2.drb.Ab-2Cd"};
+        for (const QString& name : left + kept) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("x");
+            QVERIFY(file.flush()); // a write after setting the time would set it again
+            QVERIFY(file.setFileTime(now.addSecs(-120), QFileDevice::FileModificationTime));
+        }
+        QFile fresh(dir.filePath("Save2.drb.NoWrit"));
+        QVERIFY(fresh.open(QIODevice::WriteOnly));
+        fresh.close();
+
+        QCOMPARE(GameFolders::RemoveLeftTemporaryFiles(dir.path(), now), int(left.size()));
+        QStringList remaining = QDir(dir.path()).entryList(QDir::Files);
+        QStringList expected = kept + QStringList{"Save2.drb.NoWrit"};
+        remaining.sort();
+        expected.sort();
+        QCOMPARE(remaining, expected);
     }
 };
 
