@@ -37,10 +37,21 @@ bool flushToDisk(QSaveFile& file, QString* error) {
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
     QString syncError;
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && flushToDisk(file, &syncError) &&
-        file.commit())
+    // Unbuffered: a full disk shows at the write that met it, whose errno says so; Qt's own text
+    // for a failed buffered write is "Unknown error".
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
+        flushToDisk(file, &syncError) && file.commit())
         return true;
-    if (error) *error = syncError.isEmpty() ? file.errorString() : syncError;
+    const int code = errno;
+    if (error) {
+        if (!syncError.isEmpty())
+            *error = syncError;
+        else if (code != 0)
+            *error = systemError(code);
+        else
+            *error = file.errorString();
+    }
     file.cancelWriting();
     return false;
 }

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 
 namespace {
@@ -55,7 +58,9 @@ private slots:
             SmallDisk disk(room);
             QVERIFY(!writeWholeFile(path, Pattern(size), &why));
         }
-        QVERIFY(!why.isEmpty());
+        // The system's own reason, as the player is told it ("File too large" here, where the
+        // disk is full by the file size limit; "No space left on device" on a full disk).
+        QCOMPARE(why, QString::fromLocal8Bit(std::strerror(EFBIG)));
         QCOMPARE(ReadAll(path), QByteArray("the old game"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Save1.drb"});
     }

@@ -29,7 +29,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -280,6 +282,8 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages[0].startsWith(
                      QStringLiteral("Nie można zapisać pliku \"%1Save1.drb\".").arg(UsersFolder())),
+                 qPrintable(dialogs.messages[0]));
+        QVERIFY2(dialogs.messages[0].endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))),
                  qPrintable(dialogs.messages[0]));
         QCOMPARE(FileBytes(UsersFolder() + "Save1.drb"), saved);
         QCOMPARE(QDir(UsersFolder()).entryList({QStringLiteral("Save1*")}, QDir::Files | QDir::Hidden),
