@@ -8,6 +8,7 @@
 #include "platform/gui/Fonts.h"
 #include "game/Forms.h"
 #include "platform/core/RegistryStore.h"
+#include "platform/core/TerminationSignals.h"
 #include "game/mainwindow/Unit1.h"
 #include "game/aboutbox/UnitInfo.h"
 #include "game/settingswindow/UnitSettings.h"
@@ -16,6 +17,7 @@
 #include "platform/gui/widgets/Label.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTimer>
 
 TForm1* Form1 = nullptr;
@@ -23,7 +25,14 @@ TFrmSet* FrmSet = nullptr;
 TFormInfo* FormInfo = nullptr;
 TFormUser* FormUser = nullptr;
 
+namespace {
+/// StartGame() runs: a box it shows waits in a loop of its own, with the rest of start-up after it.
+bool g_startingUp = false;
+} // namespace
+
 void StartGame() {
+    g_startingUp = true;
+    const auto started = qScopeGuard([] { g_startingUp = false; });
     // A fresh session: the windows made below hang their handlers on it.
     Session().Reset();
     Session().ReportError = [](const std::exception_ptr& error) { ErrorHandler::show(error); };
@@ -68,7 +77,13 @@ void DestroyGameWindows() {
     ImageFlag = FlagList();
 }
 
-void CloseGame() {
+void CloseGame(int signal) {
+    if (g_startingUp) {
+        // Ending the box's loop would only let the rest of start-up run and show the windows.
+        if (Form1 && Session().PlayerLoaded) Form1->close(); // its close handler saves
+        RegistryStore::instance().releaseLock();
+        TerminationSignals::endBy(signal);
+    }
     if (Form1 && Form1->isVisible())
         Form1->close(); // its close handler saves and ends the program
     else

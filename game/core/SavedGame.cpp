@@ -219,20 +219,25 @@ bool SaveGameFile(const QString& path, const QByteArray& bytes, QString* why) {
 
 SavedGameLoad LoadSavedGameFile(const QString& path) {
     SavedGameLoad result;
-    if (!QFileInfo::exists(path)) return result;
-    // One byte more than the writer ever makes is enough: a longer file can have no trailer,
-    // and the records of a valid file all lie within it. A named pipe is refused, not waited on.
-    const std::optional<QByteArray> read = readRegularFile(path, kLargestWrittenFile + 1, &result.Why);
-    if (!read) {
-        result.State = SavedGameLoad::Unreadable;
-        return result;
-    }
-    const QByteArray& bytes = *read;
-
-    if (std::optional<SavedGameData> data = ReadSavedGame(bytes, &result.Why)) {
-        result.State = SavedGameLoad::Loaded;
-        result.Data = std::move(*data);
-        return result;
+    const QFileInfo info(path);
+    if (!info.exists()) return result;
+    if (info.isFile()) {
+        // One byte more than the writer ever makes is enough: a longer file can have no trailer,
+        // and the records of a valid file all lie within it.
+        const std::optional<QByteArray> read = readRegularFile(path, kLargestWrittenFile + 1, &result.Why);
+        if (!read) {
+            result.State = SavedGameLoad::Unreadable;
+            return result;
+        }
+        if (std::optional<SavedGameData> data = ReadSavedGame(*read, &result.Why)) {
+            result.State = SavedGameLoad::Loaded;
+            result.Data = std::move(*data);
+            return result;
+        }
+    } else {
+        // A folder or a named pipe in its place holds no game, now or later: it goes aside as a
+        // damaged file does, or the slot could never be played or saved again.
+        result.Why = QStringLiteral("not a regular file");
     }
     result.State = SavedGameLoad::Damaged;
     result.KeptAside = keepDamagedFileAside(path);

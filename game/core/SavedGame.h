@@ -92,8 +92,9 @@ struct SavedGameLoad {
     enum Status {
         Missing,    ///< no file: a new game at level 1
         Loaded,     ///< `Data` holds the game
-        Damaged,    ///< refused: a new game as for a missing file; the file was kept aside
-        Unreadable, ///< the file exists but cannot be read
+        Damaged,    ///< refused (a folder or a named pipe too): a new game as for a missing file;
+                    ///< it was kept aside
+        Unreadable, ///< the regular file exists but cannot be read
     };
     Status State = Missing;
     SavedGameData Data;
@@ -101,6 +102,6 @@ struct SavedGameLoad {
     QString KeptAside; ///< where a damaged file went (empty if it could not be moved)
 };
 
-/// Reads the file at `path`; a file that breaks the limits is kept aside (keepDamagedFileAside)
-/// before returning.
+/// Reads the file at `path`; a file that breaks the limits, or is no regular file, is kept
+/// aside (keepDamagedFileAside) before returning.
 SavedGameLoad LoadSavedGameFile(const QString& path);

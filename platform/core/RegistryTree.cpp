@@ -212,6 +212,16 @@ QByteArray RegistryTree::toText() const {
             }
         }
     }
+    if (m_form.crlf) out.replace(u'\n', QLatin1String("\r\n"));
+    if (m_form.byteOrderMark) out.prepend(QChar(0xFEFF));
+    switch (m_form.encoding) {
+    case RegistryTextForm::Encoding::Utf16LE:
+        return QStringEncoder(QStringEncoder::Utf16LE)(out);
+    case RegistryTextForm::Encoding::Utf16BE:
+        return QStringEncoder(QStringEncoder::Utf16BE)(out);
+    case RegistryTextForm::Encoding::Utf8:
+        break;
+    }
     return out.toUtf8();
 }
 
@@ -221,12 +231,24 @@ std::optional<RegistryTree> RegistryTree::fromText(const QByteArray& bytes, QStr
         return std::nullopt;
     };
     if (bytes.size() > kMaxFileBytes) return fail(0, QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes));
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return fail(0, QStringLiteral("not UTF-8 text"));
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-
     RegistryTree tree;
+    RegistryTextForm& form = tree.m_form;
+    // Exports are usually UTF-16 with a byte-order mark; without one the file is UTF-8.
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (utf16) form.encoding = bytes.startsWith('\xFF') ? RegistryTextForm::Encoding::Utf16LE
+                                                        : RegistryTextForm::Encoding::Utf16BE;
+    QStringDecoder decoder(utf16 ? (form.encoding == RegistryTextForm::Encoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                                                        : QStringDecoder::Utf16BE)
+                                 : QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError() || (utf16 && bytes.size() % 2 != 0))
+        return fail(0, utf16 ? QStringLiteral("not UTF-16 text") : QStringLiteral("not UTF-8 text"));
+    form.byteOrderMark = text.startsWith(QChar(0xFEFF));
+    if (form.byteOrderMark) text.remove(0, 1);
+    const qsizetype firstBreak = text.indexOf(u'\n');
+    form.crlf = firstBreak > 0 && text[firstBreak - 1] == u'\r';
+
     const QStringList lines = text.split(u'\n');
     // Every key's path, parents' included; see kMaxDepth.
     qsizetype made = 0;
@@ -263,6 +285,17 @@ std::optional<RegistryTree> RegistryTree::fromText(const QByteArray& bytes, QStr
             QString reason;
             auto value = parseValue(line, &reason);
             if (!value) return fail(number, reason);
+            // Wrapped binary data: kept with its line breaks and indents, as it was written.
+            static const QRegularExpression wrappedData(QStringLiteral("^[0-9A-Fa-f,\\s]*\\\\?$"));
+            while (value->type == RegistryValue::Type::Other && value->text.endsWith(u'\\')) {
+                if (++i == lines.size()) return fail(number, QStringLiteral("value goes on past the end"));
+                if (lines[i].size() > kMaxLineLength) return fail(i + 1, QStringLiteral("line too long"));
+                QString next = lines[i];
+                while (!next.isEmpty() && next.back().isSpace())
+                    next.chop(1);
+                if (!wrappedData.match(next).hasMatch()) return fail(i + 1, QStringLiteral("bad wrapped data"));
+                value->text += u'\n' + next;
+            }
             current->values.insert(fold(value->name), *value);
         }
     }

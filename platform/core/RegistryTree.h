@@ -15,10 +15,19 @@ struct RegistryValue {
 
     QString name; ///< as first written; "" is the default value
     Type type = Type::Text;
-    QString text; ///< the text; for Other, the line's data after "=" as it stands
+    QString text; ///< the text; for Other, the data after "=" as it stands, with its wrapped lines
     qint32 number = 0;
 
     bool operator==(const RegistryValue&) const = default;
+};
+
+/// How the file was written: the writer keeps it, so a file saved as UTF-16 with Windows line
+/// ends (as registry exports usually are) stays so.
+struct RegistryTextForm {
+    enum class Encoding { Utf8, Utf16LE, Utf16BE };
+    Encoding encoding = Encoding::Utf8;
+    bool byteOrderMark = false;
+    bool crlf = false;
 };
 
 /// One key: its path as first created and its values, indexed by case-folded name.
@@ -36,7 +45,9 @@ struct RegistryKey {
 ///     "LastUser"=dword:00000001
 ///
 /// Texts escape backslash and double quote as the export does, and also line breaks
-/// (as \n and \r), so that every value stays on its line.
+/// (as \n and \r), so that every value stays on its line. Binary data may go on over
+/// further lines, each but the last ending with a backslash, as exports wrap long values.
+/// The file may be UTF-8 or, with a byte-order mark, UTF-16.
 class RegistryTree {
 public:
     /// What the reader accepts, far beyond anything the programs store. A key of n levels also
@@ -64,9 +75,11 @@ public:
     /// Removes the key and its sub-keys; false for a missing key or the root itself.
     bool removeKey(RootKey root, const QString& path);
 
+    /// The text form, in the form the tree was read in (UTF-8 with line feeds for a new tree).
     QByteArray toText() const;
     /// Parses the text form. On failure returns nothing and sets error to the line and the reason.
     static std::optional<RegistryTree> fromText(const QByteArray& text, QString* error = nullptr);
+    const RegistryTextForm& textForm() const { return m_form; }
 
 private:
     /// ensureKey(), adding the length of each path it makes to `made`.
@@ -75,4 +88,5 @@ private:
     const QMap<QString, RegistryKey>& keys(RootKey root) const { return m_keys[int(root)]; }
 
     QMap<QString, RegistryKey> m_keys[2]; ///< per root, by case-folded path; "" is the root key
+    RegistryTextForm m_form;
 };

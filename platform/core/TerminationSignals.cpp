@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <pthread.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -53,6 +55,16 @@ TerminationSignals::~TerminationSignals() {
 
 void TerminationSignals::listen() {
     if (m_notifier) m_notifier->setEnabled(true);
+}
+
+void TerminationSignals::endBy(int signal) {
+    std::signal(signal, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    std::raise(signal);
+    std::_Exit(128 + signal); // the signal was ignored before this program started
 }
 
 void TerminationSignals::readPipe() {

@@ -22,6 +22,9 @@ public:
 
     void listen();
 
+    /// Ends the program at once, as the signal does to a program that does not catch it.
+    [[noreturn]] static void endBy(int signal);
+
 private:
     void readPipe();
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -310,6 +311,45 @@ private slots:
         QVERIFY(readFile().contains("\"Wide\"=dword:00000005"));
     }
 
+    /// Registry exports as Windows writes them: long binary values wrapped over several lines, the
+    /// file in UTF-16 with a byte-order mark and Windows line ends. They are read whole, nothing
+    /// is set aside, and a change writes the file back in its own form with the wrapped value as
+    /// it stood.
+    void exportedFilesAreRead_data() {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QString>("lineEnd");
+        QTest::newRow("wrapped value, UTF-8") << "UTF-8" << "\n";
+        QTest::newRow("UTF-16LE with byte-order mark") << "UTF-16LE" << "\r\n";
+        QTest::newRow("UTF-16BE with byte-order mark") << "UTF-16BE" << "\r\n";
+    }
+    void exportedFilesAreRead() {
+        QFETCH(QString, encoding);
+        QFETCH(QString, lineEnd);
+        const QString wrapped = QStringLiteral("\"Bin2\"=hex:01,02,\\\n  03,04,\\\n  05\n");
+        QString text = QString::fromLatin1(kHeader) + "\n[HKEY_CURRENT_USER\\Software]\n\n[HKEY_CURRENT_USER\\Software\\Drubbo]\n" + wrapped +
+                       "\"LastUser\"=dword:00000002\n\"User1Name\"=\"Zośka\"\n";
+        text.replace(u'\n', lineEnd);
+        const auto encode = [&](const QString& t) {
+            if (encoding == u"UTF-8") return t.toUtf8();
+            QStringEncoder encoder(encoding == u"UTF-16LE" ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                                   QStringEncoder::Flag::WriteBom);
+            return QByteArray(encoder(t));
+        };
+        writeFile(encode(text));
+        RegistryStore::instance().reload();
+
+        Registry reg;
+        QVERIFY(reg.OpenKey(kMain, false));
+        QCOMPARE(reg.ReadString(QStringLiteral("User1Name")), QStringLiteral("Zośka"));
+        QCOMPARE(reg.ReadInteger(QStringLiteral("LastUser")), 2);
+        QVERIFY(!reg.ValueExists(QStringLiteral("Bin2")));
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral("registry.reg")});
+
+        reg.WriteString(QStringLiteral("User2Name"), QStringLiteral("Ola"));
+        RegistryStore::instance().releaseLock();
+        QCOMPARE(readFile(), encode(text + QStringLiteral("\"User2Name\"=\"Ola\"") + lineEnd));
+    }
+
     void damagedFile_data() {
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray key = kHeader + "[HKEY_CURRENT_USER\\Software\\Drubbo]\n\"User1Name\"=\"Ala\"\n";
@@ -321,6 +361,9 @@ private slots:
         QTest::newRow("value outside a key") << kHeader + "\"A\"=\"b\"\n";
         QTest::newRow("unknown root") << kHeader + "[HKEY_LOCAL_MACHINE\\Software]\n";
         QTest::newRow("not UTF-8") << key + "\"A\"=\"\xFF\xFE\"\n";
+        QTest::newRow("UTF-16 cut in a character") << QByteArray("\xFF\xFEW\0i\0n", 7);
+        QTest::newRow("wrapped value cut off") << key + "\"Bin\"=hex:01,02,\\";
+        QTest::newRow("wrapped value goes on with no data") << key + "\"Bin\"=hex:01,02,\\\n\"A\"=\"b\"\n";
         // Bounds: each parent of a deep key holds its whole path, so depth costs its square.
         QTest::newRow("key 20000 levels deep") << kHeader + "[HKEY_CURRENT_USER" + QByteArray("\\k").repeated(20000) + "]\n";
         QTest::newRow("key one level too deep")

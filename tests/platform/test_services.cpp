@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +46,35 @@ private slots:
 
         Paths::setProgramFolderForTests(QString());
         qputenv("XDG_DATA_HOME", oldDataHome);
+    }
+
+    /// `./run` makes the private data folder where the game looks for it, once: a new machine then
+    /// keeps photos and saved games there rather than inside the build.
+    void setUpMakesTheDataFolderOnce() {
+        QTemporaryDir home;
+        const QString dataHome = home.filePath(QStringLiteral("share"));
+        const auto setUp = [&] {
+            QProcess script;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOME"), home.path());
+            env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+            script.setProcessEnvironment(env);
+            script.start(QStringLiteral(DRUBBO_SETUP_DIR "/data-folder"), {});
+            return script.waitForFinished(10'000) && script.exitStatus() == QProcess::NormalExit &&
+                   script.exitCode() == 0;
+        };
+        QVERIFY(setUp());
+        QVERIFY(QFileInfo(dataHome + QStringLiteral("/Drubbo/Users")).isDir());
+
+        const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+        QCOMPARE(Paths::dataFolder(), dataHome + QStringLiteral("/Drubbo/"));
+        qputenv("XDG_DATA_HOME", oldDataHome);
+
+        // A folder that is there is the player's: a later set-up leaves it as it is.
+        QVERIFY(QDir(dataHome + QStringLiteral("/Drubbo/Users")).removeRecursively());
+        QVERIFY(setUp());
+        QVERIFY(!QFileInfo::exists(dataHome + QStringLiteral("/Drubbo/Users")));
     }
 
     void splitCommandLine_data() {

@@ -13,11 +13,13 @@
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
 #include "game/Startup.h"
+#include "tests/common/ClickOn.h"
 #include "tests/common/SmallDisk.h"
 #include "tests/common/TempRegistry.h"
 #include "game/core/SavedGame.h"
 #include "platform/core/TerminationSignals.h"
 #include "game/mainwindow/Unit1.h"
+#include "game/playerwindow/UnitUser.h"
 #include "game/aboutbox/UnitInfo.h"
 #include "game/settingswindow/UnitSettings.h"
 #include "platform/gui/widgets/JvImageComboBox.h"
@@ -25,6 +27,7 @@
 #include "platform/gui/widgets/Label.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -290,25 +293,46 @@ private slots:
                  QStringList{"Save1.drb"});
     }
 
-    /// A named pipe where the saved game should be is refused, not waited on: the game starts,
-    /// says it cannot read the file, and plays on.
-    void namedPipeAsSavedGameDoesNotBlockStartUp() {
+    /// A named pipe or a folder where the saved game should be is never waited on nor read: it is
+    /// set aside as a damaged saved game is, told once, and the player gets a new game that Play
+    /// and the close button take as any other.
+    void savedGameThatIsNoFileIsSetAside_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("named pipe") << true;
+        QTest::newRow("folder") << false;
+    }
+    void savedGameThatIsNoFileIsSetAside() {
+        QFETCH(bool, pipe);
         TempRegistry registry;
         QVERIFY(registry.Write(kPlayerOne));
         QDir(UsersFolder()).removeRecursively();
         QVERIFY(QDir().mkpath(UsersFolder()));
-        QCOMPARE(mkfifo(QFile::encodeName(UsersFolder() + "Save1.drb").constData(), 0600), 0);
+        const QString path = UsersFolder() + "Save1.drb";
+        if (pipe)
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(path + "/inside"));
         RecordingDialogs dialogs;
         QStandardPaths::setTestModeEnabled(true);
         RegistryStore::instance().reload();
         StartGame();
 
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        const QStringList aside = QDir(UsersFolder()).entryList({QStringLiteral("Save1.drb.damaged-*")},
+                                                                QDir::AllEntries | QDir::System);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(QFileInfo(UsersFolder() + aside[0]).isDir(), !pipe); // kept as it was
         QCOMPARE(dialogs.messages.size(), 1);
-        QVERIFY2(dialogs.messages[0].contains(QStringLiteral("Save1.drb")) &&
-                     dialogs.messages[0].contains(QStringLiteral("not a regular file")),
-                 qPrintable(dialogs.messages[0]));
+        QVERIFY2(dialogs.messages[0].contains(aside[0]), qPrintable(dialogs.messages[0]));
         QTRY_VERIFY(Form1->DXTimer->Enabled());
+
+        QVERIFY(QTest::qWaitForWindowExposed(FormUser));
+        ClickOn(FormUser->BtnUPlay);
+        QTRY_VERIFY(!FormUser->isVisible());
+        ClickClose();
+        QVERIFY(!Form1->isVisible());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(LoadSavedGameFile(path).State, SavedGameLoad::Loaded);
     }
 
     /// A named pipe among the ball sets gets no item and does not hold up start-up.
@@ -334,6 +358,52 @@ private slots:
         QVERIFY(dialogs.messages.isEmpty());
     }
 
+    /// A shutdown while a start-up error box waits for its answer, in the real game whose box runs
+    /// a loop of its own: no player is loaded yet, so nothing is there to save, and the game ends
+    /// at once, by the signal, leaving the stored settings as they were.
+    void signalWhileAStartUpBoxWaitsEndsTheGameAtOnce_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void signalWhileAStartUpBoxWaitsEndsTheGameAtOnce() {
+        QFETCH(int, signal);
+        QTemporaryDir home;
+        const QString registryFile = home.filePath(".config/Drubbo/registry.reg");
+        QVERIFY(QDir().mkpath(home.filePath(".config/Drubbo")));
+        QVERIFY(QDir().mkpath(home.filePath(".local/share/Drubbo/Users")));
+        const QByteArray stored = kPlayerOne.left(kPlayerOne.indexOf("\n\n[", kHeader.size())) +
+                                  "\n\"GrafikError\"=dword:00000000\n\"ECountry\"=dword:00000001\n";
+        {
+            QFile file(registryFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(stored);
+        }
+        QProcess game;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+        env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        game.setProcessEnvironment(env);
+        QByteArray output;
+        connect(&game, &QProcess::readyReadStandardError, this, [&] { output += game.readAllStandardError(); });
+        game.start(QStringLiteral(DRUBBO_GAME), {});
+        QVERIFY(game.waitForStarted());
+        // The error is logged as its box opens.
+        QTRY_VERIFY_WITH_TIMEOUT(output.contains("Invalid data type for 'ECountry'"), 30'000);
+        QTest::qWait(300);
+        QCOMPARE(game.state(), QProcess::Running);
+
+        QCOMPARE(::kill(pid_t(game.processId()), signal), 0);
+        QVERIFY2(game.waitForFinished(10'000), output.constData());
+        QCOMPARE(game.exitStatus(), QProcess::CrashExit); // ended by the signal itself
+        QFile file(registryFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stored);
+        QVERIFY(QDir(home.filePath(".local/share/Drubbo/Users")).isEmpty());
+    }
+
     /// A shutdown, a logout or Ctrl+C closes the game as its close button does, saving the game.
     void terminationSignalsCloseTheGameSavingIt_data() {
         QTest::addColumn<int>("signal");
@@ -346,7 +416,7 @@ private slots:
         TempRegistry registry;
         QVERIFY(registry.Write(kPlayerOne));
         RecordingDialogs dialogs;
-        TerminationSignals ending([](int) { CloseGame(); });
+        TerminationSignals ending([](int signal) { CloseGame(signal); });
         StartAfresh();
         ending.listen();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));

@@ -28,6 +28,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <fcntl.h>
+
 using namespace GameRegistry;
 
 namespace {
@@ -174,7 +177,18 @@ private slots:
         RecordingDialogs dialogs;
         QDir().mkpath(UsersFolder());
         StartOn(registry, FourPlayers());
-        QVERIFY(QDir().mkpath(UsersFolder() + "Save2.drb")); // unreadable: a folder
+        // Unreadable: a saved game whose every opening fails, also for root (a folder or a pipe
+        // would be set aside). A write lease held here makes an opening that must not wait fail.
+        QFile unreadable(UsersFolder() + "Save2.drb");
+        QVERIFY(unreadable.open(QIODevice::WriteOnly));
+        unreadable.write("kept");
+        QVERIFY(unreadable.flush());
+        const auto ignoredBreak = std::signal(SIGIO, SIG_IGN); // the lease's holder is told of each try
+        const auto restore = qScopeGuard([&] {
+            ::fcntl(unreadable.handle(), F_SETLEASE, F_UNLCK);
+            std::signal(SIGIO, ignoredBreak);
+        });
+        if (::fcntl(unreadable.handle(), F_SETLEASE, F_WRLCK) != 0) QSKIP("no file leases here");
         const QStringList before = Snapshot();
 
         ClickOn(FormUser->BtnUser[2]);
@@ -191,7 +205,7 @@ private slots:
         QStringList expected = before;
         expected[2] = QStringLiteral("Benny");
         QCOMPARE(Snapshot(), expected);
-        QVERIFY(QFileInfo(UsersFolder() + "Save2.drb").isDir());
+        QCOMPARE(QFileInfo(UsersFolder() + "Save2.drb").size(), 4); // not saved over
     }
 
     void namesThatCannotBeStoredStillLetTheSelectionHappen() {
