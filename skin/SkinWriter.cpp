@@ -1,20 +1,18 @@
 #include "skin/SkinWriter.h"
 
+#include "controls/QVPngButton.h"
 #include "platform/core/ConvertError.h"
 #include "platform/core/FileError.h"
 #include "platform/core/PngImage.h"
-#include "controls/QVPngButton.h"
-#include "skin/SkinFormat.h"
-#include "platform/gui/TColor.h"
 #include "platform/core/WholeFile.h"
+#include "platform/gui/TColor.h"
 #include "platform/gui/widgets/Image.h"
+#include "skin/SkinFormat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
-
-#include <vector>
 
 namespace Skin {
 namespace {
@@ -43,7 +41,8 @@ bool boldAlone(const QFont& f) {
 
 /// The error of a file that cannot be written, saying why.
 EFileError fileError(const QString& path, const QString& why) {
-    return EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), why));
+    return EFileError(
+        QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), why));
 }
 
 /// Writes a file whole; raises EFileError saying why it could not be.
@@ -62,13 +61,14 @@ void writePng(const QString& path, const PngImage& picture) {
 const QSet<QString> kBoundKeys = {"Left", "Top", "Width", "Height"};
 const QSet<QString> kImageKeys = kBoundKeys + QSet<QString>{"Hint", "Image"};
 const QSet<QString> kLabelKeys =
-    kBoundKeys + QSet<QString>{"Visible", "Hint", "FontName", "FontColor", "FontSize", "FontBold", "FontOrientation"};
+    kBoundKeys +
+    QSet<QString>{"Visible", "Hint", "FontName", "FontColor", "FontSize", "FontBold", "FontOrientation"};
 const QSet<QString> kBoxKeys = kLabelKeys + QSet<QString>{"Color"};
 const QSet<QString> kButtonKeys =
-    kLabelKeys + QSet<QString>{"Caption",  "Transparent", "GlyphTransparent", "Border",      "TextPos",
-                               "Flat",     "GlyphUp",     "GlyphDown",        "GlyphDisable", "GlyphOver"};
+    kLabelKeys + QSet<QString>{"Caption", "Transparent", "GlyphTransparent", "Border",       "TextPos",
+                               "Flat",    "GlyphUp",     "GlyphDown",        "GlyphDisable", "GlyphOver"};
 /// The keys whose value is a file of the skin.
-const QSet<QString> kPictureKeys = {"GlyphUp", "GlyphDown", "GlyphDisable", "GlyphOver",
+const QSet<QString> kPictureKeys = {"GlyphUp", "GlyphDown",  "GlyphDisable", "GlyphOver",
                                     "Image",   "ImageRuler", "ImageThumb"};
 
 /// A section of a skin's lines: its header (empty for the text before the first section) and
@@ -256,7 +256,8 @@ void Writer::carry(const QStringList& loaded, const QString& loadedFolder) {
 
     const QList<Section> sections = sectionsOf(loaded);
     for (const QString& line : sections.first().body)
-        if (!line.isEmpty() && !line.startsWith(QLatin1String("Version=")) && !line.startsWith(QLatin1String("Autor=")))
+        if (!line.isEmpty() && !line.startsWith(QLatin1String("Version=")) &&
+            !line.startsWith(QLatin1String("Autor=")))
             after[0] << line;
     qsizetype anchor = 0;
     for (qsizetype s = 1; s < sections.size(); ++s) {
@@ -272,7 +273,8 @@ void Writer::carry(const QStringList& loaded, const QString& loadedFolder) {
             const KeyValue kv = ParseSkinLine(section.body, i);
             if (!whole) {
                 // Lines without a key are skipped by the readers, and what the editor shows it wrote.
-                if (kv.key.isEmpty() || (messages ? isWrittenEntry(kv.key) : m_taken.value(target).contains(kv.key)))
+                if (kv.key.isEmpty() ||
+                    (messages ? isWrittenEntry(kv.key) : m_taken.value(target).contains(kv.key)))
                     continue;
                 keys[anchor] << section.body.mid(first, i - first + 1);
             }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QHash>
-#include <QSet>
 
 class QWidget;
 

@@ -29,7 +29,8 @@ QString systemError() {
 }
 
 EFileError fileError(const QString& path, const QString& why) {
-    return EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), why));
+    return EFileError(
+        QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), why));
 }
 
 /// Whether anything, a dangling link included, has that name.
@@ -40,7 +41,8 @@ bool present(const QString& path) {
 
 /// Renames without replacing anything that took the name meanwhile.
 bool renameNoReplace(const QString& from, const QString& to) {
-    if (::renameat2(AT_FDCWD, native(from).constData(), AT_FDCWD, native(to).constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, native(from).constData(), AT_FDCWD, native(to).constData(), RENAME_NOREPLACE) ==
+        0)
         return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     if (present(to)) {
@@ -79,8 +81,7 @@ LockFile::~LockFile() {
 }
 
 StagedFolder::StagedFolder(const QString& skinsFolder, const QString& name)
-    : m_temp(afterLeftovers(skinsFolder)), m_name(name),
-      m_target(skinsFolder + name + u'/') {
+    : m_temp(afterLeftovers(skinsFolder)), m_name(name), m_target(skinsFolder + name + u'/') {
     const auto folderError = [&](const QString& why) {
         return EFileError(QStringLiteral("Cannot create Directory %1. %2").arg(name, why));
     };
@@ -92,7 +93,8 @@ StagedFolder::StagedFolder(const QString& skinsFolder, const QString& name)
     if (m_lock.fd < 0 || !takeLock(m_lock.fd)) throw folderError(systemError());
     // The lock file names the skin, so that a skin this save moved aside can be put back.
     const QByteArray skin = name.toUtf8();
-    if (::write(m_lock.fd, skin.constData(), size_t(skin.size())) != skin.size()) throw folderError(systemError());
+    if (::write(m_lock.fd, skin.constData(), size_t(skin.size())) != skin.size())
+        throw folderError(systemError());
     // The temporary folder itself never holds "skin.all", so no program lists it as a skin.
     m_new = m_temp.filePath(QStringLiteral("new")) + u'/';
     m_old = m_temp.filePath(QStringLiteral("old"));
@@ -131,7 +133,8 @@ void StagedFolder::carryOldFiles(const QString& from, const QString& to) {
                 carryOldFiles(source + u'/', copy + u'/');
                 continue;
             }
-            if (folder || written.isDir()) throw fileError(source, QStringLiteral("A folder of that name is in the way."));
+            if (folder || written.isDir())
+                throw fileError(source, QStringLiteral("A folder of that name is in the way."));
             // The author's protection holds, whoever saves.
             if (old.isFile() && !(old.isWritable() && old.permissions().testFlag(QFileDevice::WriteOwner)))
                 throw fileError(source, QStringLiteral("The file is write-protected."));
@@ -142,7 +145,8 @@ void StagedFolder::carryOldFiles(const QString& from, const QString& to) {
             if (::mkdir(native(copy).constData(), 0700) != 0) throw fileError(copy, systemError());
             carryOldFiles(source + u'/', copy + u'/');
             struct stat st;
-            if (::stat(native(source).constData(), &st) == 0) ::chmod(native(copy).constData(), st.st_mode & 07777);
+            if (::stat(native(source).constData(), &st) == 0)
+                ::chmod(native(copy).constData(), st.st_mode & 07777);
             continue;
         }
         // The same file under a second name costs nothing, and the old folder stays whole until
@@ -155,8 +159,8 @@ void StagedFolder::carryOldFiles(const QString& from, const QString& to) {
 
 void StagedFolder::replaceFolder() {
     step();
-    if (mayExchange && ::renameat2(AT_FDCWD, native(m_new).constData(), AT_FDCWD, native(m_target).constData(),
-                                   RENAME_EXCHANGE) == 0)
+    if (mayExchange && ::renameat2(AT_FDCWD, native(m_new).constData(), AT_FDCWD,
+                                   native(m_target).constData(), RENAME_EXCHANGE) == 0)
         return; // the old folder is now the temporary one's "new"
     if (mayExchange && errno != EINVAL && errno != ENOSYS) throw fileError(m_target, systemError());
 

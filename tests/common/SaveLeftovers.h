@@ -32,7 +32,8 @@ public:
 
     /// Only the running save's folder is left, and the skin moved aside is back whole.
     void verifyCleared() const {
-        QCOMPARE(QDir(m_skins).entryList({".saving-*"}, QDir::AllEntries | QDir::Hidden), QStringList{".saving-running"});
+        QCOMPARE(QDir(m_skins).entryList({".saving-*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList{".saving-running"});
         QCOMPARE(read("Moved/skin.all"), kMovedSkin);
         QCOMPARE(read("Moved/notes.txt"), QByteArray("the author's notes"));
     }
