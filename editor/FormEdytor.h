@@ -145,6 +145,10 @@ private:
     bool PaintBoardBackground(const QPaintEvent* event);
 
     MouseHook* m_compMouse = nullptr;
+    /// The lines of the skin read last, and its folder: a save carries what the mock-ups do
+    /// not show of it. Empty when no skin was read whole.
+    QStringList m_loadedLines;
+    QString m_loadedFolder;
     QPointer<QObject> m_inspected;
     /// The settings list boxes, selected when entered.
     QSet<QObject*> m_enterWatched;

@@ -8,6 +8,7 @@
 #include "skin/SkinFormat.h"
 #include "skin/SkinSections.h"
 #include "skin/SkinWriter.h"
+#include "skin/StagedFolder.h"
 #include "platform/gui/widgets/Edit.h"
 #include "platform/gui/widgets/Memo.h"
 #include "platform/gui/widgets/Panel.h"
@@ -18,15 +19,6 @@
 #include <span>
 
 namespace {
-
-/// A skin name is one folder inside the skins folder: never the folder itself, its parent,
-/// a path or a name with control characters.
-bool isFolderName(const QString& name) {
-    if (name.isEmpty() || name == u"." || name == u"..") return false;
-    for (const QChar c : name)
-        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) return false;
-    return true;
-}
 
 /// A mock-up's controls, those that get a section first, in the order skins list them.
 QList<QWidget*> controlsOf(const QWidget* panel, std::span<const char* const> order) {
@@ -45,7 +37,7 @@ void TFormEdytor::ButtonSaveClick(QObject*) {
     const QString name = EDSkinSelect->text();
     const QString caption = windowTitle();
     const QString quoted = QStringLiteral("Skin \"") + name + u'"';
-    if (!isFolderName(name)) throw EFileError(QStringLiteral("Cannot create Directory ") + name);
+    if (!Skin::isFolderName(name)) throw EFileError(QStringLiteral("Cannot create Directory ") + name);
     const QString folder = SkinsFolder + name + u'/';
     // Any folder of that name may hold the author's own files: the save asks before it replaces them.
     const QString question =
@@ -70,6 +62,8 @@ void TFormEdytor::ButtonSaveClick(QObject*) {
     writer.addControls(Skin::writingOrder(controlsOf(PanelUser, SkinSections::kPlayer)));
     writer.addControls(Skin::writingOrder(controlsOf(PanelSetting, SkinSections::kSettings)));
     writer.addMessages(MemoKom->Lines());
+    // What the editor does not show of the skin it read is kept, not dropped.
+    writer.carry(m_loadedLines, m_loadedFolder);
     writer.finish();
     staged.commit();
     Dialogs::MessageBox(this, quoted + QStringLiteral(" Saved."), caption, Dialogs::OkOnly, Dialogs::NoIcon);

@@ -8,6 +8,7 @@
 #include "platform/core/Paths.h"
 #include "skin/SkinFormat.h"
 #include "skin/SkinReader.h"
+#include "skin/StagedFolder.h"
 #include "platform/gui/widgets/Edit.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/ListBox.h"
@@ -50,6 +51,8 @@ void addSorted(QComboBox* list, const QString& name) {
 
 void TFormEdytor::FormCreate() {
     SkinsFolder = Paths::programFolder() + QStringLiteral("Skins/");
+    // What saves cut off left goes first; a skin such a save had moved aside comes back.
+    Skin::removeLeftovers(SkinsFolder);
     ListSkin->clear();
     // In the game's order, which the players' stored choices follow.
     ListSkin->addItems(Skin::skinNames(SkinsFolder));
@@ -117,7 +120,12 @@ void TFormEdytor::WczytajSkorke() {
     };
     // Each change of the frame snaps it at once, so a height that does not fit the width is replaced.
     reader.setBoard = [this](const QString& key, int value) { Skin::setBound(Board, key, value); };
+    // A reading that stops on an error leaves nothing to carry: the mock-ups show part of it.
+    m_loadedLines.clear();
+    m_loadedFolder.clear();
     reader.read(*lines);
+    m_loadedLines = *lines;
+    m_loadedFolder = CurrentSkinFolder;
     try {
         BoardResize(Board);
     } catch (const std::exception& e) {

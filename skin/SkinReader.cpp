@@ -9,7 +9,7 @@
 #include "platform/gui/TColor.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/PlainHint.h"
-
+#include "skin/SkinLog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,10 +19,10 @@
 #include <algorithm>
 #include <limits>
 
+Q_LOGGING_CATEGORY(lcSkin, "drubbo.skin", QtWarningMsg)
+
 namespace Skin {
 namespace {
-
-Q_LOGGING_CATEGORY(lcSkin, "drubbo.skin", QtWarningMsg)
 
 /// All the pictures of one reading together take at most kPictureBudget bytes decoded.
 constexpr qint64 kPictureBudget = qint64(64) << 20;

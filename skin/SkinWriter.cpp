@@ -1,19 +1,18 @@
 #include "skin/SkinWriter.h"
 
+#include "controls/QVPngButton.h"
+#include "platform/core/ConvertError.h"
 #include "platform/core/FileError.h"
 #include "platform/core/PngImage.h"
-#include "controls/QVPngButton.h"
-#include "skin/SkinFormat.h"
-#include "platform/gui/TColor.h"
 #include "platform/core/WholeFile.h"
+#include "platform/gui/TColor.h"
 #include "platform/gui/widgets/Image.h"
+#include "skin/SkinFormat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
-
-#include <vector>
 
 namespace Skin {
 namespace {
@@ -42,7 +41,8 @@ bool boldAlone(const QFont& f) {
 
 /// The error of a file that cannot be written, saying why.
 EFileError fileError(const QString& path, const QString& why) {
-    return EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), why));
+    return EFileError(
+        QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), why));
 }
 
 /// Writes a file whole; raises EFileError saying why it could not be.
@@ -55,6 +55,58 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 void writePng(const QString& path, const PngImage& picture) {
     QString why;
     if (!picture.saveToFile(path, &why)) throw fileError(path, why);
+}
+
+/// The keys the editor reads into its controls, by class: what it shows, and so writes.
+const QSet<QString> kBoundKeys = {"Left", "Top", "Width", "Height"};
+const QSet<QString> kImageKeys = kBoundKeys + QSet<QString>{"Hint", "Image"};
+const QSet<QString> kLabelKeys =
+    kBoundKeys +
+    QSet<QString>{"Visible", "Hint", "FontName", "FontColor", "FontSize", "FontBold", "FontOrientation"};
+const QSet<QString> kBoxKeys = kLabelKeys + QSet<QString>{"Color"};
+const QSet<QString> kButtonKeys =
+    kLabelKeys + QSet<QString>{"Caption", "Transparent", "GlyphTransparent", "Border",       "TextPos",
+                               "Flat",    "GlyphUp",     "GlyphDown",        "GlyphDisable", "GlyphOver"};
+/// The keys whose value is a file of the skin.
+const QSet<QString> kPictureKeys = {"GlyphUp", "GlyphDown",  "GlyphDisable", "GlyphOver",
+                                    "Image",   "ImageRuler", "ImageThumb"};
+
+/// A section of a skin's lines: its header (empty for the text before the first section) and
+/// the lines up to the next header.
+struct Section {
+    QString header;
+    QStringList body;
+};
+
+QList<Section> sectionsOf(const QStringList& lines) {
+    QList<Section> sections(1);
+    for (const QString& line : lines) {
+        if (line.startsWith(u'['))
+            sections.append({line, {}});
+        else
+            sections.last().body << line;
+    }
+    return sections;
+}
+
+/// What a section skins, as both readers find it: "[Board]" and "[Messages]" as written,
+/// a control by its name whatever its letter case (the board frame's name in small letters
+/// finds the board frame); empty for a header that names nothing.
+QString targetOf(const QString& header) {
+    if (header == u"[Board]" || header == u"[Messages]") return header;
+    const qsizetype close = header.indexOf(u']');
+    const QString name = close < 0 ? QString() : header.mid(1, close - 1).toLower();
+    return name == u"board" ? QStringLiteral("[Board]") : name;
+}
+
+/// A message entry the editor writes from its memo.
+bool isWrittenEntry(const QString& key) {
+    try {
+        const int entry = StrToInt(key);
+        return entry >= 1 && entry <= 15;
+    } catch (const EConvertError&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -76,6 +128,7 @@ void Writer::add(const QString& key, int value) {
 
 void Writer::addHeader(const QString& author, const QRect& board) {
     m_lines << QStringLiteral("Version=1") << QStringLiteral("Autor=") + author << QStringLiteral("[Board]");
+    m_taken.insert(QStringLiteral("[Board]"), kBoundKeys);
     add(QStringLiteral("Left"), board.left());
     add(QStringLiteral("Top"), board.top());
     add(QStringLiteral("Width"), board.width());
@@ -87,15 +140,22 @@ void Writer::addControls(const QList<QWidget*>& controls) {
         const QString name = w->objectName();
         if (name == u"ImageBoard") continue;
         const QLatin1String cls = classOf(w);
-        if (cls == QLatin1String("TQVPngButton"))
+        const QSet<QString>* taken = nullptr;
+        if (cls == QLatin1String("TQVPngButton")) {
             addButton(w, name);
-        else if (cls == QLatin1String("TLabel") || cls == QLatin1String("TJvLabel"))
+            taken = &kButtonKeys;
+        } else if (cls == QLatin1String("TLabel") || cls == QLatin1String("TJvLabel")) {
             addLabel(w, name);
-        else if (cls == QLatin1String("TEdit") || cls == QLatin1String("TJvComboBox") ||
-                 cls == QLatin1String("TJvImageComboBox"))
+            taken = &kLabelKeys;
+        } else if (cls == QLatin1String("TEdit") || cls == QLatin1String("TJvComboBox") ||
+                   cls == QLatin1String("TJvImageComboBox")) {
             addBox(w, name);
-        else if (cls == QLatin1String("TImage"))
+            taken = &kBoxKeys;
+        } else if (cls == QLatin1String("TImage")) {
             addImage(w, name);
+            taken = &kImageKeys;
+        }
+        if (taken) m_taken.insert(name.toLower(), *taken);
     }
 }
 
@@ -185,77 +245,74 @@ void Writer::addMessages(const QStringList& messages) {
         m_lines << QString::number(n) + u'=' + messages.value(n - 1);
 }
 
+void Writer::carry(const QStringList& loaded, const QString& loadedFolder) {
+    const QList<Section> written = sectionsOf(m_lines);
+    QHash<QString, qsizetype> writtenAt;
+    for (qsizetype i = written.size() - 1; i >= 1; --i)
+        writtenAt.insert(targetOf(written[i].header), i);
+    // By the written section they go into or follow; 0 is the text before the first section.
+    QList<QStringList> keys(written.size());
+    QList<QStringList> after(written.size());
+
+    const QList<Section> sections = sectionsOf(loaded);
+    for (const QString& line : sections.first().body)
+        if (!line.isEmpty() && !line.startsWith(QLatin1String("Version=")) &&
+            !line.startsWith(QLatin1String("Autor=")))
+            after[0] << line;
+    qsizetype anchor = 0;
+    for (qsizetype s = 1; s < sections.size(); ++s) {
+        const Section& section = sections[s];
+        const QString target = targetOf(section.header);
+        const auto at = writtenAt.constFind(target);
+        const bool whole = target.isEmpty() || at == writtenAt.cend();
+        if (!whole) anchor = *at;
+        if (whole) after[anchor] << section.header << section.body;
+        const bool messages = target == u"[Messages]";
+        for (int i = 0; i < section.body.size(); ++i) {
+            const int first = i;
+            const KeyValue kv = ParseSkinLine(section.body, i);
+            if (!whole) {
+                // Lines without a key are skipped by the readers, and what the editor shows it wrote.
+                if (kv.key.isEmpty() ||
+                    (messages ? isWrittenEntry(kv.key) : m_taken.value(target).contains(kv.key)))
+                    continue;
+                keys[anchor] << section.body.mid(first, i - first + 1);
+            }
+            copyPicture(kv.key, kv.value, loadedFolder);
+        }
+    }
+
+    QStringList lines = written.first().body + after.first();
+    for (qsizetype i = 1; i < written.size(); ++i) {
+        lines << written[i].header;
+        // A control's carried keys go first: a caption or hint among them then ends at the
+        // written "Left", never taking the next section's header into its text.
+        if (written[i].header == u"[Messages]")
+            lines << written[i].body << keys[i];
+        else
+            lines << keys[i] << written[i].body;
+        lines << after[i];
+    }
+    m_lines = lines;
+}
+
+void Writer::copyPicture(const QString& key, const QString& value, const QString& loadedFolder) {
+    if (!kPictureKeys.contains(key) || value.isEmpty()) return;
+    const QString name = QDir::cleanPath(QString(value).replace(u'\\', u'/'));
+    // A name the readers refuse, or a file that is not there, stays as it was: not found.
+    if (QDir::isAbsolutePath(name) || name == u".." || name.startsWith(QLatin1String("../"))) return;
+    const QFileInfo source(loadedFolder + name);
+    const QString base = QFileInfo(loadedFolder).canonicalFilePath();
+    if (!source.isFile() || base.isEmpty() || !source.canonicalFilePath().startsWith(base + u'/')) return;
+    const QString copy = m_folder + name;
+    if (QFileInfo::exists(copy)) return; // the save's own file of that name
+    QDir().mkpath(QFileInfo(copy).path());
+    QFile file(source.filePath());
+    if (!file.copy(copy)) throw fileError(copy, file.errorString());
+}
+
 void Writer::finish() {
     writeFile(m_folder + kFileName, encodeLines(m_lines));
-}
-
-StagedFolder::StagedFolder(const QString& skinsFolder, const QString& name)
-    : m_temp(skinsFolder + QStringLiteral(".saving-XXXXXX")), m_name(name), m_target(skinsFolder + name + u'/') {
-    const auto folderError = [&](const QString& why) {
-        return EFileError(QStringLiteral("Cannot create Directory %1. %2").arg(name, why));
-    };
-    if (!m_temp.isValid()) throw folderError(m_temp.errorString());
-    // The temporary folder itself never holds "skin.all", so no program lists it as a skin.
-    m_new = m_temp.filePath(QStringLiteral("new")) + u'/';
-    m_old = m_temp.filePath(QStringLiteral("old")) + u'/';
-    if (!QDir().mkdir(m_new) || !QDir().mkdir(m_old)) throw folderError(QStringLiteral("No temporary folder."));
-}
-
-void StagedFolder::commit() {
-    if (QFileInfo(m_target).isDir()) {
-        replaceFiles();
-    } else {
-        // A new skin: its folder comes into place whole.
-        QFile folder(QDir::cleanPath(m_new));
-        if (!folder.rename(QDir::cleanPath(m_target)))
-            throw EFileError(QStringLiteral("Cannot create Directory %1. %2").arg(m_name, folder.errorString()));
-    }
-    // The replaced files go before the author is told that the skin is saved.
-    m_temp.remove();
-}
-
-void StagedFolder::replaceFiles() {
-    QStringList names = QDir(m_new).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    if (names.removeOne(kFileName)) names << kFileName;
-    // The author's protection holds, whoever saves: checked before anything moves.
-    for (const QString& name : names) {
-        const QFileInfo old(m_target + name);
-        if (old.isFile() && !(old.isWritable() && old.permissions().testFlag(QFileDevice::WriteOwner)))
-            throw fileError(old.filePath(), QStringLiteral("The file is write-protected."));
-    }
-
-    struct Move {
-        QString from;
-        QString to;
-    };
-    std::vector<Move> done;
-    // Empty when moved, else why not.
-    const auto move = [&](const QString& from, const QString& to) {
-        QFile file(from);
-        if (file.rename(to)) {
-            done.push_back({from, to});
-            return QString();
-        }
-        return QFileInfo(to).isDir() ? QStringLiteral("A folder of that name is in the way.") : file.errorString();
-    };
-    for (const QString& name : names) {
-        const QString target = m_target + name;
-        const QFileInfo old(target);
-        QString why;
-        if (old.isSymLink() || (old.exists() && !old.isDir())) why = move(target, m_old + name);
-        if (why.isEmpty()) why = move(m_new + name, target);
-        if (why.isEmpty()) continue;
-
-        bool restored = true;
-        for (auto it = done.rbegin(); it != done.rend(); ++it)
-            restored = QFile::rename(it->to, it->from) && restored;
-        if (!restored) {
-            // Nothing stored is lost: the old files stay where they went.
-            m_temp.setAutoRemove(false);
-            why += QStringLiteral(" The files it replaced are kept in \"%1\".").arg(QDir::toNativeSeparators(m_old));
-        }
-        throw fileError(target, why);
-    }
 }
 
 QList<QWidget*> writingOrder(const QList<QWidget*>& controls) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 class QWidget;
 
@@ -25,6 +26,13 @@ public:
     void addControls(const QList<QWidget*>& controls);
     /// "[Messages]" with entries 1 to 15 from the lines given (missing ones empty).
     void addMessages(const QStringList& messages);
+    /// Carries what the skin the controls were read from (`loaded`, the lines of the
+    /// "skin.all" in `loadedFolder`) holds beyond what the editor shows: sections of controls it
+    /// writes none for, keys its sections do not take, messages after 15 and text before the
+    /// first section, each in its order and after the section it followed there; the pictures
+    /// those keys name are copied along. Call after the sections are added, before finish().
+    /// A picture that cannot be copied raises EFileError.
+    void carry(const QStringList& loaded, const QString& loadedFolder);
     /// Writes "skin.all" whole, replacing an older one only once the new one is complete;
     /// raises EFileError on failure.
     void finish();
@@ -40,39 +48,13 @@ private:
     void addFont(const QWidget* control);
     void add(const QString& key, const QString& value);
     void add(const QString& key, int value);
+    void copyPicture(const QString& key, const QString& value, const QString& loadedFolder);
 
     QString m_folder;
     QStringList m_lines;
-};
-
-/// A skin folder that a save replaces whole or not at all. The writer writes into a temporary
-/// folder beside it, in the skins folder; commit() then puts the new files in place together,
-/// replacing files of the same names and leaving the folder's other files (a font, the author's
-/// notes) as they are. Whatever stops a save before or during commit() leaves the skin folder
-/// as it was, and the temporary folder goes with this object.
-class StagedFolder {
-public:
-    /// `skinsFolder` exists and ends in '/'; `name` is the skin's folder in it. Raises
-    /// EFileError when the temporary folder cannot be made.
-    StagedFolder(const QString& skinsFolder, const QString& name);
-
-    /// Where the new files are written, ending in '/'.
-    const QString& path() const { return m_new; }
-    /// Puts the new skin in place: the whole folder when the skin is new, else every file
-    /// written, "skin.all" last. A write-protected file in the way, or a move that fails, raises
-    /// EFileError after whatever was moved is put back.
-    void commit();
-
-private:
-    void replaceFiles();
-
-    QTemporaryDir m_temp;
-    QString m_name;
-    /// The skin's folder, ending in '/'.
-    QString m_target;
-    /// The new files, and the old ones they replace until the commit is through.
-    QString m_new;
-    QString m_old;
+    /// The keys each written section takes, by its section's lower-case name; the board's
+    /// under "[Board]".
+    QHash<QString, QSet<QString>> m_taken;
 };
 
 /// A window's controls in the order their sections are written: those drawn on their

@@ -7,6 +7,7 @@
 #include "game/core/GameFolders.h"
 #include "game/core/PlayerSession.h"
 #include "skin/SkinFormat.h"
+#include "skin/StagedFolder.h"
 #include "platform/core/Paths.h"
 #include "platform/gui/widgets/JvImageComboBox.h"
 
@@ -29,6 +30,8 @@ void TFrmSet::FillLists() {
     }
 
     m_skinsFolder = Paths::programFolder() + QStringLiteral("Skins/");
+    // What the editor's cut-off saves left goes first; a skin such a save had moved aside comes back.
+    Skin::removeLeftovers(m_skinsFolder);
     SkinList->clear();
     SkinList->addItems(Skin::skinNames(m_skinsFolder));
 

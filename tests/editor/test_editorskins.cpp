@@ -6,8 +6,11 @@
 #include "tests/common/GuardedTestMain.h"
 #include "editor/JvBevel.h"
 #include "controls/QVPngButton.h"
+#include "tests/common/CopyFolder.h"
 #include "tests/common/RecordingDialogs.h"
+#include "tests/common/SaveLeftovers.h"
 #include "skin/SkinFormat.h"
+#include "skin/StagedFolder.h"
 #include "platform/gui/widgets/Edit.h"
 #include "platform/core/PngImage.h"
 #include "platform/gui/widgets/Image.h"
@@ -19,12 +22,15 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpontaneKeyEvent>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +80,27 @@ class TestEditorSkins : public EditorTest {
         FormEdytor->EDSkinSelect->setText(name);
         QTest::mouseClick(FormEdytor->ButtonSave, Qt::LeftButton);
         return dialogs.messages;
+    }
+
+    /// Every file of a skin's folder, by its path inside it.
+    QMap<QString, QByteArray> skinFiles(const QString& name) {
+        const QString folder = m_programFolder.filePath("Skins/" + name + "/");
+        QMap<QString, QByteArray> files;
+        const QMap<QString, QByteArray> found = filesUnder(folder);
+        for (auto it = found.begin(); it != found.end(); ++it)
+            files.insert(it.key().mid(folder.size()), it.value());
+        return files;
+    }
+
+    /// The skin's folder holding exactly these files.
+    void putSkin(const QString& name, const QMap<QString, QByteArray>& files) {
+        QDir(m_programFolder.filePath("Skins/" + name)).removeRecursively();
+        for (auto it = files.begin(); it != files.end(); ++it)
+            writeFile("Skins/" + name + "/" + it.key(), it.value());
+    }
+
+    QStringList leftovers() {
+        return QDir(m_programFolder.filePath("Skins")).entryList({".saving-*"}, QDir::AllEntries | QDir::Hidden);
     }
 
     QTreeWidget* grid() { return FormEdytor->JInsp->findChild<QTreeWidget*>(); }
@@ -267,6 +294,83 @@ private slots:
                  QStringList{"Old"});
     }
 
+    /// A save killed at any step of putting the skin in place leaves the old skin or the new one
+    /// whole, with the author's own files; the next save removes what it left and puts back a
+    /// skin it had moved aside.
+    void aKilledSaveLeavesOneSkinWhole_data() {
+        QTest::addColumn<bool>("exchange");
+        QTest::addColumn<int>("steps");
+        // Three of the author's entries carried, then the swap and the removal of the old folder.
+        QTest::newRow("folders swapped") << true << 5;
+        // The old folder aside, the new one in.
+        QTest::newRow("folder aside, then in") << false << 6;
+    }
+    void aKilledSaveLeavesOneSkinWhole() {
+        QFETCH(bool, exchange);
+        QFETCH(int, steps);
+        start({});
+        save("Old");
+        writeFile("Skins/Old/notes.txt", "the author's notes");
+        writeFile("Skins/Old/fonts/readme.txt", "kept");
+        const QMap<QString, QByteArray> oldFiles = skinFiles("Old");
+        mockup("BtnRestart")->move(1, 2);
+        QImage red(3, 3, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        mockup<TQVPngButton>("BtnRestart")->GlyphUp()->setImage(red);
+        save("New");
+        QMap<QString, QByteArray> newFiles = skinFiles("New");
+        newFiles.insert("notes.txt", "the author's notes");
+        newFiles.insert("fonts/readme.txt", "kept");
+        QVERIFY(newFiles != oldFiles);
+
+        Skin::StagedFolder::mayExchange = exchange;
+        const auto restore = qScopeGuard([] { Skin::StagedFolder::mayExchange = true; });
+        for (int kill = 1; kill <= steps + 1; ++kill) {
+            const QByteArray at = QByteArray::number(kill);
+            putSkin("Old", oldFiles);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                int step = 0;
+                Skin::StagedFolder::beforeStep = [&] {
+                    if (++step == kill) ::_exit(3);
+                };
+                save("Old", Dialogs::Yes);
+                ::_exit(0);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            const bool killed = WEXITSTATUS(status) == 3;
+            QCOMPARE(killed, kill <= steps);
+            const QMap<QString, QByteArray> now = skinFiles("Old");
+            if (!killed) {
+                QCOMPARE(now, newFiles);
+                QVERIFY(leftovers().isEmpty());
+                break;
+            }
+            // Without a swap, only the step between the two moves leaves no folder, until the next start or save.
+            QVERIFY2(now == oldFiles || now == newFiles || (!exchange && kill == steps - 1 && now.isEmpty()),
+                     at.constData());
+            QCOMPARE(leftovers().size(), 1);
+
+            QCOMPARE(save("Next" + at), QStringList{"Skin \"Next" + at + "\" Saved."});
+            QVERIFY2(leftovers().isEmpty(), at.constData());
+            const QMap<QString, QByteArray> after = skinFiles("Old");
+            QVERIFY2(after == (kill < steps ? oldFiles : newFiles), at.constData());
+        }
+    }
+
+    /// At start the editor removes what cut-off saves left, except a running save's folder, and
+    /// lists a skin such a save had moved aside again.
+    void startRemovesLeftoversOfCutOffSaves() {
+        clearProgramFolder();
+        const SaveLeftovers leftovers(m_programFolder.filePath("Skins/"));
+        start({}, true);
+        leftovers.verifyCleared();
+        QCOMPARE(FormEdytor->ListSkin->count(), 1);
+        QCOMPARE(FormEdytor->ListSkin->item(0)->text(), QStringLiteral("Moved"));
+    }
+
     void namesThatAreNoFolderOfTheSkinsFolder_data() {
         QTest::addColumn<QString>("name");
         for (const char* name : {"", ".", "..", "a/../x", "/tmp/abs", "a\\b", "tab\there"})
@@ -278,6 +382,97 @@ private slots:
         QCOMPARE(save(name), QStringList{"Cannot create Directory " + name});
         QVERIFY(!QFileInfo::exists(m_programFolder.filePath("Skins")));
         QVERIFY(!QFileInfo::exists(m_programFolder.filePath("skin.all")));
+    }
+
+    /// A save keeps what the editor does not show of the skin it read: text before the first
+    /// section, keys its sections do not take, sections of controls it has none of (after the
+    /// section they followed), messages after 15, and the pictures those name from the skin's
+    /// folder; a name leading out of the folder copies nothing.
+    void savingKeepsWhatTheEditorDoesNotShow() {
+        writeFile("Skins/Hand/skin.all",
+                  "Version=1\r\nAutor=Ola\r\nmade by hand\r\n[Board]\r\nLeft=226\r\nShade=3\r\n"
+                  "[PunktyPanel]\r\nLeft=5\r\nGlyphUp=ribbon.png\r\n"
+                  "[BtnRestart]\r\nLeft=33\r\nCaption=Nowa\r\ngra\r\nSound=click.wav\r\n"
+                  "[ECountry]\r\nColor=255\r\n[board]\r\nTop=106\r\n"
+                  "[ImageStart]\r\nVisible=0\r\nHint=Start\r\nCaption=a\r\nb\r\n"
+                  "[Messages]\r\n2=Zegar\r\n16=sixteen\r\n20=twenty\r\n"
+                  "[Hand]\r\nImage=../outside.png\r\nImage=sub\\pic.png\r\n");
+        QImage green(4, 4, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        QVERIFY(green.save(m_programFolder.filePath("Skins/Hand/ribbon.png")));
+        QVERIFY(QDir().mkpath(m_programFolder.filePath("Skins/Hand/sub")));
+        QVERIFY(green.save(m_programFolder.filePath("Skins/Hand/sub/pic.png")));
+        QVERIFY(green.save(m_programFolder.filePath("Skins/outside.png")));
+        start({}, true);
+        chooseSkin("Hand");
+        mockup("BtnRestart")->move(40, 50);
+        QCOMPARE(save("Mine"), QStringList{"Skin \"Mine\" Saved."});
+
+        const QStringList lines = savedLines("Mine");
+        const auto after = [&](const QString& line, int count) {
+            const qsizetype at = lines.indexOf(line);
+            return at < 0 ? QStringList() : lines.mid(at + 1, count);
+        };
+        QCOMPARE(lines.mid(0, 4), (QStringList{"Version=1", "Autor=Ola", "made by hand", "[Board]"}));
+        QCOMPARE(after("[Board]", 2), (QStringList{"Shade=3", "Left=226"}));
+        // The board's section in small letters sets what "[Board]" does: nothing of it is left.
+        QVERIFY(!lines.contains("[board]"));
+        QCOMPARE(lines.indexOf("[PunktyPanel]"), lines.indexOf("[Board]") + 6);
+        QCOMPARE(after("[PunktyPanel]", 3), (QStringList{"Left=5", "GlyphUp=ribbon.png", "[ImageBgn]"}));
+        QCOMPARE(after("[BtnRestart]", 3), (QStringList{"Sound=click.wav", "Left=40", "Top=50"}));
+        QCOMPARE(after("[ECountry]", 2), (QStringList{"Color=255", "[BtnSetting]"}));
+        // A key's text of several lines goes whole; the written caption is not repeated.
+        QCOMPARE(after("[ImageStart]", 4), (QStringList{"Visible=0", "Caption=a", "b", "Left=" + QString::number(mockup("ImageStart")->x())}));
+        QCOMPARE(lines.count("gra"), 1);
+        QCOMPARE(lines.mid(lines.indexOf("[Messages]") + 16),
+                 (QStringList{"16=sixteen", "20=twenty", "[Hand]", "Image=../outside.png", "Image=sub\\pic.png"}));
+
+        const QString mine = m_programFolder.filePath("Skins/Mine/");
+        QCOMPARE(QImage(mine + "ribbon.png").pixelColor(0, 0), QColor(Qt::green));
+        QCOMPARE(QImage(mine + "sub/pic.png").pixelColor(0, 0), QColor(Qt::green));
+        QVERIFY(!QFileInfo::exists(mine + "outside.png"));
+    }
+
+    /// Each shipped skin saved under another name keeps every section the editor does not show,
+    /// in its order, with the pictures it names.
+    void savingAShippedSkinKeepsItsOtherSections_data() {
+        QTest::addColumn<QString>("skin");
+        for (const char* skin : {"Drubbo", "Las", "Noc"})
+            QTest::newRow(skin) << skin;
+    }
+    void savingAShippedSkinKeepsItsOtherSections() {
+        QFETCH(QString, skin);
+        clearProgramFolder();
+        QVERIFY(CopyFolder(QStringLiteral(DRUBBO_SKINS_DIR) + "/" + skin, m_programFolder.filePath("Skins/" + skin)));
+        start({}, true);
+        chooseSkin(skin);
+        QCOMPARE(save("Mine"), QStringList{"Skin \"Mine\" Saved."});
+
+        const QStringList written = kMainSections + kPlayerSections + kSettingsSections;
+        const auto others = [&](const QStringList& lines) {
+            QStringList kept;
+            bool keep = false;
+            for (const QString& line : lines) {
+                if (line.startsWith('[')) {
+                    const QString name = line.mid(1, line.indexOf(']') - 1);
+                    keep = line != "[Board]" && line != "[Messages]" &&
+                           !written.contains(name, Qt::CaseInsensitive);
+                }
+                if (keep) kept << line;
+            }
+            return kept;
+        };
+        QFile shipped(m_programFolder.filePath("Skins/" + skin + "/skin.all"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QStringList kept = others(Skin::decodeLines(shipped.readAll()));
+        if (skin != u"Drubbo") QVERIFY(kept.contains("[PunktyPanel]"));
+        QCOMPARE(others(savedLines("Mine")), kept);
+        for (const QString& line : kept) {
+            if (!line.startsWith("GlyphUp=") && !line.startsWith("Image=")) continue;
+            const QString file = line.mid(line.indexOf('=') + 1);
+            const QMap<QString, QByteArray> mine = skinFiles("Mine");
+            QVERIFY2(mine.contains(file) && mine.value(file) == skinFiles(skin).value(file), qPrintable(file));
+        }
     }
 
     /// A second skin changes only what it names.

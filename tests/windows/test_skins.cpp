@@ -9,6 +9,7 @@
 #include "platform/core/Paths.h"
 #include "controls/QVPngButton.h"
 #include "tests/common/RecordingDialogs.h"
+#include "tests/common/SaveLeftovers.h"
 #include "game/mainwindow/Unit1.h"
 #include "game/settingswindow/UnitSettings.h"
 #include "game/playerwindow/UnitUser.h"
@@ -545,6 +546,21 @@ private slots:
         ChooseIndex(fontSkin);
         QCOMPARE(shownFamily(), QStringLiteral("Drubbo Test Mono"));
         QCOMPARE(QFontMetrics(Form1->BtnRestart->font()).horizontalAdvance(QStringLiteral("iiii")), withFont);
+    }
+
+    /// At start the game removes what the editor's cut-off saves left, except a running save's
+    /// folder, and lists a skin such a save had moved aside again.
+    void startRemovesLeftoversOfCutOffSaves() {
+        {
+            const SaveLeftovers leftovers(m_program.filePath("Skins/"));
+            DestroyGameWindows();
+            StartGameAsFirstStart();
+            leftovers.verifyCleared();
+            QCOMPARE(FrmSet->SkinList->count(), 3);
+            QCOMPARE(FrmSet->SkinList->itemText(2), QStringLiteral("Moved"));
+        }
+        QVERIFY(QDir(SkinFolder("Moved")).removeRecursively());
+        QVERIFY(QDir(m_program.filePath("Skins/.saving-running")).removeRecursively());
     }
 };
 

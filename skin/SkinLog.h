@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+/// "drubbo.skin": reading skins and putting saved ones in place.
+Q_DECLARE_LOGGING_CATEGORY(lcSkin)

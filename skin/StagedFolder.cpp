@@ -1,0 +1,209 @@
+#include "skin/StagedFolder.h"
+
+#include "platform/core/FileError.h"
+#include "skin/SkinLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Skin {
+namespace {
+
+const QString kLockFile = QStringLiteral("lock");
+const QString kPrefix = QStringLiteral(".saving-");
+
+QByteArray native(const QString& path) {
+    return QFile::encodeName(QDir::cleanPath(path));
+}
+
+QString systemError() {
+    return qt_error_string(errno);
+}
+
+EFileError fileError(const QString& path, const QString& why) {
+    return EFileError(
+        QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), why));
+}
+
+/// Whether anything, a dangling link included, has that name.
+bool present(const QString& path) {
+    struct stat st;
+    return ::lstat(native(path).constData(), &st) == 0;
+}
+
+/// Renames without replacing anything that took the name meanwhile.
+bool renameNoReplace(const QString& from, const QString& to) {
+    if (::renameat2(AT_FDCWD, native(from).constData(), AT_FDCWD, native(to).constData(), RENAME_NOREPLACE) ==
+        0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (present(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(native(from).constData(), native(to).constData()) == 0;
+}
+
+/// Takes the lock of a temporary folder: false when a running save holds it.
+bool takeLock(int fd) {
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+/// The temporary folders' pattern, once those that saves cut off left are gone.
+QString afterLeftovers(const QString& skinsFolder) {
+    removeLeftovers(skinsFolder);
+    return skinsFolder + kPrefix + QStringLiteral("XXXXXX");
+}
+
+void step() {
+    if (StagedFolder::beforeStep) StagedFolder::beforeStep();
+}
+
+} // namespace
+
+bool isFolderName(const QString& name) {
+    if (name.isEmpty() || name == u"." || name == u"..") return false;
+    for (const QChar c : name)
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) return false;
+    return true;
+}
+
+LockFile::~LockFile() {
+    if (fd >= 0) ::close(fd);
+}
+
+StagedFolder::StagedFolder(const QString& skinsFolder, const QString& name)
+    : m_temp(afterLeftovers(skinsFolder)), m_name(name), m_target(skinsFolder + name + u'/') {
+    const auto folderError = [&](const QString& why) {
+        return EFileError(QStringLiteral("Cannot create Directory %1. %2").arg(name, why));
+    };
+    if (!m_temp.isValid()) throw folderError(m_temp.errorString());
+    // Made only here: another program that finds the folder without it takes it for a leftover
+    // and claims the lock file first, which this save then cannot.
+    m_lock.fd = ::open(native(m_temp.filePath(kLockFile)).constData(),
+                       O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_lock.fd < 0 || !takeLock(m_lock.fd)) throw folderError(systemError());
+    // The lock file names the skin, so that a skin this save moved aside can be put back.
+    const QByteArray skin = name.toUtf8();
+    if (::write(m_lock.fd, skin.constData(), size_t(skin.size())) != skin.size())
+        throw folderError(systemError());
+    // The temporary folder itself never holds "skin.all", so no program lists it as a skin.
+    m_new = m_temp.filePath(QStringLiteral("new")) + u'/';
+    m_old = m_temp.filePath(QStringLiteral("old"));
+    if (!QDir().mkdir(m_new)) throw folderError(QStringLiteral("No temporary folder."));
+}
+
+StagedFolder::~StagedFolder() = default;
+
+void StagedFolder::commit() {
+    if (present(m_target)) {
+        if (!QFileInfo(m_target).isDir())
+            throw fileError(QDir::cleanPath(m_target), QStringLiteral("A file of that name is in the way."));
+        carryOldFiles(m_target, m_new);
+        replaceFolder();
+    } else {
+        // A new skin: its folder comes into place whole.
+        step();
+        if (!renameNoReplace(m_new, m_target))
+            throw EFileError(QStringLiteral("Cannot create Directory %1. %2").arg(m_name, systemError()));
+    }
+    // The old files go before the author is told that the skin is saved.
+    step();
+    m_temp.remove();
+}
+
+void StagedFolder::carryOldFiles(const QString& from, const QString& to) {
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo& old : QDir(from).entryInfoList(all, QDir::Name)) {
+        const QString name = old.fileName();
+        const QString source = from + name;
+        const QString copy = to + name;
+        const bool folder = old.isDir() && !old.isSymLink();
+        if (present(copy)) {
+            const QFileInfo written(copy);
+            if (folder && written.isDir()) {
+                carryOldFiles(source + u'/', copy + u'/');
+                continue;
+            }
+            if (folder || written.isDir())
+                throw fileError(source, QStringLiteral("A folder of that name is in the way."));
+            // The author's protection holds, whoever saves.
+            if (old.isFile() && !(old.isWritable() && old.permissions().testFlag(QFileDevice::WriteOwner)))
+                throw fileError(source, QStringLiteral("The file is write-protected."));
+            continue; // the save's own file
+        }
+        step();
+        if (folder) {
+            if (::mkdir(native(copy).constData(), 0700) != 0) throw fileError(copy, systemError());
+            carryOldFiles(source + u'/', copy + u'/');
+            struct stat st;
+            if (::stat(native(source).constData(), &st) == 0)
+                ::chmod(native(copy).constData(), st.st_mode & 07777);
+            continue;
+        }
+        // The same file under a second name costs nothing, and the old folder stays whole until
+        // the new one takes its place; a file system without such names gets a copy.
+        if (::link(native(source).constData(), native(copy).constData()) == 0) continue;
+        const QString why = systemError();
+        if (!(old.isFile() && !old.isSymLink() && QFile::copy(source, copy))) throw fileError(copy, why);
+    }
+}
+
+void StagedFolder::replaceFolder() {
+    step();
+    if (mayExchange && ::renameat2(AT_FDCWD, native(m_new).constData(), AT_FDCWD,
+                                   native(m_target).constData(), RENAME_EXCHANGE) == 0)
+        return; // the old folder is now the temporary one's "new"
+    if (mayExchange && errno != EINVAL && errno != ENOSYS) throw fileError(m_target, systemError());
+
+    // No swap on this file system: the old folder goes aside and the new one in. A save cut off
+    // between the two has its old skin put back by the next program that starts or saves.
+    if (!renameNoReplace(m_target, m_old)) throw fileError(m_target, systemError());
+    step();
+    if (renameNoReplace(m_new, m_target)) return;
+    QString why = systemError();
+    if (!renameNoReplace(m_old, m_target)) {
+        // Nothing stored is lost: the old skin stays where it went.
+        m_temp.setAutoRemove(false);
+        why += QStringLiteral(" The old skin is kept in \"%1\".").arg(QDir::toNativeSeparators(m_old));
+    }
+    throw fileError(m_target, why);
+}
+
+void removeLeftovers(const QString& skinsFolder) {
+    const QDir skins(skinsFolder);
+    const QStringList found = skins.entryList({kPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& entry : found) {
+        const QString folder = skinsFolder + entry + u'/';
+        LockFile lock;
+        const QByteArray lockPath = native(folder + kLockFile);
+        lock.fd = ::open(lockPath.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        // A save killed before it made its lock file; or one that is just making it, which then fails.
+        if (lock.fd < 0 && errno == ENOENT)
+            lock.fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (lock.fd < 0 || !takeLock(lock.fd)) continue; // still in use, or not ours to judge
+        char buffer[1024];
+        const ssize_t read = ::read(lock.fd, buffer, sizeof buffer);
+        const QString name = QString::fromUtf8(buffer, read > 0 ? read : 0);
+        const QString aside = folder + QStringLiteral("old");
+        if (isFolderName(name) && QFileInfo(aside).isDir() && !present(skinsFolder + name)) {
+            if (renameNoReplace(aside, skinsFolder + name)) {
+                qCInfo(lcSkin) << "put back the skin" << name << "that a cut-off save had moved aside";
+            } else {
+                qCWarning(lcSkin) << "cannot put back the skin" << name << "from" << aside << systemError();
+                continue;
+            }
+        }
+        if (!QDir(folder).removeRecursively()) qCWarning(lcSkin) << "cannot remove" << folder;
+    }
+}
+
+} // namespace Skin
