@@ -92,6 +92,7 @@ void PlayerSession::SetCurrentName(const QString& name) {
 void PlayerSession::SetCurrentYear(const QString& year) {
     if (CurrentPlayer < 1 || CurrentPlayer > GameRegistry::SlotCount) return;
     PlayerSlots[CurrentPlayer].Year = year;
+    CurrentPlayerYear = year;
 }
 
 void PlayerSession::SelectPlayer(int slot) {
@@ -128,7 +129,28 @@ void PlayerSession::LoadCurrentPlayer() {
     ReadDefaultSkin();
     SetOwnList(PlayerStored(CurrentPlayer) ? StoredOrDefaultList(CurrentPlayer) : DefaultOwnList());
     LoadPlayer(CurrentPlayer);
+    m_storedChoices[CurrentPlayer] = StoredChoices(CurrentPlayer);
     PlayerLoaded = true;
+}
+
+PlayerSession::Choices PlayerSession::StoredChoices(int slot) const {
+    using namespace GameRegistry;
+    // A value that is missing or cannot be read counts as the one in use: it is written only
+    // when the player changes that choice.
+    Choices stored = CurrentChoices();
+    Registry reg;
+    if (!reg.OpenKey(PlayerKey(slot), false)) return stored;
+    const auto keep = [](auto& field, const Registry& key, const auto& value) {
+        try {
+            if (Exists(key, value)) field = Read(key, value);
+        } catch (const ERegistryException&) {
+        }
+    };
+    keep(stored.Balls, reg, UserBalls());
+    keep(stored.Skin, reg, UserSkin());
+    keep(stored.BallsName, reg, UserBallsName());
+    keep(stored.SkinName, reg, UserSkinName());
+    return stored;
 }
 
 void PlayerSession::Report(const std::exception_ptr& error) const {
@@ -239,29 +261,42 @@ QString PlayerSession::BallSetFile(int index) const {
 }
 
 void PlayerSession::Zapisz_Wynik() {
+    UpdateOwnList({});
+}
+
+void PlayerSession::ClearOwnList(int colourCount) {
+    UpdateOwnList([colourCount](OwnList& list) {
+        if (colourCount == 0)
+            list = DefaultOwnList();
+        else
+            ClearColourCount(list, colourCount);
+    });
+    ScorePanelStale();
+}
+
+void PlayerSession::UpdateOwnList(const std::function<void(OwnList&)>& clear) {
+    using namespace GameRegistry;
     if (Game) Game->NewRecord = false;
-    const int colourCount = PlayedColourCount();
-    const int row = EnterScore(Own, ScoreToSave, colourCount, QDate::currentDate());
+    Registry reg;
+    // Opened to write, the key shows the list as stored now: another running copy of the game
+    // may have recorded scores of this player since this one read it, and they stay.
+    if (reg.OpenKey(PlayerKey(CurrentPlayer), true) && HasList(reg)) {
+        std::exception_ptr unread;
+        const OwnList stored = ReadOwnListRowByRow(reg, unread);
+        // A row that cannot be read was told at the load; this copy's list stands in for it.
+        if (!unread) Own = stored;
+    }
+    if (clear) clear(Own);
+    const int row = EnterScore(Own, ScoreToSave, PlayedColourCount(), QDate::currentDate());
     // The list shown keeps the new rows even when storing them fails.
     OwnListChanged();
 
-    Registry reg;
-    reg.OpenKey(GameRegistry::PlayerKey(CurrentPlayer), true);
     WriteOwnList(reg, Own);
     // The list mixes the colour counts, so its first place may still fall short of the
     // record of this colour count.
     if (row == 0) KeepOnlineRecord(reg);
     reg.CloseKey();
     ScoreToSave = 0;
-}
-
-void PlayerSession::ClearOwnList(int colourCount) {
-    if (colourCount == 0)
-        Own = DefaultOwnList();
-    else
-        ClearColourCount(Own, colourCount);
-    Zapisz_Wynik();
-    ScorePanelStale();
 }
 
 void PlayerSession::KeepOnlineRecord(Registry& playerKey) {
@@ -287,26 +322,79 @@ void PlayerSession::KeepOnlineRecord(Registry& playerKey) {
     GameRegistry::Write(playerKey, value, OnlineRecord(fields));
 }
 
+PlayerSession::Choices PlayerSession::CurrentChoices() const {
+    return {BallsIndex, SkinIndex, BallSetNames.value(BallsIndex), SkinNames.value(SkinIndex)};
+}
+
 void PlayerSession::StorePlayer(std::optional<qint32> score) {
     using namespace GameRegistry;
     if (CurrentPlayer < 1 || CurrentPlayer > NamedSlotCount || !PlayerLoaded) return;
+    // Opened to write, the keys show what is stored now. A value is written when this copy
+    // changed it, or when none is stored: another running copy's choices stand.
     Registry reg;
     reg.OpenKey(MainKey(), true);
-    Write(reg, LastUser(), CurrentPlayer);
+    if (m_storedLastUser != CurrentPlayer || !Exists(reg, LastUser())) {
+        Write(reg, LastUser(), CurrentPlayer);
+        m_storedLastUser = CurrentPlayer;
+    }
     reg.CloseKey();
 
     reg.OpenKey(PlayerKey(CurrentPlayer), true);
-    Write(reg, UserBalls(), BallsIndex);
-    Write(reg, UserSkin(), SkinIndex);
-    Write(reg, UserBallsName(), BallSetNames.value(BallsIndex));
-    Write(reg, UserSkinName(), SkinNames.value(SkinIndex));
+    const Choices now = CurrentChoices();
+    const std::optional<Choices>& was = m_storedChoices[CurrentPlayer];
+    // Without "UserSkin" the next load applies neither choice: the four are then written as a set.
+    const bool set = Exists(reg, UserSkin());
+    const auto changed = [&](auto member, const auto& value) {
+        return !set || !was || now.*member != (*was).*member || !Exists(reg, value);
+    };
+    if (changed(&Choices::Balls, UserBalls())) Write(reg, UserBalls(), now.Balls);
+    if (changed(&Choices::Skin, UserSkin())) Write(reg, UserSkin(), now.Skin);
+    if (changed(&Choices::BallsName, UserBallsName())) Write(reg, UserBallsName(), now.BallsName);
+    if (changed(&Choices::SkinName, UserSkinName())) Write(reg, UserSkinName(), now.SkinName);
+    m_storedChoices[CurrentPlayer] = now;
     if (score) Write(reg, GameRegistry::Punkty(), *score);
     reg.CloseKey();
 }
 
+int PlayerSession::ReadSettings(std::vector<std::exception_ptr>& errors) {
+    using namespace GameRegistry;
+    Registry reg;
+    const bool opened = reg.OpenKey(MainKey(), false);
+    // Each value on its own: one stored with the wrong type keeps its default, and only that one.
+    const auto guarded = [&errors](const auto& read) {
+        try {
+            read();
+        } catch (const ERegistryException&) {
+            errors.push_back(std::current_exception());
+        }
+    };
+    const bool toggleStored = opened && Exists(reg, GameRegistry::GrafikError());
+    bool down = false;
+    if (toggleStored) guarded([&] { down = Read(reg, GameRegistry::GrafikError()); });
+    RestoreGrafikError(down);
+    // The country comes back only beside a stored toggle: both are written together, so without
+    // it the country would be a leftover. An unknown name keeps the default country.
+    if (toggleStored)
+        guarded([&] {
+            const int row = CountryRowByName(Read(reg, ECountry()));
+            if (row >= 0) CountryRow = row;
+        });
+    m_storedCountry = CountryText();
+    // A stored slot outside 1 to 4 counts as none.
+    int last = 1;
+    if (opened && reg.ValueExists(LastUser().name))
+        guarded([&] {
+            const qint32 stored = Read(reg, LastUser());
+            if (stored >= 1 && stored <= NamedSlotCount) last = stored;
+        });
+    m_storedLastUser = last;
+    reg.CloseKey();
+    return last;
+}
+
 void PlayerSession::RestoreGrafikError(bool down) {
     GrafikError = down;
-    GrafikErrorRead = true;
+    m_storedGrafikError = down;
     TogglesChanged();
 }
 
@@ -314,11 +402,19 @@ void PlayerSession::StoreSettings() {
     using namespace GameRegistry;
     Registry reg;
     reg.OpenKey(MainKey(), true);
-    // Only what this run read (or the player changed) is written back: values it never
-    // read, or could not read, stay as they are stored.
+    // Only what this copy read is written back, and only when it changed here or is not stored
+    // at all: values it never read or could not read, and another running copy's, stand.
     if (SlotsRead) WriteChangedSlots(reg);
-    if (GrafikErrorRead) Write(reg, GameRegistry::GrafikError(), GrafikError);
-    if (CountryRead) Write(reg, ECountry(), CountryText());
+    // The stored country counts only beside a stored toggle: a country written gets one too.
+    const bool toggleStored = Exists(reg, GameRegistry::GrafikError());
+    if (m_storedGrafikError && (GrafikError != *m_storedGrafikError || !toggleStored)) {
+        Write(reg, GameRegistry::GrafikError(), GrafikError);
+        m_storedGrafikError = GrafikError;
+    }
+    if (m_storedCountry && (CountryText() != *m_storedCountry || !toggleStored)) {
+        Write(reg, ECountry(), CountryText());
+        m_storedCountry = CountryText();
+    }
     reg.CloseKey();
 }
 

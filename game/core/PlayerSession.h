@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Registry;
 
@@ -52,12 +53,8 @@ public:
     // The settings of this computer.
     bool SoundOn = false;
     bool GrafikError = false;
-    /// The stored toggle was read (or found absent); until then it is not written back.
-    bool GrafikErrorRead = false;
     /// The chosen row of the country table; -1 for none.
     int CountryRow = -1;
-    /// The stored country was read, or found not to apply; until then closing does not write it.
-    bool CountryRead = false;
 
     // The players.
     /// Slots 1..5 (index 0 unused), 5 the guest.
@@ -120,7 +117,8 @@ public:
     void ReadSlotNames();
     /// Stores the names and years of slots 1 to 4, when they were read.
     void WriteSlotNames();
-    /// Renames the current slot, or changes its year, as the player types it.
+    /// Renames the current slot, or changes its year, as the player types it; the online record
+    /// takes both as typed.
     void SetCurrentName(const QString& name);
     void SetCurrentYear(const QString& year);
 
@@ -153,19 +151,28 @@ public:
     /// The file of a ball-set item: "WBUDOWANE" for the built-in set, else a path in `BallsFolder`.
     QString BallSetFile(int index) const;
 
-    /// `Zapisz_Wynik`: enters ScoreToSave into the own list, stores the whole list and, on a first
-    /// place, the online record of the game's colour count.
+    /// `Zapisz_Wynik`: enters ScoreToSave into the own list as it is stored now (another running
+    /// copy may have recorded scores since this one read it), stores the whole list and, on a
+    /// first place, the online record of the game's colour count.
     void Zapisz_Wynik();
-    /// Clears the own list: every row (colour count 0) or the rows of one colour count; stores it.
+    /// Clears the own list as it is stored now: every row (colour count 0) or the rows of one
+    /// colour count; stores it.
     void ClearOwnList(int colourCount);
     /// Stores the current named player's choices (`LastUser`, ball set, skin) and, unless
     /// `score` is empty, the score of the game in progress. Nothing for the guest or an
-    /// unloaded player.
+    /// unloaded player. A choice is written only when it differs from what this copy read or
+    /// wrote, or is not stored at all.
     void StorePlayer(std::optional<qint32> score);
+
+    /// The start-up reading of this computer's settings: the graphics toggle, the country (only
+    /// when the toggle is stored) and the last player. A value that cannot be read keeps its
+    /// default, its error is added to `errors`, and the others still come. Returns the slot to
+    /// select (1 to 4).
+    int ReadSettings(std::vector<std::exception_ptr>& errors);
     /// The toggle as stored (false when it is not), from now on written back at the close.
     void RestoreGrafikError(bool down);
-    /// The close of the game: writes the slot names, the toggle and the country, each only
-    /// when it was read.
+    /// The close of the game: writes the slot names, the toggle and the country, each only when
+    /// it was read and differs from what this copy read or wrote (or is not stored at all).
     void StoreSettings();
 
     /// The photo file of a slot in the data folder.
@@ -179,9 +186,30 @@ private:
     /// The colour count of the game in play, which a score is recorded with.
     int PlayedColourCount() const;
     void WriteChangedSlots(Registry& mainKey);
+    /// Re-reads the stored own list under the registry's lock, lets `clear` edit it when given,
+    /// enters ScoreToSave, shows the list and stores it.
+    void UpdateOwnList(const std::function<void(OwnList&)>& clear);
 
     /// Each named slot as this copy last read or wrote it; empty for a slot never stored.
     std::array<std::optional<TUser>, 5> m_storedSlots;
+
+    /// The settings as this copy showed them after reading (or wrote them last); empty until read,
+    /// and then never written. Only what differs is written back, so a value another running copy
+    /// stored meanwhile stands.
+    std::optional<bool> m_storedGrafikError;
+    std::optional<QString> m_storedCountry;
+    std::optional<int> m_storedLastUser;
+    /// A named slot's ball set and skin as this copy loaded or stored them.
+    struct Choices {
+        int Balls = -1;
+        int Skin = -1;
+        QString BallsName;
+        QString SkinName;
+    };
+    Choices CurrentChoices() const;
+    /// The slot's choices as stored.
+    Choices StoredChoices(int slot) const;
+    std::array<std::optional<Choices>, 5> m_storedChoices;
     /// Stores the online record of the game's colour count unless a higher one is stored.
     void KeepOnlineRecord(Registry& playerKey);
 };

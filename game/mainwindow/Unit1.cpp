@@ -87,10 +87,22 @@ void TForm1::FormClose() {
     // A move still under way ends now: no timer touches the board of a closed window, and the
     // player's game is saved settled.
     m_game.FinishMove();
-    ZapiszUsera();
-    Session().StoreSettings();
+    // A player that cannot be stored does not keep the settings from being stored, nor the
+    // other way round; the first error is shown.
+    std::exception_ptr unstored;
+    try {
+        ZapiszUsera();
+    } catch (...) {
+        unstored = std::current_exception();
+    }
+    try {
+        Session().StoreSettings();
+    } catch (...) {
+        if (!unstored) unstored = std::current_exception();
+    }
     for (PngImage& tile : BallTiles)
         tile.clear();
+    if (unstored) std::rethrow_exception(unstored);
 }
 
 void TForm1::closed() {

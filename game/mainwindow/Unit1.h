@@ -243,6 +243,10 @@ private:
     void ShowRows();
     /// A player with no key yet: an empty board, the default list stored, a new game.
     void LoadNewPlayer();
+    /// The current game as its saved-game file would hold it, leaving the history in play as it is.
+    QByteArray SavedGameBytes();
+    /// Writes `bytes` as the current player's saved game; a file that cannot be written raises EFileError.
+    void WriteSavedGameFile(const QByteArray& bytes);
 
     Game m_game;
     Frame::DrawnBoard m_lastFrame; ///< what the last frame drawn showed
@@ -252,6 +256,10 @@ private:
     std::function<bool()> m_scoreFetch;
     /// The window is closing: a request that waited was ended, and nothing starts another.
     bool m_ending = false;
+    /// The current player's game as this copy last read or wrote it: saving the player writes
+    /// the file only when the game differs, so a copy that changed nothing never puts back an
+    /// older game over the one another running copy saved meanwhile.
+    QByteArray m_storedGame;
     /// The part of the window picture under the board, remade at each initialisation of the surface
     /// (named as the game's drawing code knows it).
     std::unique_ptr<TDirectDrawSurface> BoardBackground;

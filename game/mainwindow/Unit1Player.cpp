@@ -15,6 +15,7 @@ void TForm1::WczytajUsera(int slot) {
         return;
     }
     BtnLoadClick(nullptr);
+    m_storedGame = SavedGameBytes();
     State().NewRecord = false;
     Session().RestoreStoredChoices(slot);
     Kursor_Na_Wynik();
@@ -38,15 +39,34 @@ void TForm1::LoadNewPlayer() {
     // Level 1 as its button sets it, so both windows' level buttons show it.
     BtnLevel2Click(nullptr);
     setEnabled(true);
-    session.Zapisz_Wynik();
+    // A list that cannot be stored (a registry that refuses writes) is told, and the load goes
+    // on: the player still gets the new game and can play it.
+    try {
+        session.Zapisz_Wynik();
+    } catch (...) {
+        session.Report(std::current_exception());
+    }
     Restart();
+    // A board dealt at the load is no change of the player's: another copy's game stays.
+    m_storedGame = SavedGameBytes();
 }
 
 void TForm1::ZapiszUsera() {
     PlayerSession& session = Session();
     if (session.CurrentPlayer == 5 || !session.PlayerLoaded) return;
-    session.StorePlayer(isEnabled() ? std::optional<qint32>(State().Score) : std::nullopt);
+    m_game.FinishMove(); // a saved game holds a settled board, never balls half-way down
+    // Only a game this copy changed since it read or wrote it is saved, with its score: another
+    // running copy may have saved its own game of this player meanwhile.
+    const QByteArray game = SavedGameBytes();
+    const bool changed = game != m_storedGame;
+    // The saved game is a file of its own: a registry that refuses writes does not stop it.
+    std::exception_ptr unstored;
+    try {
+        session.StorePlayer(changed && isEnabled() ? std::optional<qint32>(State().Score) : std::nullopt);
+    } catch (...) {
+        unstored = std::current_exception();
+    }
     // Without the players' folder the game goes on unsaved; the player was told so once.
-    if (!UsersFolderReady()) return;
-    BtnSaveClick(nullptr);
+    if (changed && UsersFolderReady()) WriteSavedGameFile(game);
+    if (unstored) std::rethrow_exception(unstored);
 }

@@ -9,13 +9,23 @@
 #include "game/core/PlayerSession.h"
 #include "platform/gui/widgets/SpinEdit.h"
 
-void TForm1::BtnSaveClick(QObject*) {
+QByteArray TForm1::SavedGameBytes() {
+    History moves = m_game.Moves;
+    KeepCurrentState(moves, State());
+    return WriteSavedGame(CaptureSavedGame(moves, State()));
+}
+
+void TForm1::WriteSavedGameFile(const QByteArray& bytes) {
     const QString path = SavedGamePath(Session().DataFolder, Session().CurrentPlayer);
     QString why;
-    m_game.FinishMove(); // a saved game holds a settled board, never balls half-way down
-    KeepCurrentState(m_game.Moves, State());
-    if (!SaveGameFile(path, WriteSavedGame(CaptureSavedGame(m_game.Moves, State())), &why))
+    if (!SaveGameFile(path, bytes, &why))
         throw EFileError(QStringLiteral("Nie można zapisać pliku \"%1\". %2").arg(path, why));
+    m_storedGame = bytes;
+}
+
+void TForm1::BtnSaveClick(QObject*) {
+    m_game.FinishMove(); // a saved game holds a settled board, never balls half-way down
+    WriteSavedGameFile(SavedGameBytes());
 }
 
 void TForm1::BtnLoadClick(QObject*) {

@@ -3,6 +3,8 @@
 
 #include "game/mainwindow/Unit1.h"
 
+#include "platform/core/Registry.h"
+
 #include "platform/gui/ErrorHandler.h"
 #include "controls/PngToFrm.h"
 #include "controls/QVPngButton.h"
@@ -90,8 +92,14 @@ void TForm1::BtnSettingClick(QObject*) {
 }
 
 void TForm1::BtnUserChangeClick(QObject*) {
-    // A failed save ends here, before the player window shows.
-    ZapiszUsera();
+    // A game that cannot be saved ends here, before the player window shows. A registry that
+    // refuses writes does not: the saved game went to its file, and the player may go on.
+    try {
+        ZapiszUsera();
+    } catch (const ERegistryException&) {
+        GameWindows::ShowPlayerWindow();
+        throw;
+    }
     GameWindows::ShowPlayerWindow();
 }
 

@@ -10,7 +10,6 @@
 #include "game/core/PlayersLog.h"
 #include "platform/core/FileError.h"
 #include "platform/core/WholeFile.h"
-#include "platform/core/Registry.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/widgets/ComboBoxEx.h"
 #include "platform/gui/widgets/Edit.h"
@@ -41,25 +40,13 @@ void TFormUser::FormCreate() {
     // The names come first and on their own: a wrong-typed setting below must not leave them
     // unread, or a later selection could not store them.
     GetUserName();
-    // The toggle and the country come back only when the toggle is stored: both are written
-    // together at shut-down, so without it the country would be a leftover.
-    Registry reg;
-    const bool opened = reg.OpenKey(GameRegistry::MainKey(), false);
-    const bool stored = opened && GameRegistry::Exists(reg, GameRegistry::GrafikError());
-    session.RestoreGrafikError(stored && GameRegistry::Read(reg, GameRegistry::GrafikError()));
-    if (stored) {
-        // An unknown name keeps the default country.
-        const int row = CountryRowByName(GameRegistry::Read(reg, GameRegistry::ECountry()));
-        if (row >= 0) ECountry->setItemIndex(row);
-    }
-    session.CountryRead = true;
-
-    int last = 1;
-    if (opened && reg.ValueExists(GameRegistry::LastUser().name)) {
-        const qint32 stored = GameRegistry::Read(reg, GameRegistry::LastUser());
-        if (stored >= 1 && stored <= GameRegistry::NamedSlotCount) last = stored;
-    }
-    reg.CloseKey();
+    // A setting stored with the wrong type keeps its default and is told; the stored player is
+    // then selected as on any start.
+    std::vector<std::exception_ptr> unread;
+    const int last = session.ReadSettings(unread);
+    ECountry->setItemIndex(session.CountryRow);
+    for (const std::exception_ptr& error : unread)
+        session.Report(error);
     BtnUserChange(BtnUser[last]);
 }
 
@@ -176,10 +163,17 @@ void TFormUser::BtnLevelClick(QObject* sender) {
 
 void TFormUser::BtnUPlayClick(QObject*) {
     PlayerSession& session = Session();
-    session.PlayChosen();
-    if (session.CurrentPlayer <= GameRegistry::NamedSlotCount) session.LoadCurrentPlayer();
+    // The player asked to play: a load that fails is shown, and the window still goes.
+    std::exception_ptr failure;
+    try {
+        session.PlayChosen();
+        if (session.CurrentPlayer <= GameRegistry::NamedSlotCount) session.LoadCurrentPlayer();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     close();
     session.ScorePanelRedraw();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TFormUser::BtnUCloseClick(QObject* sender) {

@@ -31,9 +31,11 @@ bool Registry::OpenKey(const QString& key, bool canCreate) {
     CloseKey();
     auto& store = RegistryStore::instance();
     const bool readOnly = m_root == RootKey::ClassesRoot;
-    if (!store.keyExists(m_root, key)) {
-        if (!canCreate || readOnly || !isValidKeyName(key) || !store.createKey(m_root, key)) return false;
-    }
+    // Opening to write goes through the store even for an existing key: that takes the file's
+    // lock and what another running copy wrote meanwhile, so a value read before a write is
+    // the value as stored now.
+    const bool created = canCreate && !readOnly && isValidKeyName(key) && store.createKey(m_root, key);
+    if (!created && !store.keyExists(m_root, key)) return false;
     m_open = true;
     m_readOnly = readOnly;
     m_path = RegistryTree::normalizePath(key);

@@ -31,7 +31,9 @@ class Registry {
 public:
     explicit Registry(RootKey root = RootKey::CurrentUser);
 
-    /// Opens the key, creating it (and its parents) when canCreate is set.
+    /// Opens the key, creating it (and its parents) when canCreate is set. Opening with create
+    /// first takes in the values another running copy stored meanwhile (under the file's lock,
+    /// held until the event loop turns), so what is read and then written back is current.
     /// Any key open before is closed first, so a failed open leaves none open.
     bool OpenKey(const QString& key, bool canCreate);
     /// Opens an existing key for reading only.

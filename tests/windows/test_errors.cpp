@@ -7,6 +7,8 @@
 #include "game/core/GameRegistry.h"
 #include "platform/core/FileError.h"
 #include "tests/common/BlockedRegistry.h"
+#include "tests/common/ClickOn.h"
+#include "game/playerwindow/UnitUser.h"
 #include "tests/common/GuardedTestMain.h"
 #include "controls/QVPngButton.h"
 #include "tests/common/RecordingDialogs.h"
@@ -174,8 +176,9 @@ private slots:
         QTRY_VERIFY(Form1->DXTimer->Enabled());
     }
 
-    /// When the player window's creation fails, no player was loaded: closing writes no
-    /// player, no saved game and no country over what is stored.
+    /// A setting of the wrong type at start: it is told, the stored player is still selected (a
+    /// new player here, whose default list is stored), and closing writes no saved game, no
+    /// last player and no country over what is stored.
     void failedStartUpStepLeavesStoredPlayersAlone() {
         TempRegistry registry;
         QVERIFY(registry.Write(kHeader + "[HKEY_CURRENT_USER\\Software\\Drubbo]\n"
@@ -194,7 +197,7 @@ private slots:
         QVERIFY(!QFile::exists(UsersFolder() + "Save2.drb"));
         Registry reg;
         QVERIFY(!reg.OpenKey(GameRegistry::PlayerKey(1), false));
-        QVERIFY(!reg.OpenKey(GameRegistry::PlayerKey(2), false));
+        QVERIFY(reg.OpenKey(GameRegistry::PlayerKey(2), false));
         QVERIFY(reg.OpenKey(GameRegistry::MainKey(), false));
         QCOMPARE(GameRegistry::Read(reg, GameRegistry::LastUser()), 2);
         QCOMPARE(reg.ReadInteger(QStringLiteral("ECountry")), 1);
@@ -214,9 +217,9 @@ private slots:
 
         ClickClose();
 
-        // No player was loaded (its load's first write failed), so none is saved; the
-        // slot names come next in the close handler, and their refusal ends it.
-        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Failed to set data for 'User1Name'")});
+        // The player was loaded (its list that could not be stored was told), so it is saved
+        // first; that refusal is shown, and the settings after it are still tried.
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Failed to set data for 'LastUser'")});
         QVERIFY(!Form1->isVisible());
         QVERIFY(!Form1->DXTimer->Enabled()); // the steps before the failure stay done
     }
@@ -275,6 +278,10 @@ private slots:
         QCOMPARE(Form1->State().Score, SavedGame::kMaxHistoryTop * 7);
         QCoreApplication::processEvents(); // the start-up's registry writes end
         QVERIFY(dialogs.messages.isEmpty());
+        // An undo: the game changed, so the close saves it.
+        ClickOn(FormUser->BtnUPlay);
+        ClickOn(Form1->BtnBack);
+        QVERIFY(Form1->Engine().Moves.HistoryPos < SavedGame::kMaxHistoryTop);
 
         {
             SmallDisk disk(room);
@@ -421,6 +428,8 @@ private slots:
         ending.listen();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         QVERIFY(!QFile::exists(UsersFolder() + "Save1.drb"));
+        ClickOn(FormUser->BtnUPlay);
+        ClickOn(Form1->BtnRestart); // a game of the player's own, which the close saves
 
         QCOMPARE(std::raise(signal), 0);
 

@@ -6,6 +6,7 @@
 #include "game/Startup.h"
 #include "game/core/GameRegistry.h"
 #include "game/core/OwnList.h"
+#include "game/core/Countries.h"
 #include "game/core/PlayerSession.h"
 #include "game/mainwindow/Unit1.h"
 #include "game/playerwindow/UnitUser.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
+#include "platform/gui/widgets/ComboBoxEx.h"
 #include "platform/gui/widgets/Edit.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/JvComboBox.h"
@@ -25,11 +27,13 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace GameRegistry;
 
@@ -127,6 +131,56 @@ void ChooseSkin(const QString& name) {
     QCOMPARE(FrmSet->SkinList->Text(), name);
 }
 
+/// A registry file's values, each as "[key] line" the way the game writes them.
+QSet<QString> ValueLines(const QByteArray& file) {
+    QSet<QString> lines;
+    QString key;
+    for (const QString& line : QString::fromUtf8(file).split(u'\n')) {
+        if (line.startsWith(u'['))
+            key = line.toCaseFolded();
+        else if (line.startsWith(u'"'))
+            lines.insert(key + u' ' + line);
+    }
+    return lines;
+}
+
+/// The values of `before` that `after` no longer holds as they were.
+QStringList Lost(const QByteArray& before, const QByteArray& after) {
+    QStringList lost = (ValueLines(before) - ValueLines(after)).values();
+    lost.sort();
+    return lost;
+}
+
+/// `file` with the value `name` of player `slot`'s key set to `data` (as written after "=").
+QByteArray SetInPlayerKey(QByteArray file, int slot, const QByteArray& name, const QByteArray& data) {
+    const QByteArray header = QStringLiteral("[HKEY_CURRENT_USER\\Software\\Drubbo\\%1]\n").arg(slot).toUtf8();
+    const qsizetype start = file.indexOf(header);
+    const qsizetype at = file.indexOf("\n\"" + name + "\"=", start) + 1;
+    const qsizetype end = file.indexOf("\n[", start);
+    if (start < 0 || at <= 0 || (end >= 0 && at > end)) return file;
+    return file.replace(at, file.indexOf('\n', at) - at, "\"" + name + "\"=" + data);
+}
+
+QByteArray Dword(int n) {
+    return "dword:" + QByteArray::number(n, 16).rightJustified(8, '0');
+}
+
+/// One move on a pair placed in the bottom-left corner.
+void MoveOnPair(int colour) {
+    GameState& s = Form1->State();
+    s.Cell(1, 12).Kind = s.Cell(2, 12).Kind = colour;
+    s.ClickColumn = 1;
+    s.ClickRow = 12;
+    Form1->SpeedButtonClick();
+    Form1->TimerZnikajTimer();
+    QTRY_COMPARE(s.AnimState, 0);
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 /// What the player keeps when a step of the game fails: names, scores, skins, a usable window.
@@ -219,7 +273,8 @@ private slots:
             QVERIFY(blocked.IsValid());
 
             ClickOn(FormUser->BtnUser[3]);
-            QCOMPARE(dialogs.messages.size(), 1);
+            // Told: the names, and the new player's list, that could not be stored.
+            QCOMPARE(dialogs.messages.size(), 2);
             QCOMPARE(Session().CurrentPlayer, 3);
             QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Cy"));
             for (int n = 1; n <= 5; ++n)
@@ -230,26 +285,191 @@ private slots:
         // Once the registry takes writes again, the rename is stored with the next selection.
         QCOMPARE(RegistryStore::instance().filePath(), registry.File());
         ClickOn(FormUser->BtnUser[2]);
-        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.size(), 2);
         QCOMPARE(StoredText(MainKey(), QStringLiteral("User1Name")), QStringLiteral("Zofia"));
     }
 
-    void wrongTypedSettingLeavesTheNamesStored() {
+    void wrongTypedSettingAtStart_data() {
+        QTest::addColumn<QByteArrayList>("edits"); // pairs: stored line, its wrong-typed form
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("country");
+        QTest::newRow("toggle as text")
+            << QByteArrayList{"\"GrafikError\"=dword:00000000", "\"GrafikError\"=\"1\"",
+                              "\"LastUser\"=dword:00000001", "\"LastUser\"=dword:00000002"}
+            << "Invalid data type for 'GrafikError'" << 2 << "Poland";
+        QTest::newRow("last player as text")
+            << QByteArrayList{"\"LastUser\"=dword:00000001", "\"LastUser\"=\"2\""}
+            << "Invalid data type for 'LastUser'" << 1 << "Poland";
+        QTest::newRow("country as a number")
+            << QByteArrayList{"\"ECountry\"=\"Poland\"", "\"ECountry\"=dword:00000001",
+                              "\"LastUser\"=dword:00000001", "\"LastUser\"=dword:00000003"}
+            << "Invalid data type for 'ECountry'" << 3 << CountryName(DefaultCountryRow());
+    }
+
+    /// A value that cannot be read is told and falls back to its default, and only that value:
+    /// the stored player is selected as on any start, and nothing stored is written over.
+    void wrongTypedSettingAtStart() {
+        QFETCH(QByteArrayList, edits);
+        QFETCH(QString, message);
+        QFETCH(int, slot);
+        QFETCH(QString, country);
         TempRegistry registry;
         RecordingDialogs dialogs;
         QByteArray text = FourPlayers();
-        text.replace("\"GrafikError\"=dword:00000000", "\"GrafikError\"=\"1\"");
-        text.replace("\"LastUser\"=dword:00000001", "\"LastUser\"=dword:00000002");
+        for (int i = 0; i + 1 < edits.size(); i += 2)
+            text.replace(edits[i], edits[i + 1]);
         StartOn(registry, text);
-        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Invalid data type for 'GrafikError'")});
-        const QStringList before = Snapshot();
-        QCOMPARE(FormUser->BtnUser[3]->Caption(), QStringLiteral("Cy"));
+        const QByteArray seeded = registry.Read();
+        QCOMPARE(dialogs.messages, QStringList{message});
 
-        ClickOn(FormUser->BtnUser[3]);
-        QCOMPARE(FormUser->EUserName->text(), QStringLiteral("Cy"));
+        const QString name = QStringList{"Ann", "Ben", "Cy", "Di"}[slot - 1];
+        QCOMPARE(Session().CurrentPlayer, slot);
+        for (int n = 1; n <= 5; ++n)
+            QCOMPARE(FormUser->BtnUser[n]->Down(), n == slot);
+        QCOMPARE(FormUser->EUserName->text(), name);
+        QCOMPARE(FormUser->EUserYear->text(), QStringLiteral("199%1").arg(slot));
+        QCOMPARE(Form1->BtnListOne->Caption(), name);
+        QVERIFY(QFileInfo::exists(UsersFolder() + QStringLiteral("%1.jpg").arg(slot))); // the photo came
+        QCOMPARE(FormUser->ECountry->Text(), country);
+        QCOMPARE(Session().Own[0].Points, PointsText(1000));
+
+        // Typing renames the player shown, nobody else.
+        QTest::keyClicks(FormUser->EUserName, QStringLiteral("ie"));
+        QCOMPARE(FormUser->BtnUser[slot]->Caption(), name + "ie");
+        ClickOn(FormUser->BtnUPlay);
         Form1->close();
-        QCOMPARE(Snapshot(), before);
-        QCOMPARE(StoredText(MainKey(), QStringLiteral("GrafikError")), QStringLiteral("1"));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(Lost(seeded, registry.Read()),
+                 QStringList{QStringLiteral("[hkey_current_user\\software\\drubbo] \"User%1Name\"=\"%2\"").arg(slot).arg(name)});
+        QCOMPARE(StoredText(MainKey(), QStringLiteral("User%1Name").arg(slot)), name + "ie");
+    }
+
+    /// Two copies of the game on one player: the copy that closes last and changed nothing
+    /// leaves the settings, the list and the saved game that the other copy stored meanwhile.
+    void aCopyThatChangedNothingWritesNothingBack() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartOn(registry, FourPlayers());
+        ClickOn(FormUser->BtnUPlay);
+        MoveOnPair(1);
+        Form1->close();
+        const QString save = UsersFolder() + "Save1.drb";
+        QVERIFY(QFileInfo::exists(save));
+        DestroyGameWindows();
+
+        // This copy starts on Ann's game and touches nothing.
+        RegistryStore::instance().reload();
+        StartGame();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        ClickOn(FormUser->BtnUPlay);
+
+        // Meanwhile the other copy plays Ann, changes every setting and closes.
+        QByteArray other = registry.Read();
+        other.replace("\"ECountry\"=\"Poland\"", "\"ECountry\"=\"Germany\"");
+        other.replace("\"GrafikError\"=dword:00000000", "\"GrafikError\"=dword:00000001");
+        other.replace("\"LastUser\"=dword:00000001", "\"LastUser\"=dword:00000003");
+        other = SetInPlayerKey(other, 1, "UserSkin", Dword(2));
+        other = SetInPlayerKey(other, 1, "UserSkinName", "\"B\"");
+        other = SetInPlayerKey(other, 1, "Punkty", Dword(777));
+        other = SetInPlayerKey(other, 1, "P0", Dword(1001));
+        QVERIFY(other.contains("\"Punkty\"=" + Dword(777)));
+        QVERIFY(registry.Write(other));
+        const QByteArray otherGame = FileBytes(save).left(5) + QByteArray(245, '\2');
+        QFile game(save);
+        QVERIFY(game.open(QIODevice::WriteOnly));
+        game.write(otherGame);
+        game.close();
+
+        Form1->close();
+        QCOMPARE(Lost(other, registry.Read()), QStringList());
+        QCOMPARE(FileBytes(save), otherGame);
+        QCOMPARE(dialogs.messages, QStringList());
+    }
+
+    /// A score is entered into the player's list as stored now, with the other copy's rows.
+    void aScoreJoinsTheListAnotherCopyStored() {
+        TempRegistry registry;
+        StartOn(registry, FourPlayers());
+        ClickOn(FormUser->BtnUPlay);
+        // The other copy recorded 1100 for Ann: her list is 1100, 1000, ... 600.
+        QByteArray other = registry.Read();
+        for (int r = 0; r < 10; ++r)
+            other = SetInPlayerKey(other, 1, "P" + QByteArray::number(r), Dword(r == 0 ? 1100 : 1050 - r * 50));
+        QVERIFY(registry.Write(other));
+
+        Form1->State().Score = 1050;
+        Form1->State().NewRecord = true;
+        ClickOn(Form1->BtnRestart);
+        Registry reg;
+        QVERIFY(reg.OpenKey(PlayerKey(1), false));
+        QCOMPARE(reg.ReadInteger(QStringLiteral("P0")), 1100);
+        QCOMPARE(reg.ReadInteger(QStringLiteral("P1")), 1050);
+        QCOMPARE(reg.ReadInteger(QStringLiteral("P2")), 1000);
+        QCOMPARE(Session().Own[0].Points, PointsText(1100)); // and the list shown is that one
+    }
+
+    void configFolderThatRefusesWrites_data() {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<bool>("returning");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("folder is a file, first start") << "folder" << false << "BtnUPlay";
+        QTest::newRow("registry.reg a folder, first start") << "reg-folder" << false << "BtnUClose";
+        QTest::newRow("registry.reg a pipe, first start") << "reg-pipe" << false << "BtnUPlay";
+        QTest::newRow("no file can be written, returning player") << "new" << true << "BtnUPlay";
+        QTest::newRow("no file can be written, returning player closes") << "new" << true << "BtnUClose";
+    }
+
+    /// Nothing can be stored, but every named player can still be played and the game closed;
+    /// the stored values are all kept.
+    void configFolderThatRefusesWrites() {
+        QFETCH(QString, blocker);
+        QFETCH(bool, returning);
+        QFETCH(QString, button);
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        QVERIFY(registry.Write(returning ? FourPlayers() : QByteArray()));
+        QVERIFY(QFile::remove(registry.File()));
+        std::optional<BlockedRegistry> blocked;
+        if (blocker == "folder") {
+            blocked.emplace();
+            QVERIFY(blocked->IsValid());
+        } else if (blocker == "reg-folder") {
+            QVERIFY(QDir().mkpath(registry.File()));
+        } else if (blocker == "reg-pipe") {
+            QCOMPARE(mkfifo(QFile::encodeName(registry.File()).constData(), 0600), 0);
+        } else {
+            // Run as root, a read-only folder still takes writes; a folder where the new file
+            // would go refuses every one of them the same way.
+            QVERIFY(registry.Write(FourPlayers()));
+            QVERIFY(QDir().mkpath(registry.File() + ".new"));
+        }
+        const QByteArray seeded = returning ? FileBytes(registry.File()) : QByteArray();
+        QDir(UsersFolder()).removeRecursively();
+        QDir().mkpath(UsersFolder());
+        RegistryStore::instance().reload();
+        StartGame();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        if (!returning) QVERIFY(!dialogs.messages.isEmpty()); // told at the start
+
+        for (int slot : {2, 1}) {
+            if (!FormUser->isVisible()) ClickOn(Form1->BtnUserChange);
+            QVERIFY(QTest::qWaitForWindowExposed(FormUser));
+            ClickOn(FormUser->BtnUser[slot]);
+            ClickOn(FormUser->findChild<QWidget*>(button));
+            QVERIFY(!FormUser->isVisible());
+            QCOMPARE(Session().CurrentPlayer, slot);
+            QVERIFY(Form1->isEnabled());
+        }
+        const int shown = dialogs.messages.size();
+        MoveOnPair(1);
+        QVERIFY(Form1->State().Score > 0);
+        QCOMPARE(dialogs.messages.size(), shown);
+        ClickOn(Form1->BtnClose);
+        QVERIFY(!Form1->isVisible());
+        // The saved game is a file of its own, and was kept.
+        QVERIFY(QFileInfo::exists(UsersFolder() + "Save1.drb"));
+        if (returning) QCOMPARE(FileBytes(registry.File()), seeded);
     }
 
     void typedNameAndPhotoSurviveASkinChange() {

@@ -236,6 +236,24 @@ private slots:
         QVERIFY(dialogs.messages.isEmpty());
     }
 
+    /// The online record carries the name and the year as the boxes show them.
+    void onlineRecordTakesTheYearAsTyped() {
+        TempRegistry registry;
+        StartWith(registry, kMain + "\"User1Name\"=\"Ala\"\n\"User1Year\"=\"1980\"\n");
+        FormUser->EUserYear->selectAll();
+        QTest::keyClicks(FormUser->EUserYear, QStringLiteral("2012"));
+        ClickOn(FormUser->BtnUPlay);
+        Form1->State().Score = 5000;
+        MoveOnPair(1);
+        QTRY_COMPARE(Form1->State().AnimState, 0);
+        QVERIFY(Form1->State().NewRecord);
+        ClickOn(Form1->BtnRestart);
+        Registry reg;
+        QVERIFY(reg.OpenKey(GameRegistry::PlayerKey(1), false));
+        const QStringList fields = reg.ReadString(QStringLiteral("WWWScore5")).split(u'|');
+        QCOMPARE(fields.mid(5, 2), (QStringList{"Ala", "2012"}));
+    }
+
     /// Without the players' folder the game is played unsaved: the player hears of it once,
     /// and changing players and closing still work.
     void missingUsersFolderIsToldOnce() {
@@ -304,7 +322,10 @@ private slots:
         RecordingDialogs dialogs;
         StartWith(registry, kMain + PlayerSection(1) + StoredRows());
         QCOMPARE(OwnListFromGrid(*Form1->Lista)[0], StoredRow(0));
-        // The main window's change of player saves slot 1 before the player window shows.
+        // The main window's change of player saves slot 1's game before the player window shows.
+        FormUser->hide();
+        MoveOnPair(1);
+        QTRY_COMPARE(Form1->State().AnimState, 0);
         ClickOn(Form1->BtnUserChange);
         QVERIFY(QFile::exists(Session().DataFolder + QStringLiteral("Users/Save1.drb")));
 
