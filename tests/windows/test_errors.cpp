@@ -336,6 +336,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(FormUser));
         ClickOn(FormUser->BtnUPlay);
         QTRY_VERIFY(!FormUser->isVisible());
+        ClickOn(Form1->BtnRestart); // a game changed since it was read is the one saved
         ClickClose();
         QVERIFY(!Form1->isVisible());
         QCOMPARE(dialogs.messages.size(), 1);
