@@ -178,6 +178,11 @@ void PlayerSession::ReadDefaultSkin() {
         if (reg.ValueExists(SkinDefault().name)) DefaultSkin = Read(reg, SkinDefault());
     } catch (const ERegistryException& e) {
         qCWarning(lcPlayers) << "SkinDefault not read:" << e.what();
+        // Told once: it is read again at every player's load.
+        if (!m_skinDefaultTold) {
+            m_skinDefaultTold = true;
+            Report(std::current_exception());
+        }
     }
     reg.CloseKey();
 }

@@ -183,6 +183,8 @@ public:
     QString CountryText() const;
 
 private:
+    /// A wrong-typed `SkinDefault` was told already.
+    bool m_skinDefaultTold = false;
     /// The colour count of the game in play, which a score is recorded with.
     int PlayedColourCount() const;
     void WriteChangedSlots(Registry& mainKey);

@@ -305,6 +305,10 @@ private slots:
             << QByteArrayList{"\"ECountry\"=\"Poland\"", "\"ECountry\"=dword:00000001",
                               "\"LastUser\"=dword:00000001", "\"LastUser\"=dword:00000003"}
             << "Invalid data type for 'ECountry'" << 3 << CountryName(DefaultCountryRow());
+        // Read again at every player's load, told at the first.
+        QTest::newRow("default skin as text")
+            << QByteArrayList{"\"LastUser\"=dword:00000001", "\"LastUser\"=dword:00000001\n\"SkinDefault\"=\"1\""}
+            << "Invalid data type for 'SkinDefault'" << 1 << "Poland";
     }
 
     /// A value that cannot be read is told and falls back to its default, and only that value:
