@@ -23,7 +23,27 @@
 namespace {
 
 const QString kShippedSkins = QStringLiteral(DRUBBO_SKINS_DIR);
-const QString kLongName = QStringLiteral("Ania Kowalska");
+/// Names of the length every shipped skin shows whole, and of the longest the name box takes.
+const QString kWholeName = QStringLiteral("Małgorzata Kowalczyk");
+const QString kLongestName = QStringLiteral("Małgorzata Aleksandra Kowalczyk").left(30);
+
+/// Types `text` as the player does, Polish letters included (QTest::keyClicks takes ASCII only).
+void TypeInto(QWidget* box, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+/// Where a button shows a name whole: centred, clear of its ends, where the picture rounds off
+/// and a slot carries its icon.
+QString NameNotShown(const TQVPngButton* button, const QString& name) {
+    const QString caption = button->Caption();
+    const int advance = QFontMetrics(button->font()).horizontalAdvance(caption);
+    const int room = button->width() - 2 * button->height();
+    const bool whole = name.size() <= 20 ? caption == name
+                                         : caption.endsWith(QChar(0x2026)) && name.startsWith(caption.chopped(1));
+    if (whole && advance <= room) return {};
+    return QStringLiteral("%1 shows \"%2\" in %3 px of %4").arg(button->objectName(), caption).arg(advance).arg(room);
+}
 
 /// The controls a window shows, apart from its background picture, which is the window, and
 /// image buttons without picture or caption, which draw nothing.
@@ -57,10 +77,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(FormUser));
         // The name takes its place on the tab when the player is chosen again.
         FormUser->EUserName->selectAll();
-        QTest::keyClicks(FormUser->EUserName, kLongName);
+        TypeInto(FormUser->EUserName, kWholeName);
         ClickOn(FormUser->BtnUser[2]);
         ClickOn(FormUser->BtnUser[1]);
-        QCOMPARE(Form1->BtnListOne->Caption(), kLongName);
+        QCOMPARE(Form1->BtnListOne->Caption(), kWholeName);
         FrmSet->show();
         QVERIFY(QTest::qWaitForWindowExposed(FrmSet));
         QCOMPARE(FrmSet->SkinList->count(), 3);
@@ -105,11 +125,19 @@ private slots:
         QCOMPARE(Form1->PunktyPanel->GlyphUp()->image().convertToFormat(QImage::Format_ARGB32),
                  ribbon.convertToFormat(QImage::Format_ARGB32));
 
-        const QFontMetrics metrics(Form1->BtnListOne->font());
-        QVERIFY2(metrics.horizontalAdvance(kLongName) <= Form1->BtnListOne->width() - 16,
-                 qPrintable(QStringLiteral("%1 px on a tab of %2")
-                                .arg(metrics.horizontalAdvance(kLongName))
-                                .arg(Form1->BtnListOne->width())));
+        // Names typed in the player window, on its slot and, with the player chosen again, on
+        // the own list's tab: whole up to 20 characters, longer ones cut at their end.
+        for (const QString& name : {kWholeName, kLongestName}) {
+            FormUser->EUserName->selectAll();
+            TypeInto(FormUser->EUserName, name);
+            QCOMPARE(FormUser->EUserName->text(), name);
+            ClickOn(FormUser->BtnUser[2]);
+            ClickOn(FormUser->BtnUser[1]);
+            for (const TQVPngButton* button : {FormUser->BtnUser[1], Form1->BtnListOne}) {
+                const QString wrong = NameNotShown(button, name);
+                QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            }
+        }
     }
 };
 
