@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace NameCaption {
 
 bool showsName(const QString& controlName) {
@@ -12,8 +14,13 @@ bool showsName(const QString& controlName) {
            (controlName.startsWith(QLatin1String("BtnUser")) && controlName.size() == 8 && controlName.back().isDigit());
 }
 
+int room(const QString& controlName, int width, int height) {
+    const bool slot = controlName != QLatin1String("BtnListOne");
+    return std::max(0, slot ? width - 2 * height : width - 16);
+}
+
 int room(const TQVPngButton& button) {
-    return std::max(0, button.width() - 2 * button.height());
+    return room(button.objectName(), button.width(), button.height());
 }
 
 QString fitted(const TQVPngButton& button, const QString& name) {

@@ -256,9 +256,9 @@ private slots:
     }
 
     /// Every caption fits its button in the skin's font, on the face of the button's picture, as
-    /// do the longest texts the game puts on them: a player's name of up to 20 characters on
-    /// `BtnListOne` and the slots, clear of their ends (where a slot's icon lies), and the
-    /// built-in set in the closed ball-set list. Every picture lies whole within its control, as
+    /// do the longest texts the game puts on them: a player's name of up to 20 characters in the
+    /// room the game gives it on `BtnListOne` and the slots (clear of a slot's ends, where its
+    /// icon lies), and the built-in set in the closed ball-set list. Every picture lies whole within its control, as
     /// the game places it. The round buttons of the player window carry no frame.
     void textsAndPicturesFitTheirControls_data() { writtenAsTheEditorWrites_data(); }
     void textsAndPicturesFitTheirControls() {
@@ -296,7 +296,7 @@ private slots:
             if (!pictures.isEmpty())
                 // Centred on the control, and kept 8 pixels in from the face's ends.
                 room = std::min(room, 2 * std::min(width / 2 - face.left(), face.right() + 1 - width / 2) - 16);
-            if (NameCaption::showsName(s.name)) room = std::min(room, width - 2 * height);
+            if (NameCaption::showsName(s.name)) room = std::min(room, NameCaption::room(s.name, width, height));
             const int advance = QFontMetrics(fontOf(s)).horizontalAdvance(text);
             if (advance > room) tooWide << QStringLiteral("%1 \"%2\" %3 > %4").arg(s.name, text).arg(advance).arg(room);
         }

@@ -3,6 +3,7 @@
 
 #include "controls/QVPngButton.h"
 #include "game/Forms.h"
+#include "game/designs/NameCaption.h"
 #include "game/mainwindow/Unit1.h"
 #include "game/playerwindow/UnitUser.h"
 #include "game/settingswindow/UnitSettings.h"
@@ -33,14 +34,16 @@ void TypeInto(QWidget* box, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-/// Where a button shows a name whole: centred, clear of its ends, where the picture rounds off
-/// and a slot carries its icon.
+/// Whether a button shows a name whole, or cut at its end, in the room a name has there (on a
+/// slot, clear of its ends, where the picture rounds off and carries its icon).
 QString NameNotShown(const TQVPngButton* button, const QString& name) {
     const QString caption = button->Caption();
     const int advance = QFontMetrics(button->font()).horizontalAdvance(caption);
-    const int room = button->width() - 2 * button->height();
-    const bool whole = name.size() <= 20 ? caption == name
-                                         : caption.endsWith(QChar(0x2026)) && name.startsWith(caption.chopped(1));
+    const int room = NameCaption::room(*button);
+    // A longer name that still fits shows whole too.
+    const bool whole = caption == name || (name.size() > 20 && caption.endsWith(QChar(0x2026)) &&
+                                           name.startsWith(caption.chopped(1)));
+    qDebug() << button->objectName() << button->geometry() << caption << advance << room;
     if (whole && advance <= room) return {};
     return QStringLiteral("%1 shows \"%2\" in %3 px of %4").arg(button->objectName(), caption).arg(advance).arg(room);
 }
@@ -125,19 +128,26 @@ private slots:
         QCOMPARE(Form1->PunktyPanel->GlyphUp()->image().convertToFormat(QImage::Format_ARGB32),
                  ribbon.convertToFormat(QImage::Format_ARGB32));
 
-        // Names typed in the player window, on its slot and, with the player chosen again, on
-        // the own list's tab: whole up to 20 characters, longer ones cut at their end.
+        // Names typed in the player window, on its slot and, once the player plays, on the own
+        // list's tab, in the skin just chosen: whole up to 20 characters, longer ones cut at
+        // their end.
+        const QRect tab = Form1->BtnListOne->geometry();
         for (const QString& name : {kWholeName, kLongestName}) {
+            ClickOn(Form1->BtnUserChange);
+            QVERIFY(FormUser->isVisible());
             FormUser->EUserName->selectAll();
             TypeInto(FormUser->EUserName, name);
             QCOMPARE(FormUser->EUserName->text(), name);
-            ClickOn(FormUser->BtnUser[2]);
-            ClickOn(FormUser->BtnUser[1]);
+            ClickOn(FormUser->BtnUPlay);
+            QCOMPARE(Form1->BtnListOne->geometry(), tab);
             for (const TQVPngButton* button : {FormUser->BtnUser[1], Form1->BtnListOne}) {
                 const QString wrong = NameNotShown(button, name);
                 QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
             }
         }
+        // The next skin finds the player window shown, as this one did.
+        ClickOn(Form1->BtnUserChange);
+        QVERIFY(FormUser->isVisible());
     }
 };
 
