@@ -336,7 +336,8 @@ private slots:
                 continue;
             }
             const QString text = shownText(s);
-            if (text.isEmpty()) continue;
+            // A button placed for no caption draws none; the game's own look letters its pictures.
+            if (text.isEmpty() || Skin::textPosFromCode(s.keys["TextPos"].toInt()) == TQVPngButton::tpNone) continue;
             const QMap<QString, QImage> pictures = statePictures(skin, s);
             for (auto picture = pictures.cbegin(); picture != pictures.cend(); ++picture) {
                 QImage painted = ground;
@@ -346,9 +347,11 @@ private slots:
                 const ButtonLayout layout = layoutOf(s, picture->size());
                 p.drawImage(layout.picture.topLeft(), *picture);
                 p.end();
-                // As the button paints it: a line high, centred across its room.
+                // As the button paints it: a line high, centred across its room; none where the
+                // picture leaves less than a line.
                 const QRect& room = layout.captionRoom;
                 const int height = QFontMetrics(font).height();
+                if (room.top() + room.bottom() + 1 - height < 0) continue;
                 const QRect line(room.left(), (room.top() + room.bottom() + 1 - height) / 2, room.width(), height);
                 check(painted, glyphsOf(painted.size(), line, font, text, Qt::AlignHCenter | Qt::AlignTop), picture.key());
             }

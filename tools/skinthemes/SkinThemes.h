@@ -336,11 +336,9 @@ inline constexpr Message kNocMessages[] = {
 
 } // namespace detail
 
-/// Captions of the game's own look that its skin writes in black: the designs' blue, yellow and
-/// white are too faint on their glossy pictures in some state.
-inline constexpr const char* kOwnLookBlackCaptions[] = {"BtnHide2", "BtnRestart", "BtnSetting", "BtnBack",
-                                                       "BtnNext",  "BtnUser1",   "BtnUser2",   "BtnUser3",
-                                                       "BtnUser4", "BtnUser5"};
+/// Captions of the game's own look that its skin writes in black: white is too faint on the
+/// player slots' glossy pictures.
+inline constexpr const char* kOwnLookBlackCaptions[] = {"BtnUser1", "BtnUser2", "BtnUser3", "BtnUser4", "BtnUser5"};
 
 /// The skin of the game's own look, and the controls it places apart from the designs (their
 /// pictures are under skins/<kOwnLook>/).
