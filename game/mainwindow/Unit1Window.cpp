@@ -12,6 +12,7 @@
 #include "game/SkinApply.h"
 #include "game/WindowDrag.h"
 #include "game/core/PlayerSession.h"
+#include "game/designs/NameCaption.h"
 #include "platform/gui/dx/DXDraw.h"
 #include "platform/gui/widgets/Bevel.h"
 #include "platform/gui/widgets/Image.h"
@@ -67,7 +68,7 @@ void TForm1::SkinChanged() {
     } catch (...) {
         // Ignored: the board keeps what it had.
     }
-    BtnListOne->setCaption(Session().CurrentPlayerName);
+    NameCaption::show(*BtnListOne, Session().CurrentPlayerName);
 }
 
 void TForm1::changeEvent(QEvent* event) {

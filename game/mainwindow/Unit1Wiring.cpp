@@ -4,6 +4,7 @@
 #include "game/mainwindow/Unit1.h"
 
 #include "game/designs/DesignFactory.h"
+#include "game/designs/NameCaption.h"
 #include "controls/QVPngButton.h"
 #include "game/WindowDrag.h"
 #include "game/OwnListGrid.h"
@@ -175,7 +176,7 @@ void TForm1::WireSession() {
     });
     session.PlayerShown.connect(this, [this] {
         Kursor_Na_Wynik();
-        BtnListOne->setCaption(Session().CurrentPlayerName);
+        NameCaption::show(*BtnListOne, Session().CurrentPlayerName);
     });
     session.OwnListChanged.connect(this, [this] { ShowOwnList(*Lista, Session().Own); });
     session.ScorePanelStale.connect(this, [this] {
@@ -190,7 +191,7 @@ void TForm1::WireSession() {
         ZapiszUsera();
     });
     session.PlayChosen.connect(this, [this] {
-        BtnListOne->setCaption(Session().CurrentPlayerName);
+        NameCaption::show(*BtnListOne, Session().CurrentPlayerName);
         BtnListClick(BtnListOne);
     });
 }

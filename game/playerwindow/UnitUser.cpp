@@ -8,6 +8,7 @@
 #include "game/core/GameRegistry.h"
 #include "game/core/PlayerSession.h"
 #include "game/core/PlayersLog.h"
+#include "game/designs/NameCaption.h"
 #include "platform/core/FileError.h"
 #include "platform/core/WholeFile.h"
 #include "platform/gui/Dialogs.h"
@@ -58,7 +59,7 @@ void TFormUser::GetUserName() {
 void TFormUser::ShowSlotNames() {
     const PlayerSession& session = Session();
     for (int n = 1; n <= GameRegistry::NamedSlotCount; ++n) {
-        if (session.PlayerSlots[n].Known) BtnUser[n]->setCaption(session.PlayerSlots[n].Name);
+        if (session.PlayerSlots[n].Known) NameCaption::show(*BtnUser[n], session.PlayerSlots[n].Name);
     }
 }
 
@@ -144,10 +145,10 @@ void TFormUser::EUserNameChange(QObject*) {
     PlayerSession& session = Session();
     const int slot = session.CurrentPlayer;
     if (m_showingPlayer) {
-        if (slot >= 1 && slot <= GameRegistry::SlotCount) BtnUser[slot]->setCaption(session.CurrentPlayerName);
+        if (slot >= 1 && slot <= GameRegistry::SlotCount) NameCaption::show(*BtnUser[slot], session.CurrentPlayerName);
         return;
     }
-    if (slot >= 1 && slot <= GameRegistry::SlotCount) BtnUser[slot]->setCaption(EUserName->text());
+    if (slot >= 1 && slot <= GameRegistry::SlotCount) NameCaption::show(*BtnUser[slot], EUserName->text());
     session.SetCurrentName(EUserName->text());
 }
 

@@ -1,10 +1,17 @@
+#include "game/designs/Design.h"
+#include "game/designs/NameCaption.h"
 #include "platform/gui/Fonts.h"
 #include "skin/SkinFormat.h"
+#include "tools/skinthemes/SkinThemes.h"
 
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -56,6 +63,166 @@ QImage shapeOf(const QString& picture) {
     return mask;
 }
 
+QRect boundsOf(const Section& s) {
+    return QRect(s.keys["Left"].toInt(), s.keys["Top"].toInt(), s.keys["Width"].toInt(), s.keys["Height"].toInt());
+}
+
+QFont fontOf(const Section& s) {
+    QFont font(s.keys["FontName"]);
+    font.setPixelSize(Skin::pixelsFromPoints(s.keys["FontSize"].toInt()));
+    font.setBold(s.keys["FontBold"] == "1");
+    return font;
+}
+
+/// A colour as the skin writes it: red in the low byte.
+QColor colourOf(const QString& value) {
+    const uint v = value.toUInt();
+    return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
+}
+
+/// A player's name of the length every shipped skin shows whole on the buttons that show names.
+const QString kWholeName = QStringLiteral("Małgorzata Kowalczyk");
+
+/// The text a control shows: a player's name on the buttons that show one, else its caption.
+QString shownText(const Section& s) {
+    if (NameCaption::showsName(s.name)) return kWholeName;
+    return s.keys.value("Caption");
+}
+
+/// How far the design moves an image button's picture in from its place; skins do not carry it.
+int designMargin(const QString& name) {
+    for (const Designs::WindowDesign* w :
+         {&Designs::mainWindow(), &Designs::playerWindow(), &Designs::settingsWindow()})
+        for (const Designs::ControlDesign& c : w->controls)
+            if (name == QLatin1String(c.name)) return c.margin;
+    return -1;
+}
+
+/// An image button as the game paints it: where its picture lies and the room its caption is
+/// given, both within the control.
+struct ButtonLayout {
+    QRect picture;
+    QRect captionRoom;
+};
+ButtonLayout layoutOf(const Section& s, QSize picture) {
+    const int w = s.keys["Width"].toInt(), h = s.keys["Height"].toInt();
+    const auto pos = Skin::textPosFromCode(s.keys.value("TextPos", "5").toInt()).value_or(TQVPngButton::tpOnGlyph);
+    QRect room(0, 0, w, h);
+    QPoint at((w - picture.width()) / 2, (h - picture.height()) / 2);
+    switch (pos) {
+    case TQVPngButton::tpLeft:
+        at.setX(w - picture.width());
+        room.setRight(room.right() - picture.width());
+        break;
+    case TQVPngButton::tpRight:
+        at.setX(0);
+        room.setLeft(picture.width());
+        break;
+    case TQVPngButton::tpAbove:
+        at.setY(h - picture.height());
+        room.setBottom(room.bottom() - picture.height());
+        break;
+    case TQVPngButton::tpBelow:
+        at.setY(0);
+        room.setTop(picture.height());
+        break;
+    default:
+        break;
+    }
+    if (const int margin = designMargin(s.name); margin != -1) at.rx() += margin;
+    return {QRect(at, picture), room};
+}
+
+/// The part of a picture that shows: its pixels that are not fully transparent.
+QRect opaquePart(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    QRect part;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) part |= QRect(x, y, 1, 1);
+    return part;
+}
+
+/// The pictures a button shows in its states, by key; a state without one shows the up picture.
+QMap<QString, QImage> statePictures(const QString& skin, const Section& s) {
+    QMap<QString, QImage> pictures;
+    for (const char* key : {"GlyphUp", "GlyphDown", "GlyphOver"})
+        if (s.keys.contains(key)) pictures.insert(key, QImage(kSkins + skin + '/' + s.keys[key]));
+    return pictures;
+}
+
+double luminance(QRgb c) {
+    const auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+/// The contrast of text of colour `ink` against the mean luminance of the ground it is written
+/// on: the pixels of `behind` within the text's line that its glyphs (`glyphs`' alpha) leave
+/// uncovered. A picture that carries its caption's words itself keeps them under the glyphs.
+double contrast(QColor ink, const QImage& behind, const QImage& glyphs) {
+    const QRect line = opaquePart(glyphs);
+    double sum = 0, weight = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y)
+        for (int x = line.left(); x <= line.right(); ++x) {
+            const double w = 1 - qAlpha(glyphs.pixel(x, y)) / 255.0;
+            sum += w * luminance(behind.pixel(x, y));
+            weight += w;
+        }
+    if (weight == 0) return 21;
+    const double ground = sum / weight;
+    const double text = luminance(ink.rgb());
+    return (std::max(text, ground) + 0.05) / (std::min(text, ground) + 0.05);
+}
+
+/// `text` in `font` as a caption or label draws it in `box` of an image of `size`.
+QImage glyphsOf(QSize size, const QRect& box, const QFont& font, const QString& text, int flags) {
+    QImage glyphs(size, QImage::Format_ARGB32_Premultiplied);
+    glyphs.fill(Qt::transparent);
+    QPainter p(&glyphs);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(box, flags, text);
+    return glyphs;
+}
+
+/// The frames a shipped skin's window picture draws, as their outer bounds and the inner part
+/// a control may lie in; words have none, and take their lines' height.
+struct DrawnFrame {
+    QString what;
+    QRectF outer, inner;
+    double radius;
+};
+QList<DrawnFrame> framesOf(const QString& skin, SkinThemes::Window window) {
+    std::vector<SkinThemes::Frame> frames;
+    const SkinThemes::Theme* theme = nullptr;
+    for (const SkinThemes::Theme& t : SkinThemes::themes())
+        if (skin == QLatin1String(t.name)) theme = &t;
+    frames = theme ? SkinThemes::frames(*theme, window) : SkinThemes::ownLookFrames(window);
+    QList<DrawnFrame> drawn;
+    for (const SkinThemes::Frame& f : frames) {
+        if (f.kind != SkinThemes::Frame::Words) {
+            const double band = f.band();
+            drawn.append({QStringLiteral("frame %1").arg(drawn.size()), f.bounds,
+                          f.bounds.adjusted(band, band, -band, -band), f.radius});
+            continue;
+        }
+        QFont font(QString::fromLatin1(f.family ? f.family : theme->boxFont));
+        font.setPixelSize(f.pixels);
+        font.setBold(true);
+        const QRectF lines = QFontMetricsF(font).boundingRect(f.bounds, f.align, QString::fromUtf8(f.text));
+        drawn.append({QString::fromUtf8(f.text).simplified(), lines, {}, 0});
+    }
+    return drawn;
+}
+
+/// Whether `item` lies clear of the frame: inside its inner part, or away from it altogether.
+bool clearOf(const QRectF& item, const DrawnFrame& frame) {
+    return (!frame.inner.isEmpty() && frame.inner.contains(item)) || !frame.outer.intersects(item);
+}
+
 } // namespace
 
 class TestShippedSkins : public QObject {
@@ -88,38 +255,111 @@ private slots:
         }
     }
 
-    /// Every caption fits its button in the skin's font, as do the longest texts the game puts
-    /// on them: a player's name on `BtnListOne` and the built-in set in the closed ball-set list.
-    /// The round buttons of the player window carry no frame.
-    void textsFitTheirControls_data() { writtenAsTheEditorWrites_data(); }
-    void textsFitTheirControls() {
+    /// Every caption fits its button in the skin's font, on the face of the button's picture, as
+    /// do the longest texts the game puts on them: a player's name of up to 20 characters in the
+    /// room the game gives it on `BtnListOne` and the slots (clear of a slot's ends, where its
+    /// icon lies), and the built-in set in the closed ball-set list. Every picture lies whole within its control, as
+    /// the game places it. The round buttons of the player window carry no frame.
+    void textsAndPicturesFitTheirControls_data() { writtenAsTheEditorWrites_data(); }
+    void textsAndPicturesFitTheirControls() {
         QFETCH(QString, skin);
         Fonts::installSubstitutions();
-        const QMap<QString, QString> shownText = {{"BtnListOne", "Ania Kowalska"}, {"BallsList", "WBUDOWANE"}};
-        // Room the drawing takes from the control: the margin a caption keeps on its face; in the
-        // ball-set list, the set's strip of 114 pixels, the frame, gaps and arrow.
-        const QMap<QString, int> taken = {{"BallsList", 114 + 30}};
-        QStringList tooWide;
+        QCOMPARE(kWholeName.size(), NameCaption::kWholeLength);
+        QStringList tooWide, cut;
         for (const Section& s : readSkin(skin)) {
+            if (s.keys.value("Visible") == "0") continue;
+            const int width = s.keys["Width"].toInt();
+            const int height = s.keys["Height"].toInt();
+            QRect face(0, 0, width, height);
+            const QMap<QString, QImage> pictures = statePictures(skin, s);
+            for (const QImage& picture : pictures) {
+                const ButtonLayout layout = layoutOf(s, picture.size());
+                const QRect shown = opaquePart(picture).translated(layout.picture.topLeft());
+                if (!QRect(0, 0, width, height).contains(shown))
+                    cut << QStringLiteral("%1 %2,%3 %4x%5 in %6x%7")
+                               .arg(s.name)
+                               .arg(shown.x())
+                               .arg(shown.y())
+                               .arg(shown.width())
+                               .arg(shown.height())
+                               .arg(width)
+                               .arg(height);
+                face &= shown;
+            }
             // A caption not drawn on the button's face finds no room beside a picture that fills it.
-            if (s.keys.value("Visible") == "0" || s.keys.value("TextPos", "5") != "5") continue;
-            const QString text = shownText.value(s.name, s.keys.value("Caption"));
+            if (s.keys.value("TextPos", "5") != "5") continue;
+            const QString text = s.name == "BallsList" ? QStringLiteral("WBUDOWANE") : shownText(s);
             if (text.isEmpty()) continue;
-            QFont font(s.keys["FontName"]);
-            font.setPixelSize(Skin::pixelsFromPoints(s.keys["FontSize"].toInt()));
-            font.setBold(s.keys["FontBold"] == "1");
-            const int room = s.keys["Width"].toInt() - taken.value(s.name, 16);
-            const int width = QFontMetrics(font).horizontalAdvance(text);
-            if (width > room) tooWide << QStringLiteral("%1 \"%2\" %3 > %4").arg(s.name, text).arg(width).arg(room);
+            // Room the drawing takes from the control: the margin a caption keeps on its face; in
+            // the ball-set list, the set's strip of 114 pixels, the frame, gaps and arrow.
+            int room = s.name == "BallsList" ? width - 114 - 30 : width - 16;
+            if (!pictures.isEmpty())
+                // Centred on the control, and kept 8 pixels in from the face's ends.
+                room = std::min(room, 2 * std::min(width / 2 - face.left(), face.right() + 1 - width / 2) - 16);
+            if (NameCaption::showsName(s.name)) room = std::min(room, NameCaption::room(s.name, width, height));
+            const int advance = QFontMetrics(fontOf(s)).horizontalAdvance(text);
+            if (advance > room) tooWide << QStringLiteral("%1 \"%2\" %3 > %4").arg(s.name, text).arg(advance).arg(room);
         }
         for (const Section& s : readSkin(skin))
             if (s.name == "BtnUSetting" || s.name == "BtnUPlay" || s.name == "BtnUClose")
                 QVERIFY2(s.keys["Border"] == "0", qPrintable(s.name));
         QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join("; ")));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     }
 
-    /// A themed skin gives every window an outline of its own, and keeps its buttons and the score
-    /// ribbon on it.
+    /// Every caption stands out from what lies behind it: text at least 4.5 times as light or as
+    /// dark as the mean of the pixels under it, in every state the button shows. A button's text
+    /// lies on its picture over the window's; a box's and a label's on its own colour, or on
+    /// the window's picture where it has none.
+    void captionsStandOut_data() { writtenAsTheEditorWrites_data(); }
+    void captionsStandOut() {
+        QFETCH(QString, skin);
+        Fonts::installSubstitutions();
+        QImage window;
+        QStringList faint;
+        for (const Section& s : readSkin(skin)) {
+            if (kBackgrounds.contains(s.name))
+                window = QImage(kSkins + skin + '/' + s.keys["Image"]).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            if (s.keys.value("Visible") == "0" || !s.keys.contains("FontColor")) continue;
+            const QRect bounds = boundsOf(s);
+            const QColor ink = colourOf(s.keys["FontColor"]);
+            const QFont font = fontOf(s);
+            QImage ground = window.copy(bounds);
+            if (s.keys.contains("Color")) ground.fill(colourOf(s.keys["Color"]));
+            const auto check = [&](const QImage& behind, const QImage& glyphs, const QString& what) {
+                if (const double c = contrast(ink, behind, glyphs); c < 4.5)
+                    faint << QStringLiteral("%1 %2 %3:1").arg(s.name, what).arg(c, 0, 'f', 1);
+            };
+            if (!s.keys.contains("TextPos")) {
+                // A sample of what the game writes there (a score, a count, a list entry), in the middle.
+                check(ground, glyphsOf(ground.size(), ground.rect(), font, QStringLiteral("888888"), Qt::AlignCenter), {});
+                continue;
+            }
+            const QString text = shownText(s);
+            // A button placed for no caption draws none; the game's own look letters its pictures.
+            if (text.isEmpty() || Skin::textPosFromCode(s.keys["TextPos"].toInt()) == TQVPngButton::tpNone) continue;
+            const QMap<QString, QImage> pictures = statePictures(skin, s);
+            for (auto picture = pictures.cbegin(); picture != pictures.cend(); ++picture) {
+                QImage painted = ground;
+                QPainter p(&painted);
+                // An opaque button fills its rectangle with the window colour first.
+                if (s.keys.value("Transparent") == "0") p.fillRect(painted.rect(), Qt::white);
+                const ButtonLayout layout = layoutOf(s, picture->size());
+                p.drawImage(layout.picture.topLeft(), *picture);
+                p.end();
+                // As the button paints it: a line high, centred across its room; none where the
+                // picture leaves less than a line.
+                const QRect& room = layout.captionRoom;
+                const int height = QFontMetrics(font).height();
+                if (room.top() + room.bottom() + 1 - height < 0) continue;
+                const QRect line(room.left(), (room.top() + room.bottom() + 1 - height) / 2, room.width(), height);
+                check(painted, glyphsOf(painted.size(), line, font, text, Qt::AlignHCenter | Qt::AlignTop), picture.key());
+            }
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join("; ")));
+    }
+
+    /// A themed skin gives every window an outline of its own.
     void themedWindowsHaveTheirOwnShape_data() {
         QTest::addColumn<QString>("skin");
         QTest::newRow("Las") << "Las";
@@ -127,7 +367,6 @@ private slots:
     }
     void themedWindowsHaveTheirOwnShape() {
         QFETCH(QString, skin);
-        QMap<QString, QImage> shapes;
         for (const QString& bg : kBackgrounds) {
             const QImage own = shapeOf(kSkins + "Drubbo/" + bg + ".png");
             const QImage themed = shapeOf(kSkins + skin + '/' + bg + ".png");
@@ -137,21 +376,58 @@ private slots:
                 for (int x = 0; x < own.width(); ++x)
                     differ += own.pixelColor(x, y) != themed.pixelColor(x, y);
             QVERIFY2(differ > own.width() * own.height() / 100, qPrintable(bg));
-            shapes.insert(bg, themed);
         }
+    }
 
-        QString window;
-        for (const Section& s : readSkin(skin)) {
-            if (kBackgrounds.contains(s.name)) window = s.name;
-            if (!s.name.startsWith("Btn") && s.name != "PunktyPanel") continue;
-            const QRect r(s.keys["Left"].toInt(), s.keys["Top"].toInt(), s.keys["Width"].toInt(),
-                          s.keys["Height"].toInt());
-            const QImage& shape = shapes[window];
-            for (int y = r.top() + 1; y < r.bottom(); ++y)
-                for (int x = r.left() + 1; x < r.right(); ++x)
-                    QVERIFY2(shape.pixelColor(x, y) == Qt::white,
-                             qPrintable(QStringLiteral("%1 at %2,%3").arg(s.name).arg(x).arg(y)));
+    /// In every shipped skin, each control and each panel, groove and well the window's picture
+    /// draws lies whole inside the window's shape, panels clear of its rim; no control lies
+    /// across a frame or on words, and no frame on another's.
+    void controlsLieClearOfFrames_data() { writtenAsTheEditorWrites_data(); }
+    void controlsLieClearOfFrames() {
+        QFETCH(QString, skin);
+        Fonts::installSubstitutions();
+        // The window's outline takes this much of its edge.
+        constexpr int kRim = 6;
+        const QList<Section> sections = readSkin(skin);
+        QStringList wrong;
+        QImage shape;
+        QList<DrawnFrame> frames;
+        const auto inside = [&](const QPainterPath& path) {
+            const QRect box = path.boundingRect().toAlignedRect();
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    if (path.contains(QPointF(x + 0.5, y + 0.5)) &&
+                        (!shape.rect().contains(x, y) || shape.pixelColor(x, y) != Qt::white))
+                        return false;
+            return true;
+        };
+        for (const Section& s : sections) {
+            if (const qsizetype n = kBackgrounds.indexOf(s.name); n >= 0) {
+                shape = shapeOf(kSkins + skin + '/' + s.keys["Image"]);
+                frames = framesOf(skin, SkinThemes::Window(n));
+                for (const DrawnFrame& f : frames) {
+                    QPainterPath rimmed;
+                    rimmed.addRoundedRect(f.outer.adjusted(-kRim, -kRim, kRim, kRim), f.radius + kRim, f.radius + kRim);
+                    if (!inside(rimmed)) wrong << s.name + ": " + f.what + " at the window's edge";
+                    for (const DrawnFrame& g : frames)
+                        if (&g != &f && !clearOf(f.outer, g) && !(!f.inner.isEmpty() && f.inner.contains(g.outer)))
+                            wrong << s.name + ": " + f.what + " on " + g.what;
+                }
+                continue;
+            }
+            // The game draws the board itself, and never shows the board's cell picture where the
+            // skin places it.
+            if (!s.keys.contains("Width") || s.keys.value("Visible") == "0" || s.name == "Board" || s.name == "ImageQuad")
+                continue;
+            const QRectF bounds = boundsOf(s);
+            QPainterPath body;
+            // The outline's edge is soft: a pixel's rim may fall outside it.
+            body.addRect(bounds.adjusted(1, 1, -1, -1));
+            if (!inside(body)) wrong << s.name + " outside the window's shape";
+            for (const DrawnFrame& f : frames)
+                if (!clearOf(bounds, f)) wrong << s.name + " on " + f.what;
         }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "controls/QVPngButton.h"
 #include "game/Forms.h"
+#include "game/designs/NameCaption.h"
 #include "game/mainwindow/Unit1.h"
 #include "game/playerwindow/UnitUser.h"
 #include "game/settingswindow/UnitSettings.h"
@@ -23,7 +24,29 @@
 namespace {
 
 const QString kShippedSkins = QStringLiteral(DRUBBO_SKINS_DIR);
-const QString kLongName = QStringLiteral("Ania Kowalska");
+/// Names of the length every shipped skin shows whole, and of the longest the name box takes.
+const QString kWholeName = QStringLiteral("Małgorzata Kowalczyk");
+const QString kLongestName = QStringLiteral("Małgorzata Aleksandra Kowalczyk").left(30);
+
+/// Types `text` as the player does, Polish letters included (QTest::keyClicks takes ASCII only).
+void TypeInto(QWidget* box, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+/// Whether a button shows a name whole, or cut at its end, in the room a name has there (on a
+/// slot, clear of its ends, where the picture rounds off and carries its icon).
+QString NameNotShown(const TQVPngButton* button, const QString& name) {
+    const QString caption = button->Caption();
+    const int advance = QFontMetrics(button->font()).horizontalAdvance(caption);
+    const int room = NameCaption::room(*button);
+    // A longer name that still fits shows whole too.
+    const bool whole = caption == name || (name.size() > 20 && caption.endsWith(QChar(0x2026)) &&
+                                           name.startsWith(caption.chopped(1)));
+    qDebug() << button->objectName() << button->geometry() << caption << advance << room;
+    if (whole && advance <= room) return {};
+    return QStringLiteral("%1 shows \"%2\" in %3 px of %4").arg(button->objectName(), caption).arg(advance).arg(room);
+}
 
 /// The controls a window shows, apart from its background picture, which is the window, and
 /// image buttons without picture or caption, which draw nothing.
@@ -57,10 +80,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(FormUser));
         // The name takes its place on the tab when the player is chosen again.
         FormUser->EUserName->selectAll();
-        QTest::keyClicks(FormUser->EUserName, kLongName);
+        TypeInto(FormUser->EUserName, kWholeName);
         ClickOn(FormUser->BtnUser[2]);
         ClickOn(FormUser->BtnUser[1]);
-        QCOMPARE(Form1->BtnListOne->Caption(), kLongName);
+        QCOMPARE(Form1->BtnListOne->Caption(), kWholeName);
         FrmSet->show();
         QVERIFY(QTest::qWaitForWindowExposed(FrmSet));
         QCOMPARE(FrmSet->SkinList->count(), 3);
@@ -105,11 +128,26 @@ private slots:
         QCOMPARE(Form1->PunktyPanel->GlyphUp()->image().convertToFormat(QImage::Format_ARGB32),
                  ribbon.convertToFormat(QImage::Format_ARGB32));
 
-        const QFontMetrics metrics(Form1->BtnListOne->font());
-        QVERIFY2(metrics.horizontalAdvance(kLongName) <= Form1->BtnListOne->width() - 16,
-                 qPrintable(QStringLiteral("%1 px on a tab of %2")
-                                .arg(metrics.horizontalAdvance(kLongName))
-                                .arg(Form1->BtnListOne->width())));
+        // Names typed in the player window, on its slot and, once the player plays, on the own
+        // list's tab, in the skin just chosen: whole up to 20 characters, longer ones cut at
+        // their end.
+        const QRect tab = Form1->BtnListOne->geometry();
+        for (const QString& name : {kWholeName, kLongestName}) {
+            ClickOn(Form1->BtnUserChange);
+            QVERIFY(FormUser->isVisible());
+            FormUser->EUserName->selectAll();
+            TypeInto(FormUser->EUserName, name);
+            QCOMPARE(FormUser->EUserName->text(), name);
+            ClickOn(FormUser->BtnUPlay);
+            QCOMPARE(Form1->BtnListOne->geometry(), tab);
+            for (const TQVPngButton* button : {FormUser->BtnUser[1], Form1->BtnListOne}) {
+                const QString wrong = NameNotShown(button, name);
+                QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            }
+        }
+        // The next skin finds the player window shown, as this one did.
+        ClickOn(Form1->BtnUserChange);
+        QVERIFY(FormUser->isVisible());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "tools/artgen/MainLayout.h"
 #include "tools/artgen/Palette.h"
 #include "tools/artgen/Raster.h"
+#include "tools/skinthemes/SkinThemes.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -26,11 +27,10 @@ using MainLayout::Over;
 using MainLayout::Up;
 
 constexpr QSize kWindow(1024, 768);
-// Areas of the background that the controls sit in.
-constexpr QRectF kScorePanel(8, 262, 242, 226);
-constexpr QRectF kLookPanel(258, 262, 236, 360);
+// The panels, wells and words the controls sit in, as the shipped skin's test checks them.
+const std::vector<SkinThemes::Frame> kFrames = SkinThemes::ownLookFrames(SkinThemes::Window::Settings);
+const QRectF kLookPanel = kFrames[1].bounds;
 constexpr QRect kBallsList(272, 295, 205, 25);
-constexpr QRect kSkinList(344, 409, 149, 23);
 constexpr QRect kScreenShot(272, 453, 205, 155);
 
 QList<MainLayout::Button> buttons() {
@@ -215,29 +215,38 @@ void SettingsArt::drawButton(QPainter& p, const QString& name, QSizeF size, Stat
 
 namespace {
 void paintPanels(QPainter& p) {
-    QLinearGradient paper(kScorePanel.topLeft(), kScorePanel.bottomRight());
-    paper.setColorAt(0.0, Palette::cream());
-    paper.setColorAt(1.0, Palette::creamShade());
-    Decor::panel(p, kScorePanel, 14, paper, 90);
-    Decor::panel(p, kLookPanel, 14, paper, 90);
-    p.setFont(bold("Comic Neue", 17));
-    p.setPen(Palette::plaque());
-    p.drawText(QRectF(kScorePanel.left(), 266, kScorePanel.width(), 28), Qt::AlignCenter, "Moje wyniki");
-    p.drawText(QRectF(kBallsList.left(), 268, kBallsList.width(), 24), Qt::AlignLeft | Qt::AlignVCenter,
-               "Zestaw kulek:");
-    // A row of the built-in balls between the two lists.
-    for (int n = 1; n <= 6; ++n)
-        p.drawImage(QPoint(kBallsList.left() + 18 + (n - 1) * 30, 336), BallArt::ball(n, 28));
-    p.drawText(QRectF(kBallsList.left(), kSkinList.top(), kSkinList.left() - kBallsList.left() - 4,
-                      kSkinList.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, "Skórka:");
-    // The wells the lists and the preview lie in.
-    for (const QRect& r : {kBallsList, kSkinList}) {
-        p.setPen(QPen(Palette::outline(), 2.0));
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(r).adjusted(-2, -2, 2, 2), 4, 4);
+    using SkinThemes::Frame;
+    for (const Frame& f : kFrames) {
+        switch (f.kind) {
+        case Frame::Paper: {
+            QLinearGradient paper(f.bounds.topLeft(), f.bounds.bottomRight());
+            paper.setColorAt(0.0, Palette::cream());
+            paper.setColorAt(1.0, Palette::creamShade());
+            Decor::panel(p, f.bounds, f.radius, paper, 90);
+            break;
+        }
+        case Frame::Words:
+            p.setFont(bold(f.family, f.pixels));
+            p.setPen(Palette::plaque());
+            p.drawText(f.bounds, f.align, QString::fromUtf8(f.text));
+            break;
+        case Frame::Well:
+            // The wells the lists lie in.
+            p.setPen(QPen(Palette::outline(), 2.0));
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(f.bounds.adjusted(1, 1, -1, -1), f.radius, f.radius);
+            break;
+        case Frame::Groove:
+            Decor::groove(p, f.bounds, f.radius);
+            break;
+        case Frame::Plaque:
+            break;
+        }
+        // A row of the built-in balls between the two lists, once the panel is down.
+        if (&f == &kFrames[1])
+            for (int n = 1; n <= 6; ++n)
+                p.drawImage(QPoint(kBallsList.left() + 18 + (n - 1) * 30, 336), BallArt::ball(n, 28));
     }
-    Decor::groove(p, QRectF(kScreenShot).adjusted(-5, -5, 5, 5), 8);
 }
 
 void paintEmblem(QPainter& p) {

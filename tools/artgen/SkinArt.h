@@ -11,7 +11,7 @@ class ArtWriter;
 /// skin names them: <Control>.png for pictures, <Control>_Glyph<State>.png for buttons.
 class SkinArt {
 public:
-    enum class Window { Main, Player, Settings };
+    using Window = SkinThemes::Window;
 
     /// Writes every theme's pictures. Fails (out.ok() false) when a button of a theme does not
     /// lie wholly on its window's opaque part.

@@ -28,20 +28,8 @@ QColor c(QRgb rgb) {
     return QColor(rgb);
 }
 
-std::span<const SkinThemes::Placed> placed(const Theme& t, Window w) {
-    switch (w) {
-    case Window::Main:
-        return t.main;
-    case Window::Player:
-        return t.player;
-    case Window::Settings:
-        break;
-    }
-    return t.settings;
-}
-
 QRectF at(const Theme& t, Window w, const char* name) {
-    return QRectF(SkinThemes::boundsOf(placed(t, w), name));
+    return QRectF(SkinThemes::boundsOf(SkinThemes::placedIn(t, w), name));
 }
 
 /// A rounded body whose edges carry a row of half-discs, like the edge of a canopy of leaves.
@@ -195,15 +183,6 @@ void plaquePanel(QPainter& p, const Theme& t, const QRectF& r, double radius) {
     panel(p, t, r, radius, dark);
 }
 
-/// A box sunk into a panel, under an edit or list box that draws no border of its own.
-void well(QPainter& p, const Theme& t, const QRectF& r) {
-    const QPainterPath path = Decor::rounded(r.adjusted(-4, -3, 4, 3), 6);
-    p.setPen(QPen(Raster::scaled(c(t.paperShade), 0.7), 1.0));
-    p.setBrush(c(t.boxColour));
-    p.drawPath(path);
-    Decor::innerShadow(p, path, 3, 100);
-}
-
 void words(QPainter& p, const Theme& t, const QRectF& box, const QString& text, int pixels,
            Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     QFont f(QString::fromLatin1(t.boxFont));
@@ -228,15 +207,33 @@ void ballRail(QPainter& p, QPointF topLeft) {
         p.drawImage(QPoint(int(rail.left()) + 6 + (n - 1) * 30, int(rail.top()) + 6), BallArt::ball(n, 28));
 }
 
-void groove(QPainter& p, QRectF around) {
-    Decor::groove(p, around.adjusted(-6, -5, 6, 5), std::min(around.height() / 2 + 5, 22.0));
-}
-
-QRectF span(const Theme& t, Window w, std::initializer_list<const char*> names) {
-    QRectF r;
-    for (const char* n : names)
-        r = r.united(at(t, w, n));
-    return r;
+/// The panels, grooves, wells and words the window's controls lie in.
+void paintFrames(QPainter& p, const Theme& t, Window w) {
+    using SkinThemes::Frame;
+    for (const Frame& f : SkinThemes::frames(t, w)) {
+        switch (f.kind) {
+        case Frame::Paper:
+            paperPanel(p, t, f.bounds, f.radius);
+            break;
+        case Frame::Plaque:
+            plaquePanel(p, t, f.bounds, f.radius);
+            break;
+        case Frame::Groove:
+            Decor::groove(p, f.bounds, f.radius);
+            break;
+        case Frame::Well: {
+            const QPainterPath path = Decor::rounded(f.bounds, f.radius);
+            p.setPen(QPen(Raster::scaled(c(t.paperShade), 0.7), 1.0));
+            p.setBrush(c(t.boxColour));
+            p.drawPath(path);
+            Decor::innerShadow(p, path, 3, 100);
+            break;
+        }
+        case Frame::Words:
+            words(p, t, f.bounds, QString::fromUtf8(f.text), f.pixels, f.align);
+            break;
+        }
+    }
 }
 
 void paintBoard(QPainter& p, const Theme& t) {
@@ -275,12 +272,7 @@ void paintMain(QPainter& p, const Theme& t, const QPainterPath& shape) {
     const Window w = Window::Main;
     paintShelf(p, shape, SkinThemes::fittedBoard(t).bottom() + 18);
     paintBoard(p, t);
-    groove(p, span(t, w, {"BtnHide", "BtnFullscreen", "BtnClose"}));
-    groove(p, span(t, w, {"BtnLevel3", "BtnLevel2", "BtnLevel1"}));
-    plaquePanel(p, t, at(t, w, "Punkty").adjusted(-14, -12, 14, 12), 16);
-    paperPanel(p, t, at(t, w, "LRuchVal").adjusted(-10, -6, 10, 6), 12);
-    // The score list and the online counter under it.
-    paperPanel(p, t, span(t, w, {"ImageScore", "LOnline"}).adjusted(-8, -8, 8, 8), 14);
+    paintFrames(p, t, w);
     const QRectF moves = at(t, w, "LRuchVal");
     ballRail(p, QPointF(moves.left() - 236, moves.top() - 6));
 }
@@ -288,54 +280,16 @@ void paintMain(QPainter& p, const Theme& t, const QPainterPath& shape) {
 void paintPlayer(QPainter& p, const Theme& t) {
     const Window w = Window::Player;
     title(p, t, QRectF(352, 52, 320, 50), QStringLiteral("Wybierz Gracza"));
-    groove(p, span(t, w, {"BtnUser1", "BtnUser5"}).adjusted(-8, -8, 8, 8));
-
-    // The player's card: photo, name, year and the country box, which skins do not move.
-    const QRectF photo = at(t, w, "UserPhoto");
-    const QRectF name = at(t, w, "EUserName");
-    const QRectF year = at(t, w, "EUserYear");
-    const QRectF country(708, 358, 170, 26);
-    paperPanel(p, t, QRectF(692, photo.top() - 20, 210, country.bottom() + 22 - (photo.top() - 20)), 16);
-    plaquePanel(p, t, photo.adjusted(-5, -5, 5, 5), 6);
-    words(p, t, QRectF(700, photo.top(), photo.left() - 706, photo.height()),
-          QStringLiteral("Twoje\nzdjęcie"), 15, Qt::AlignCenter);
-    words(p, t, QRectF(name.left(), name.top() - 22, 160, 18), QStringLiteral("Imię:"), 15);
-    words(p, t, QRectF(year.left(), year.top() - 22, 160, 18), QStringLiteral("Rok urodzenia:"), 15);
-    words(p, t, QRectF(country.left(), country.top() - 21, 160, 18), QStringLiteral("Kraj:"), 15);
-    well(p, t, name);
-    well(p, t, year);
-    well(p, t, country);
-
-    const QRectF levels = span(t, w, {"BtnULevel1", "BtnULevel3"});
-    paperPanel(p, t, levels.adjusted(-12, -30, 12, 10), 14);
-    words(p, t, QRectF(levels.left(), levels.top() - 26, 160, 20), QStringLiteral("Poziom:"), 15);
-    ballRail(p, QPointF(span(t, w, {"BtnUser1"}).center().x() - 111, 214));
+    paintFrames(p, t, w);
+    ballRail(p, QPointF(at(t, w, "BtnUser1").center().x() - 111, 214));
 }
 
 void paintSettings(QPainter& p, const Theme& t) {
-    const Window w = Window::Settings;
     title(p, t, QRectF(352, 52, 320, 50), QStringLiteral("Ustawienia"));
     Lettering::engraved(p, QRectF(520, 150, 440, 80), QStringLiteral("Vexa BRUNTEL"),
                         Lettering::bold(t.buttonFont, 52, true), Qt::AlignCenter, c(t.paper));
     ballRail(p, QPointF(629, 250));
-
-    const QRectF clear = span(t, w, {"BtnSClearScore7", "BtnSClearScoreALL"});
-    paperPanel(p, t, clear.adjusted(-16, -36, 16, 14), 14);
-    words(p, t, QRectF(clear.left(), clear.top() - 30, clear.width(), 22), QStringLiteral("Moje wyniki"), 16,
-          Qt::AlignCenter);
-
-    const QRectF balls = at(t, w, "BallsList");
-    const QRectF skins = at(t, w, "SkinList");
-    const QRectF shot = at(t, w, "SkinScreenShot");
-    paperPanel(p, t,
-               QRectF(balls.left() - 16, balls.top() - 36, balls.width() + 32,
-                      shot.bottom() + 14 - (balls.top() - 36)),
-               14);
-    words(p, t, QRectF(balls.left(), balls.top() - 28, 200, 22), QStringLiteral("Zestaw kulek:"), 15);
-    words(p, t, QRectF(skins.left(), skins.top() - 28, 200, 22), QStringLiteral("Skórka:"), 15);
-    well(p, t, balls);
-    well(p, t, skins);
-    plaquePanel(p, t, shot.adjusted(-4, -4, 4, 4), 6);
+    paintFrames(p, t, Window::Settings);
 }
 
 } // namespace

@@ -70,6 +70,12 @@ QColor faceOf(const Theme& t, const char* name, State state) {
     return QColor(t.face);
 }
 
+/// The player window's level buttons draw their picture the design's margin in from the left
+/// (skins do not carry it) and their caption centred on the button: the picture stops at the
+/// button's right edge and leaves a margin clear at its own right, so its face centres under
+/// the caption.
+constexpr int kLevelMargin = 7;
+
 QImage picture(const Theme& t, const char* name, QSize size, State state) {
     QImage img = Raster::blank(size.width(), size.height());
     QPainter p(&img);
@@ -78,7 +84,8 @@ QImage picture(const Theme& t, const char* name, QSize size, State state) {
         ButtonArt::ribbon(p, QSizeF(size), QColor(t.faceAccent), QColor(t.frameDark), QColor(t.scoreText));
         return img;
     }
-    const QRectF r(QPointF(0, 0), size);
+    QRectF r(QPointF(0, 0), size);
+    if (startsWith(name, "BtnULevel")) r.setWidth(size.width() - 2 * kLevelMargin);
     const QPointF centre(r.width() / 2.0 - 1.0, r.height() / 2.0 - 1.5);
     QPainterPath shape;
     if (size.width() <= 40 && size.height() <= 40)
@@ -126,11 +133,8 @@ void SkinArt::writeButtons(ArtWriter& out, const Theme& theme, Window window) {
         if (hasDown(c.name)) states.append({State::Down, "Down"});
         if (hasOver(c.name)) states.append({State::Over, "Over"});
         if (hasDisabled(c.name)) states.append({State::Disabled, "Disable"});
-        // The player window's level buttons draw their picture 7 pixels in from the left edge
-        // (the design's margin, which skins do not carry): a picture as wide as the button would
-        // lose its right end.
         QSize size = c.bounds.size();
-        if (startsWith(c.name, "BtnULevel")) size.rwidth() -= 7;
+        if (startsWith(c.name, "BtnULevel")) size.rwidth() -= 2 * kLevelMargin;
         for (const auto& [state, suffix] : states)
             out.png(folder + QLatin1String(c.name) + QLatin1String("_Glyph") + QLatin1String(suffix) +
                         QLatin1String(".png"),

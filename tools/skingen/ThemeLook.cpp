@@ -2,6 +2,7 @@
 
 #include "platform/core/PngImage.h"
 #include "controls/QVPngButton.h"
+#include "game/designs/NameCaption.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/Label.h"
 #include "skin/SkinFormat.h"
@@ -51,10 +52,11 @@ QFont fitted(QFont font, int pixels, const QString& text, int room) {
 } // namespace
 
 void fitCaption(TQVPngButton* button, QFont font, int pixels) {
-    // The own list's tab shows the player's name in place of its caption.
-    const QString text = button->objectName() == QLatin1String("BtnListOne") ? QString::fromLatin1(kLongName)
-                                                                             : button->Caption();
-    button->setFont(fitted(font, pixels, text, button->width() - 16));
+    // The own list's tab and the slots show the player's name in place of their captions.
+    if (NameCaption::showsName(button->objectName()))
+        button->setFont(fitted(font, pixels, QString::fromUtf8(kLongName), NameCaption::room(*button)));
+    else
+        button->setFont(fitted(font, pixels, button->Caption(), button->width() - 16));
 }
 
 void loadGlyphs(TQVPngButton* button, const QDir& pictures) {
@@ -119,7 +121,9 @@ void ThemeLook::dressButton(QWidget* w) const {
     button->setTransparent(true);
     button->setBorder(false);
     const int pixels = std::min(m_theme.buttonPixels, button->height() * 3 / 5);
-    fitCaption(button, themed(button->font(), m_theme.buttonFont, pixels, true), pixels);
+    // A player's name takes a narrow face, so that a long one still reads at the theme's size.
+    const char* family = NameCaption::showsName(name) ? "Liberation Sans Narrow" : m_theme.buttonFont;
+    fitCaption(button, themed(button->font(), family, pixels, true), pixels);
     button->setFontColor(QColor(m_theme.buttonText));
 }
 

@@ -9,11 +9,13 @@ class QFont;
 class QWidget;
 class TQVPngButton;
 
-/// A player's name as long as many are: the own list's tab shows the name in full.
-inline constexpr char kLongName[] = "Ania Kowalska";
+/// A player's name of the length every shipped skin shows whole on the own list's tab and the
+/// player slots (NameCaption::kWholeLength characters).
+inline constexpr char kLongName[] = "Małgorzata Kowalczyk";
 
 /// Gives the button `font` at `pixels` or smaller, so that its caption keeps to one line
-/// across the face; sizes are tried as the skin stores them, in whole points.
+/// across the face, and a player's name fits the buttons that show it; sizes are tried as the
+/// skin stores them, in whole points.
 void fitCaption(TQVPngButton* button, QFont font, int pixels);
 /// Loads the button's pictures from `pictures`, named as a skin names them; a state without a
 /// file is left without a picture.

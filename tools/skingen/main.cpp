@@ -70,6 +70,10 @@ void writeSkin(const QString& folder, const SkinThemes::Theme* theme, const QDir
         // The round buttons of the player window are pictures with their own rim: no grey frame.
         for (const char* name : {"BtnUSetting", "BtnUPlay", "BtnUClose"})
             Designs::control<TQVPngButton>(player.parent.get(), name)->setBorder(false);
+        for (const char* name : SkinThemes::kOwnLookBlackCaptions)
+            for (const BuiltWindow* w : {&main, &player})
+                if (auto* button = w->parent->findChild<TQVPngButton*>(QLatin1String(name)))
+                    button->setFontColor(Qt::black);
         // Captions drawn in the stand-ins for the Windows fonts can be wider than the originals.
         for (const BuiltWindow* w : {&main, &player, &settings})
             for (QWidget* control : w->controls)

@@ -3,9 +3,13 @@
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
+#include <QString>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <span>
+#include <vector>
 
 /// The themed skins shipped with the game, as data: the art generator draws their pictures
 /// from it and DrubboSkinGen writes their descriptions from it, so the pictures and the
@@ -86,28 +90,130 @@ inline QRect boundsOf(std::span<const Placed> window, const char* name) {
     return {};
 }
 
+enum class Window { Main, Player, Settings };
+
+inline std::span<const Placed> placedIn(const Theme& t, Window w) {
+    return w == Window::Main ? t.main : w == Window::Player ? t.player : t.settings;
+}
+
+/// What a window's picture draws around and beside its controls: panels, grooves and wells,
+/// whose frame is `band()` pixels wide inside `bounds`, and words, which fill theirs. Each lies
+/// inside the window's shape, and no control lies across a frame or on words.
+struct Frame {
+    enum Kind { Paper, Plaque, Groove, Well, Words };
+    Kind kind;
+    QRectF bounds;
+    double radius = 0;
+    /// Words: the text (UTF-8), in bold at `pixels` in `family` (none: the theme's box font),
+    /// and its place in `bounds`.
+    const char* text = nullptr;
+    int pixels = 0;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    const char* family = nullptr;
+
+    /// The trim or rim inside the bounds.
+    double band() const { return kind == Well ? 1 : 2; }
+};
+
+namespace detail {
+
+inline QRectF at(const Theme& t, Window w, const char* name) {
+    return QRectF(boundsOf(placedIn(t, w), name));
+}
+inline QRectF span(const Theme& t, Window w, std::initializer_list<const char*> names) {
+    QRectF r;
+    for (const char* n : names)
+        r = r.united(at(t, w, n));
+    return r;
+}
+/// A groove a row of buttons lies in.
+inline Frame groove(QRectF around) {
+    return {Frame::Groove, around.adjusted(-6, -5, 6, 5), std::min(around.height() / 2 + 5, 22.0)};
+}
+/// A box sunk into a panel, under an edit or list box that draws no border of its own.
+inline Frame well(QRectF box) {
+    return {Frame::Well, box.adjusted(-4, -3, 4, 3), 6};
+}
+inline Frame words(QRectF box, const char* text, int pixels, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
+                   const char* family = nullptr) {
+    return {Frame::Words, box, 0, text, pixels, align, family};
+}
+
+} // namespace detail
+
+/// A theme's frames of a window, in the order the picture draws them.
+inline std::vector<Frame> frames(const Theme& t, Window w) {
+    using namespace detail;
+    switch (w) {
+    case Window::Main:
+        return {groove(span(t, w, {"BtnHide", "BtnFullscreen", "BtnClose"})),
+                groove(span(t, w, {"BtnLevel3", "BtnLevel2", "BtnLevel1"})),
+                {Frame::Plaque, at(t, w, "Punkty").adjusted(-14, -12, 14, 12), 16},
+                {Frame::Paper, at(t, w, "LRuchVal").adjusted(-10, -6, 10, 6), 12},
+                // The score list and the online counter under it.
+                {Frame::Paper, span(t, w, {"ImageScore", "LOnline"}).adjusted(-8, -8, 8, 8), 14}};
+    case Window::Player: {
+        // The player's card: photo, name, year and the country box, which skins do not move.
+        const QRectF photo = at(t, w, "UserPhoto");
+        const QRectF name = at(t, w, "EUserName");
+        const QRectF year = at(t, w, "EUserYear");
+        const QRectF country(708, 358, 170, 26);
+        const QRectF levels = span(t, w, {"BtnULevel1", "BtnULevel3"});
+        return {groove(span(t, w, {"BtnUser1", "BtnUser5"}).adjusted(-8, -8, 8, 8)),
+                {Frame::Paper, QRectF(692, photo.top() - 20, 226, country.bottom() + 22 - (photo.top() - 20)), 16},
+                {Frame::Plaque, photo.adjusted(-5, -5, 5, 5), 6},
+                words(QRectF(700, photo.top(), photo.left() - 706, photo.height()), "Twoje\nzdjęcie", 15,
+                      Qt::AlignCenter),
+                words(QRectF(name.left(), name.top() - 22, 160, 18), "Imię:", 15),
+                words(QRectF(year.left(), year.top() - 22, 160, 18), "Rok urodzenia:", 15),
+                words(QRectF(country.left(), country.top() - 21, 160, 18), "Kraj:", 15),
+                well(name),
+                well(year),
+                well(country),
+                {Frame::Paper, levels.adjusted(-12, -30, 12, 10), 14},
+                words(QRectF(levels.left(), levels.top() - 26, 160, 20), "Poziom:", 15)};
+    }
+    case Window::Settings:
+        break;
+    }
+    const QRectF clear = span(t, w, {"BtnSClearScore7", "BtnSClearScoreALL"});
+    const QRectF balls = at(t, w, "BallsList");
+    const QRectF skins = at(t, w, "SkinList");
+    const QRectF shot = at(t, w, "SkinScreenShot");
+    return {{Frame::Paper, clear.adjusted(-16, -36, 16, 14), 14},
+            words(QRectF(clear.left(), clear.top() - 30, clear.width(), 22), "Moje wyniki", 16, Qt::AlignCenter),
+            {Frame::Paper,
+             QRectF(balls.left() - 16, balls.top() - 36, balls.width() + 32, shot.bottom() + 14 - (balls.top() - 36)),
+             14},
+            words(QRectF(balls.left(), balls.top() - 28, 200, 22), "Zestaw kulek:", 15),
+            words(QRectF(skins.left(), skins.top() - 28, 200, 22), "Skórka:", 15),
+            well(balls),
+            well(skins),
+            {Frame::Plaque, shot.adjusted(-4, -4, 4, 4), 6}};
+}
+
 namespace detail {
 
 // The game's own look takes the designs as they are, but for the score list's tabs: a player's
-// name needs a wider "One" tab, so the two tabs that show icons give it room.
+// name needs the list's whole width, so the two tabs that show icons move to a row above it.
 inline constexpr Placed kOwnMain[] = {
-    {"BtnListOnline", {10, 260, 50, 21}},
-    {"BtnListALL", {64, 260, 50, 21}},
-    {"BtnListOne", {118, 260, 98, 21}},
+    {"BtnListOnline", {10, 236, 101, 21}},
+    {"BtnListALL", {115, 236, 101, 21}},
+    {"BtnListOne", {10, 260, 206, 21}},
 };
 
 // The forest: green leaves, bark-brown trim, moss under the balls.
 inline constexpr Placed kLasMain[] = {
     {"BtnHide", {862, 36, 34, 35}},         {"BtnFullscreen", {902, 36, 36, 35}},
-    {"BtnClose", {944, 36, 33, 35}},        {"BtnBack", {590, 74, 150, 36}},
-    {"BtnNext", {750, 74, 150, 36}},        {"BtnListOnline", {30, 200, 95, 22}},
-    {"BtnListALL", {129, 200, 95, 22}},     {"BtnListOne", {30, 226, 194, 22}},
+    {"BtnClose", {944, 36, 33, 35}},        {"BtnBack", {590, 77, 150, 33}},
+    {"BtnNext", {750, 77, 150, 33}},        {"BtnListOnline", {36, 200, 95, 22}},
+    {"BtnListALL", {135, 200, 95, 22}},     {"BtnListOne", {36, 226, 194, 22}},
     {"BtnSetting", {34, 548, 186, 50}},     {"BtnLevel3", {50, 684, 38, 38}},
     {"BtnLevel2", {98, 684, 38, 38}},       {"BtnLevel1", {146, 684, 38, 38}},
     {"BtnUserChange", {270, 646, 170, 82}}, {"BtnRestart", {470, 646, 170, 82}},
     {"BtnHide2", {670, 646, 220, 82}},      {"Punkty", {58, 150, 132, 32}},
-    {"LRuchVal", {478, 78, 64, 28}},        {"ImageScore", {32, 256, 190, 230}},
-    {"LOnline", {36, 492, 186, 19}},        {"PunktyPanel", {51, 92, 147, 33}},
+    {"LRuchVal", {478, 78, 64, 28}},        {"ImageScore", {38, 256, 190, 230}},
+    {"LOnline", {42, 492, 186, 19}},        {"PunktyPanel", {51, 92, 147, 33}},
 };
 inline constexpr Placed kLasPlayer[] = {
     {"BtnUClose", {936, 40, 33, 35}},     {"BtnUser1", {182, 280, 260, 48}},
@@ -148,7 +254,7 @@ inline constexpr Placed kNocPlayer[] = {
     {"BtnULevel1", {716, 470, 160, 22}}, {"BtnULevel2", {716, 498, 160, 22}},
     {"BtnULevel3", {716, 526, 160, 22}}, {"BtnUPlay", {780, 600, 170, 90}},
     {"BtnUSetting", {90, 600, 170, 90}}, {"UserPhoto", {826, 160, 81, 81}},
-    {"EUserName", {710, 262, 169, 18}},  {"EUserYear", {711, 318, 97, 18}},
+    {"EUserName", {710, 262, 169, 18}},  {"EUserYear", {711, 310, 97, 18}},
 };
 inline constexpr Placed kNocSettings[] = {
     {"BtnSClose", {948, 70, 33, 35}},          {"BtnSClearScore7", {46, 292, 200, 28}},
@@ -230,11 +336,33 @@ inline constexpr Message kNocMessages[] = {
 
 } // namespace detail
 
+/// Captions of the game's own look that its skin writes in black: white is too faint on the
+/// player slots' glossy pictures.
+inline constexpr const char* kOwnLookBlackCaptions[] = {"BtnUser1", "BtnUser2", "BtnUser3", "BtnUser4", "BtnUser5"};
+
 /// The skin of the game's own look, and the controls it places apart from the designs (their
 /// pictures are under skins/<kOwnLook>/).
 inline constexpr char kOwnLook[] = "Drubbo";
 inline std::span<const Placed> ownLookMain() {
     return detail::kOwnMain;
+}
+
+/// The frames the game's own look draws in its settings window around the lists and the score
+/// buttons (its other windows' pictures are not made from frames).
+inline std::vector<Frame> ownLookFrames(Window w) {
+    if (w != Window::Settings) return {};
+    const QRectF balls(272, 295, 205, 25), skins(344, 409, 149, 23);
+    // The send button stands below the score panel; the look panel reaches past the skin list.
+    return {{Frame::Paper, QRectF(16, 262, 234, 162), 14},
+            {Frame::Paper, QRectF(258, 262, 250, 360), 14},
+            detail::words(QRectF(16, 266, 234, 28), "Moje wyniki", 17, Qt::AlignCenter, "Comic Neue"),
+            detail::words(QRectF(balls.left(), 268, balls.width(), 24), "Zestaw kulek:", 17,
+                          Qt::AlignLeft | Qt::AlignVCenter, "Comic Neue"),
+            detail::words(QRectF(balls.left(), skins.top(), skins.left() - balls.left() - 4, skins.height()),
+                          "Skórka:", 17, Qt::AlignLeft | Qt::AlignVCenter, "Comic Neue"),
+            {Frame::Well, balls.adjusted(-3, -3, 3, 3), 4},
+            {Frame::Well, skins.adjusted(-3, -3, 3, 3), 4},
+            {Frame::Groove, QRectF(272, 453, 205, 155).adjusted(-5, -5, 5, 5), 8}};
 }
 
 /// The themes, in the order of their names.
@@ -253,7 +381,7 @@ inline const std::array<Theme, 2>& themes() {
          .feltLight = qRgb(58, 104, 52),
          .feltDark = qRgb(22, 50, 28),
          .face = qRgb(120, 196, 88),
-         .faceAccent = qRgb(214, 156, 84),
+         .faceAccent = qRgb(232, 178, 100),
          .plaque = qRgb(40, 56, 26),
          .buttonFont = "DejaVu Serif",
          .buttonPixels = 18,
@@ -283,12 +411,13 @@ inline const std::array<Theme, 2>& themes() {
          .paperShade = qRgb(178, 186, 220),
          .feltLight = qRgb(30, 34, 78),
          .feltDark = qRgb(8, 10, 30),
-         .face = qRgb(120, 132, 220),
-         .faceAccent = qRgb(64, 150, 210),
+         .face = qRgb(146, 156, 236),
+         .faceAccent = qRgb(112, 184, 232),
          .plaque = qRgb(14, 14, 40),
          .buttonFont = "Liberation Sans",
          .buttonPixels = 17,
-         .buttonText = qRgb(255, 250, 230),
+         // Night ink on the moonlit faces: cream on them was too faint to read.
+         .buttonText = qRgb(14, 16, 52),
          .boxFont = "Liberation Sans",
          .boxText = qRgb(18, 22, 64),
          .boxColour = qRgb(236, 240, 255),
