@@ -20,7 +20,8 @@
 
 void TForm1::FormShow() {
     // The picture of this moment decides: a skin applied before the window is shown shapes it.
-    setWindowRegion(this, PngToRegion(&ImageBgn->picture(), 200));
+    // At full screen the black around the game is the window's too.
+    setWindowRegion(this, isFullScreen() ? std::nullopt : PngToRegion(&ImageBgn->picture(), 200));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
