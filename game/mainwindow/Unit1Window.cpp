@@ -35,7 +35,8 @@ void TForm1::FitBoardFrame(const QRect& before) {
     // cost a back buffer of its size): it is cut to the window, or kept as it was when too
     // little of it is left to hold a board of small cells.
     // Room for the layout that follows, which moves the frame a pixel out and adds its edges.
-    const QRect room = rect().adjusted(1, 1, -4, -4);
+    // The frame's parent is the window, or at full screen the game's place on it.
+    const QRect room = Board->parentWidget()->rect().adjusted(1, 1, -4, -4);
     const QRect inside = Board->geometry().intersected(room);
     constexpr int kSmallest = 3 * 8 + 4;
     if (inside == Board->geometry() && inside.width() >= kSmallest && inside.height() >= kSmallest) return;
