@@ -199,8 +199,10 @@ void TQVPngButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift
     if (FMenuTracking || FDragging) return;
     QPointer<TQVPngButton> self(this);
     if (OnMouseDown) {
-        OnMouseDown(this, button, shift, x, y);
-        if (!self) return;
+        const bool handled = OnMouseDown(this, button, shift, x, y);
+        // A failed press handler ends the press: no press look, no drag, so no click. Its box
+        // ran a loop of its own, which took the release the press was waiting for.
+        if (!self || !handled) return;
     }
     if (!FMouseInControl && Enabled()) {
         // The hover picture is not switched here; only entering does that.

@@ -180,13 +180,14 @@ void TQVPngButton::DrawDropDownArrow(QPainter& painter, int x, int y) const {
 void TQVPngButton::DrawCaption(QPainter& painter, const PaintRect& r, const QString& text,
                                const QColor& color, bool expandTabs) const {
     // Each line centred across r, the first at r's top, everything clipped to r:
-    // a caption with line breaks shows its first line only.
+    // a caption with line breaks shows its first line only. Captions are names and texts
+    // from players, skins and the server, drawn as written: an "&" is no mnemonic.
     if (r.right <= r.left || r.bottom <= r.top) return;
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QRect box(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic;
+    int flags = Qt::AlignHCenter | Qt::AlignTop;
     if (expandTabs) flags |= Qt::TextExpandTabs;
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);

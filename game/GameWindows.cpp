@@ -5,6 +5,7 @@
 #include "game/mainwindow/Unit1.h"
 #include "game/playerwindow/UnitUser.h"
 #include "game/settingswindow/UnitSettings.h"
+#include "platform/gui/dx/FullScreenStage.h"
 
 namespace GameWindows {
 
@@ -20,7 +21,7 @@ void ShowPlayerWindow() {
 void ShowSettingsWindow() {
     if (!FrmSet) return;
     FrmSet->show();
-    if (Form1) FrmSet->move(Form1->pos());
+    if (Form1) FrmSet->move(MainWindowFrame().topLeft());
     FrmSet->raise();
     FrmSet->activateWindow();
 }
@@ -39,7 +40,8 @@ void RaisePlayerWindow() {
 
 void FollowWindow(QWidget* leader) {
     for (QWidget* w : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(FormUser), static_cast<QWidget*>(FrmSet)}) {
-        if (w && w != leader) w->move(leader->pos());
+        // A window that fills the screen stays where it is.
+        if (w && w != leader && !w->isFullScreen()) w->move(leader->pos());
     }
 }
 
@@ -48,7 +50,7 @@ void HideGame(QObject* sender) {
 }
 
 QRect MainWindowFrame() {
-    return Form1 ? QRect(Form1->pos(), Form1->size()) : QRect();
+    return Form1 ? FullScreenStage::shownContent(Form1) : QRect();
 }
 
 } // namespace GameWindows

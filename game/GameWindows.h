@@ -20,7 +20,7 @@ void RaisePlayerWindow();
 void FollowWindow(QWidget* leader);
 /// Hides the whole game at once (the boss key).
 void HideGame(QObject* sender);
-/// Where the main window is on screen; empty when there is none.
+/// Where the main window shows the game on screen (centred at full screen); empty when there is none.
 QRect MainWindowFrame();
 
 } // namespace GameWindows

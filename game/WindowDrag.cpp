@@ -51,7 +51,8 @@ void Press(Qt::MouseButton button, int x, int y) {
 bool Move(QWidget* window, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y) {
     const bool onlyLeft =
         buttons == Qt::LeftButton && !(shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-    if (!MainWindowDragging || !onlyLeft) {
+    // A window that fills the screen is not dragged.
+    if (!MainWindowDragging || !onlyLeft || window->isFullScreen()) {
         // There is no release handler: the first move without the left button alone ends it.
         MainWindowDragging = false;
         return false;

@@ -254,6 +254,12 @@ bool Game::DXDrawMouseMove(int x, int y) {
     return true;
 }
 
+void Game::DXDrawMouseLeave() {
+    HoverColumn = -1;
+    HoverRow = -1;
+    BoardRules::ClearFlag(State, &TBall::Preview);
+}
+
 void Game::TimerPodpowiedzTimer() {
     if (HoverColumn == -1) return;
     State.ClickColumn = HoverColumn;

@@ -50,6 +50,9 @@ public:
     /// `DXDrawMouseMove`: follows the mouse over the board. Returns true when the hint's
     /// 1500 ms must start anew.
     bool DXDrawMouseMove(int x, int y);
+    /// The mouse left the board, however: no ball is hovered and the preview ends, as for a
+    /// move off the board.
+    void DXDrawMouseLeave();
 
     /// `TimerPodpowiedzTimer`: previews the group under the resting mouse.
     void TimerPodpowiedzTimer();

@@ -93,11 +93,13 @@ bool FillWindow(TScoreList& list, const QStringList& lines, qint32 score) {
     return true;
 }
 
-QString CountText(const QStringList& lines) {
-    const QString last = lines.isEmpty() ? QString() : lines.last();
-    const bool number = !last.isEmpty() && last.size() <= 9 &&
-                        std::all_of(last.cbegin(), last.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    return number ? last : QStringLiteral("???");
+QString CountText(const QStringList& lines, qsizetype maxLength) {
+    if (lines.isEmpty()) return {};
+    const QString& last = lines.last();
+    if (last.size() <= maxLength) return last;
+    qsizetype length = std::max<qsizetype>(maxLength, 0);
+    if (length > 0 && last.at(length - 1).isHighSurrogate()) --length;
+    return last.left(length);
 }
 
 } // namespace OnlineList

@@ -24,8 +24,9 @@ QStringList ReplyLines(const QByteArray& body);
 /// in the window.
 bool FillWindow(TScoreList& list, const QStringList& lines, qint32 score);
 
-/// The number of players online as shown: the reply's last line when it is a number of one to
-/// nine digits, otherwise "???" (a line of any other length would not fit under the panel).
-QString CountText(const QStringList& lines);
+/// The number of players online as shown: the reply's last line as written, cut to its first
+/// `maxLength` characters when it is longer (never inside a surrogate pair). The count is shown as
+/// plain text, whatever it holds.
+QString CountText(const QStringList& lines, qsizetype maxLength);
 
 } // namespace OnlineList

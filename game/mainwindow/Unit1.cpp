@@ -32,7 +32,11 @@ TForm1::TForm1() : TForm(QStringLiteral("Form1")), m_game(*this, std::make_uniqu
     Wire();
 }
 
-TForm1::~TForm1() = default; // out of line: members of incomplete types
+TForm1::~TForm1() {
+    // The surface hides with the window's base, after this window's game is gone: it must not
+    // report its pointer leaving to it then.
+    if (DXDraw) DXDraw->OnMouseLeave = nullptr;
+}
 
 void TForm1::FormCreate() {
     PlayerSession& session = Session();

@@ -126,6 +126,7 @@ public:
     void BtnHide2Click(QObject* sender);
     void DXDrawMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void DXDrawMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+    void DXDrawMouseLeave(QObject* sender);
     void TimerPodpowiedzTimer() { m_game.TimerPodpowiedzTimer(); }
     void PokazIleBedzie() { m_game.PokazIleBedzie(); }
     /// The levels; a null sender sets the level without starting a new game.

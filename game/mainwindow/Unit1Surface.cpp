@@ -19,6 +19,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
 void TForm1::CreateSurface() {
     DXDraw->setColor(Qt::white);
@@ -148,6 +149,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::BtnFullscreenClick(QObject*) {
     DXDraw->Finalize();
     DXDraw->setOptions(DXDraw->Options() ^ doFullScreen);
+    // The window's shape follows: none at full screen, the picture's in the window.
+    const auto shape = qScopeGuard([this] { FormShow(); });
     DXDraw->Initialize();
 }
 
@@ -155,6 +158,7 @@ void TForm1::BtnHide2Click(QObject*) {
     if (DXDraw->Options() & doFullScreen) {
         DXDraw->Finalize();
         DXDraw->setOptions(DXDraw->Options() & ~TDXDrawOptions(doFullScreen));
+        const auto shape = qScopeGuard([this] { FormShow(); });
         DXDraw->Initialize();
     }
     Application::instance().Minimize();
@@ -186,7 +190,16 @@ void TForm1::DXDrawMouseUp(QObject*, Qt::MouseButton button, Qt::KeyboardModifie
 }
 
 void TForm1::DXDrawMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
+    // A button held on the board keeps sending moves from outside it.
+    if (!DXDraw->rect().contains(x, y)) {
+        m_game.DXDrawMouseLeave();
+        return;
+    }
     if (m_game.DXDrawMouseMove(x, y)) TimerPodpowiedz->start(); // restarting sets the 1500 ms anew
+}
+
+void TForm1::DXDrawMouseLeave(QObject*) {
+    m_game.DXDrawMouseLeave();
 }
 
 void TForm1::SpeedButtonMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {

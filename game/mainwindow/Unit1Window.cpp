@@ -23,7 +23,8 @@
 
 void TForm1::FormShow() {
     // The picture of this moment decides: a skin applied before the window is shown shapes it.
-    setWindowRegion(this, PngToRegion(&ImageBgn->picture(), 200));
+    // At full screen the black around the game is the window's too.
+    setWindowRegion(this, isFullScreen() ? std::nullopt : PngToRegion(&ImageBgn->picture(), 200));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -37,7 +38,8 @@ void TForm1::FitBoardFrame(const QRect& before) {
     // cost a back buffer of its size): it is cut to the window, or kept as it was when too
     // little of it is left to hold a board of small cells.
     // Room for the layout that follows, which moves the frame a pixel out and adds its edges.
-    const QRect room = rect().adjusted(1, 1, -4, -4);
+    // The frame's parent is the window, or at full screen the game's place on it.
+    const QRect room = Board->parentWidget()->rect().adjusted(1, 1, -4, -4);
     const QRect inside = Board->geometry().intersected(room);
     constexpr int kSmallest = 3 * 8 + 4;
     if (inside == Board->geometry() && inside.width() >= kSmallest && inside.height() >= kSmallest) return;

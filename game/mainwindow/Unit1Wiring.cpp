@@ -147,6 +147,7 @@ void TForm1::Wire() {
     DXDraw->OnMouseMove = [this](QObject* sender, Qt::KeyboardModifiers m, int x, int y) {
         DXDrawMouseMove(sender, m, x, y);
     };
+    DXDraw->OnMouseLeave = [this](QObject* sender) { DXDrawMouseLeave(sender); };
     DXDraw->OnMouseUp = [this](QObject* sender, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
         DXDrawMouseUp(sender, b, m, x, y);
     };

@@ -28,8 +28,9 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(m_handler); }
 
-    void operator()(Args... args) const {
-        ErrorHandler::guard([&] { m_handler(std::forward<Args>(args)...); });
+    /// False when the handler failed (its error has been shown by then).
+    bool operator()(Args... args) const {
+        return ErrorHandler::guard([&] { m_handler(std::forward<Args>(args)...); });
     }
 
 private:

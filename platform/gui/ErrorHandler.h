@@ -29,12 +29,14 @@ QString messageOf(const std::exception_ptr& error);
 /// Shows the error in a message box (plain text, through the Dialogs seam).
 void show(const std::exception_ptr& error);
 
-/// Runs one step so that an error ends only that step.
-template <typename Step> void guard(Step&& step) noexcept {
+/// Runs one step so that an error ends only that step. True when the step ran to its end.
+template <typename Step> bool guard(Step&& step) noexcept {
     try {
         step();
+        return true;
     } catch (...) {
         show(std::current_exception());
+        return false;
     }
 }
 

@@ -64,11 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (first > 0 && below) std::abort();
     }
 
-    const QString count = OnlineList::CountText(lines);
-    if (count != u"???") {
-        if (count.isEmpty() || count.size() > 9) std::abort();
-        for (QChar c : count)
-            if (c < u'0' || c > u'9') std::abort();
-    }
+    // The count line is kept as written, up to the bound.
+    const QString count = OnlineList::CountText(lines, 141);
+    if (count.size() > 141 || (!lines.isEmpty() && !lines.last().startsWith(count))) std::abort();
     return 0;
 }

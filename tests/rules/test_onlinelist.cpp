@@ -116,6 +116,24 @@ private slots:
         QCOMPARE(OnlineList::ReplyLines(body), lines);
     }
 
+    /// The count line is kept as written; only one over the bound is cut, never inside a pair.
+    void countText_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("digits in groups") << QStringList{"1,900,a,b,PL,c", "1 024"} << QStringLiteral("1 024");
+        QTest::newRow("as long as the bound") << QStringList{"12345"} << QStringLiteral("12345");
+        QTest::newRow("one over") << QStringList{"123456"} << QStringLiteral("12345");
+        QTest::newRow("a pair at the cut") << QStringList{QStringLiteral("1234\U0001F600")} << QStringLiteral("1234");
+        QTest::newRow("a pair within") << QStringList{QStringLiteral("123\U0001F600")}
+                                       << QStringLiteral("123\U0001F600");
+        QTest::newRow("no lines") << QStringList() << QString();
+    }
+    void countText() {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, shown);
+        QCOMPARE(OnlineList::CountText(lines, 5), shown);
+    }
+
     void valuesArePercentEncodedInTheCodePage() {
         using namespace ScoreRequests;
         QCOMPARE(OnlineListUrl(QStringLiteral("http://h:1"), 2, QStringLiteral("A&m=B+%ł")).toEncoded(),

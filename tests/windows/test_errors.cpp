@@ -29,7 +29,9 @@
 #include "platform/gui/widgets/Label.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -86,6 +88,24 @@ QByteArray FullHistoryGame() {
     return WriteSavedGame(data);
 }
 
+/// Shows each message box as the real one is shown, modal with a loop of its own, and
+/// answers it from inside that loop after `whileShown` (the player letting go of the mouse).
+class ModalBoxDialogs : public RecordingDialogs {
+public:
+    int messageBox(QWidget* parent, const QString& text, const QString& caption, int buttons,
+                   int icon) override {
+        const int answer = RecordingDialogs::messageBox(parent, text, caption, buttons, icon);
+        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+        QTimer::singleShot(0, &box, [&] {
+            if (whileShown) whileShown();
+            box.accept();
+        });
+        box.exec();
+        return answer;
+    }
+    std::function<void()> whileShown;
+};
+
 void ClickClose() {
     QTest::mouseClick(Form1, Qt::LeftButton, {}, Form1->BtnClose->geometry().center());
 }
@@ -105,8 +125,10 @@ private slots:
         QCOMPARE(EscapedErrors() - m_escapedBefore, 0);
     }
 
-    /// A button's handler that fails shows its error once; the press still ends in a click
-    /// and the button takes the next one.
+    /// A button's handler that fails shows its error once, and the button takes the next press.
+    /// The box runs its own loop, as the real one does: a failed press handler ends the press
+    /// while the player lets go over its box, so the button comes up unclicked; a failed click
+    /// handler leaves its click done.
     void failingButtonHandlerIsShownOnceAndTheButtonWorksOn_data() {
         QTest::addColumn<bool>("pressFails");
         QTest::newRow("the press handler") << true;
@@ -116,7 +138,7 @@ private slots:
     void failingButtonHandlerIsShownOnceAndTheButtonWorksOn() {
         QFETCH(bool, pressFails);
         TempRegistry registry;
-        RecordingDialogs dialogs;
+        ModalBoxDialogs dialogs;
         StartAfresh();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         TQVPngButton* button = Form1->BtnRestart;
@@ -131,12 +153,22 @@ private slots:
         };
         const QPoint at = button->geometry().center();
 
-        QTest::mouseClick(Form1, Qt::LeftButton, {}, at);
+        if (pressFails) {
+            dialogs.whileShown = [&] { QTest::mouseRelease(Form1, Qt::LeftButton, {}, at); };
+            QTest::mousePress(Form1, Qt::LeftButton, {}, at);
+            dialogs.whileShown = nullptr;
+        } else {
+            QTest::mouseClick(Form1, Qt::LeftButton, {}, at);
+        }
         QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Cannot open file Save1.drb")});
         QCOMPARE(dialogs.icons, QList<int>{Dialogs::Error});
-        QCOMPARE(clicks, 1);
+        QCOMPARE(clicks, pressFails ? 0 : 1);
+        QCOMPARE(button->State(), TQVPngButton::bsUp);
+        QVERIFY(!button->Dragging());
+
         QTest::mouseClick(Form1, Qt::LeftButton, {}, at);
-        QCOMPARE(clicks, 2);
+        QCOMPARE(presses, 2);
+        QCOMPARE(clicks, pressFails ? 1 : 2);
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(button->State(), TQVPngButton::bsUp);
     }

@@ -576,7 +576,8 @@ private slots:
         StartOn(registry, text);
         ClickOn(FormUser->BtnUPlay);
         QVERIFY(!FormUser->isVisible());
-        QCOMPARE(dialogs.messages, QStringList());
+        // Told once, at start, and the player plays.
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Invalid data type for 'SkinDefault'")});
         QVERIFY(Session().PlayerLoaded);
     }
 

@@ -9,6 +9,7 @@
 #include "controls/QVPngButton.h"
 #include "platform/core/Registry.h"
 #include "game/Startup.h"
+#include "game/core/Game.h"
 #include "game/mainwindow/Unit1.h"
 #include "game/settingswindow/UnitSettings.h"
 #include "game/playerwindow/UnitUser.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -369,6 +371,34 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(FormUser));
     }
 
+    /// Leaving the board onto the window ends the hovered ball: the hint shows no more, and the
+    /// preview it showed ends as a move off the board ends it.
+    void hintEndsWhenThePointerLeavesTheBoard() {
+        Form1->showNormal();
+        QTRY_VERIFY(Form1->DXDraw->isVisible());
+        GameState& s = Form1->State();
+        s.Cell(1, 1).Kind = s.Cell(2, 1).Kind = 1;
+        const auto previewed = [&s] {
+            int cells = 0;
+            for (const TBall& b : s.BoardBalls)
+                cells += b.Preview;
+            return cells;
+        };
+        // The hint's 1.5 s, shortened: the test waits for a few of them.
+        Form1->TimerPodpowiedz->setInterval(20);
+        const auto restore = qScopeGuard([] { Form1->TimerPodpowiedz->setInterval(1500); });
+        const int middle = kBoardOrigin + s.CellSize / 2;
+        QTest::mouseMove(Form1->DXDraw, QPoint(middle, middle));
+        QTRY_VERIFY(previewed() >= 2);
+
+        const QRect board = Form1->DXDraw->geometry();
+        QTest::mouseMove(Form1, QPoint(board.right() + 6, board.top() + middle));
+        QCOMPARE(previewed(), 0);
+        QTest::qWait(100);
+        QCOMPARE(previewed(), 0);
+        QCOMPARE(Form1->Engine().HoverColumn, -1);
+    }
+
     /// The full-screen button turns the surface's full-screen option, and the window's state with
     /// it, on and off again, making the surface anew each time.
     void fullScreenButtonTurnsFullScreenOnAndOff() {
@@ -383,6 +413,43 @@ private slots:
             QVERIFY(Form1->DXDraw->CanDraw());
         }
         QCOMPARE(Form1->geometry(), normal);
+    }
+
+    /// The display mode stays as it is, so at full screen the game shows at its own size in the
+    /// middle of the black screen: its controls where they were on it, the settings window over
+    /// it, and in its window again, shaped as before, once full screen ends.
+    void fullScreenShowsTheGameCentredOnBlack() {
+        Form1->showNormal();
+        const QRect normal = Form1->geometry();
+        const QRegion shape = Form1->mask();
+        const QRect button = Form1->BtnClose->geometry();
+        ClickOn(Form1->BtnFullscreen);
+        QVERIFY(Form1->isFullScreen());
+        const QRect screen = Form1->screen()->geometry();
+        QTRY_COMPARE(Form1->geometry(), screen);
+
+        const QRect game(screen.topLeft() + QPoint((screen.width() - normal.width()) / 2,
+                                                   (screen.height() - normal.height()) / 2),
+                         normal.size());
+        QCOMPARE(QRect(Form1->ImageBgn->mapToGlobal(QPoint(0, 0)), Form1->ImageBgn->size()), game);
+        QCOMPARE(Form1->BtnClose->geometry(), button);
+        QVERIFY(Form1->mask().isEmpty());
+        const QImage shown = Form1->grab().toImage();
+        for (const QPoint corner : {QPoint(2, 2), QPoint(shown.width() - 3, shown.height() - 3)})
+            QCOMPARE(QColor(shown.pixel(corner)), QColor(Qt::black));
+        QVERIFY(QColor(shown.pixel(Form1->mapFromGlobal(game.center()))) != QColor(Qt::black));
+
+        ClickOn(Form1->BtnSetting);
+        QCOMPARE(FrmSet->pos(), game.topLeft());
+        FrmSet->hide();
+        Form1->activateWindow();
+
+        ClickOn(Form1->BtnFullscreen);
+        QVERIFY(!Form1->isFullScreen());
+        QTRY_COMPARE(Form1->geometry(), normal);
+        QCOMPARE(Form1->ImageBgn->mapToGlobal(QPoint(0, 0)), normal.topLeft());
+        QCOMPARE(Form1->BtnClose->geometry(), button);
+        QCOMPARE(Form1->mask(), shape);
     }
 
     /// The hide button leaves full screen before it hides the game, so the game comes back in

@@ -413,18 +413,21 @@ private slots:
         QCOMPARE(m_server.requests().size(), 1);
     }
 
-    /// The count under the panel is shown when it is a number of a sensible length; the rows of a
-    /// readable reply show either way.
-    void countShownOnlyWhenANumber_data() {
+    /// The last line of a readable reply is shown under the panel as written, as plain text; only
+    /// a line longer than the label could ever show (a pixel a character) is cut to that.
+    void countLineShownAsWritten_data() {
+        const int room = Form1->LOnline->width();
         QTest::addColumn<QByteArray>("count");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("nine digits") << QByteArray("123456789") << QStringLiteral("123456789");
-        QTest::newRow("ten digits") << QByteArray("1234567890") << QStringLiteral("???");
-        QTest::newRow("a line of 500 KB") << QByteArray(500 * 1024, '7') << QStringLiteral("???");
-        QTest::newRow("not a number") << QByteArray("<b>7</b>") << QStringLiteral("???");
-        QTest::newRow("no count line") << QByteArray() << QStringLiteral("???");
+        QTest::newRow("digits in groups") << QByteArray("1 024") << QStringLiteral("1 024");
+        QTest::newRow("ten digits") << QByteArray("1234567890") << QStringLiteral("1234567890");
+        QTest::newRow("markup") << QByteArray("<b>7</b> & co") << QStringLiteral("<b>7</b> & co");
+        QTest::newRow("as long as the label is wide") << QByteArray(room, '7') << QString(room, u'7');
+        QTest::newRow("a line of 500 KB") << QByteArray(500 * 1024, '7') << QString(room, u'7');
+        // A reply ending in a line break: its last line is the last player's.
+        QTest::newRow("no count line") << QByteArray() << QStringLiteral("25,100,p,1990,PL,X");
     }
-    void countShownOnlyWhenANumber() {
+    void countLineShownAsWritten() {
         QFETCH(QByteArray, count);
         QFETCH(QString, shown);
         m_server.setListReply({200, PlayerLines() + count});

@@ -35,6 +35,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <tuple>
+#include <utility>
+
 namespace {
 const QByteArray kHeader = "Windows Registry Editor Version 5.00\n\n";
 const QByteArray kMain = "[HKEY_CURRENT_USER\\Software\\Drubbo]\n";
@@ -202,6 +205,37 @@ private slots:
         QCOMPARE(Form1->Engine().Moves.HistoryPos, 2);
         QVERIFY(again.Score < score);
         QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    /// A name is drawn as written: its "&" shows on the slot's button and on the own-list tab,
+    /// where a mnemonic would have hidden it and underlined the space after it.
+    void nameWithAmpersandIsDrawnAsWritten() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain);
+        const auto shownAfterPlaying = [](const QString& name) {
+            SelectSlot(1);
+            FormUser->EUserName->selectAll();
+            QTest::keyClicks(FormUser->EUserName, name);
+            const QImage slot = FormUser->BtnUser[1]->grab().toImage();
+            ClickOn(FormUser->findChild<QWidget*>(QStringLiteral("BtnUPlay")));
+            return std::pair{slot, Form1->BtnListOne->grab().toImage()};
+        };
+        const auto [slotSpaced, tabSpaced] = shownAfterPlaying(QStringLiteral("Ola  Co"));
+        const auto [slotNamed, tabNamed] = shownAfterPlaying(QStringLiteral("Ola & Co"));
+        QCOMPARE(Form1->BtnListOne->Caption(), QStringLiteral("Ola & Co"));
+
+        // Centred, the drawn "&" moves the whole name; a hidden one changes only the space's underline.
+        for (const auto& [spaced, named, button] : {std::tuple{slotSpaced, slotNamed, FormUser->BtnUser[1]},
+                                                    std::tuple{tabSpaced, tabNamed, Form1->BtnListOne}}) {
+            QRect changed;
+            for (int y = 0; y < named.height(); ++y)
+                for (int x = 0; x < named.width(); ++x)
+                    if (named.pixel(x, y) != spaced.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+            const int ampersand = QFontMetrics(button->font()).horizontalAdvance(u'&');
+            QVERIFY2(changed.width() > 2 * ampersand,
+                     qPrintable(button->objectName() + QStringLiteral(": %1 columns").arg(changed.width())));
+        }
     }
 
     void playAndCloseButtonsGoToTheGame_data() {

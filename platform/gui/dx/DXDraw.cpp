@@ -3,6 +3,7 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/dx/DXSurface.h"
 #include "platform/gui/dx/DxLog.h"
+#include "platform/gui/dx/FullScreenStage.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -18,6 +19,8 @@ TDXDraw::TDXDraw(QWidget* parent) : QWidget(parent), m_canvas(*this) {
 }
 
 TDXDraw::~TDXDraw() {
+    // Going with its window (on its stage): there is nothing to give back.
+    if (m_stage) m_stage->abandon();
     endPaint();
     for (TDirectDrawSurface* surface : m_surfaces)
         surface->m_owner = nullptr;
@@ -84,11 +87,19 @@ void TDXDraw::applyFullScreen() {
     QWidget* top = window();
     if (m_options.testFlag(doFullScreen)) {
         if (!(top->windowState() & Qt::WindowFullScreen)) {
-            top->setWindowState(top->windowState() | Qt::WindowFullScreen);
+            // The display mode stays as it is: a window of a fixed design size is shown centred
+            // on the black rather than in the corner of the larger screen.
+            if (m_options.testFlag(doCenter) && top != this)
+                m_stage = std::make_unique<FullScreenStage>(top);
+            else
+                top->setWindowState(top->windowState() | Qt::WindowFullScreen);
             m_madeFullScreen = true;
         }
     } else if (m_madeFullScreen) {
-        top->setWindowState(top->windowState() & ~Qt::WindowFullScreen);
+        if (m_stage)
+            m_stage.reset();
+        else
+            top->setWindowState(top->windowState() & ~Qt::WindowFullScreen);
         m_madeFullScreen = false;
     }
 }
@@ -175,6 +186,17 @@ void TDXDraw::mouseMoveEvent(QMouseEvent* event) {
 void TDXDraw::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (OnMouseUp) OnMouseUp(this, event->button(), event->modifiers(), pos.x(), pos.y());
+}
+
+void TDXDraw::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (OnMouseLeave) OnMouseLeave(this);
+}
+
+void TDXDraw::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A hidden surface (or window) has no pointer over it, whatever the window system reports.
+    if (OnMouseLeave) OnMouseLeave(this);
 }
 
 bool TDXDraw::event(QEvent* event) {

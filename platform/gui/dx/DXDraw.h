@@ -14,9 +14,11 @@
 
 class QPainter;
 class TDirectDrawSurface;
+class FullScreenStage;
 
-/// Options of the drawing surface. Only doFullScreen changes anything here; the others
-/// are kept because the game's design sets them.
+/// Options of the drawing surface. Only doFullScreen and doCenter change anything here (full
+/// screen, with the window's content centred on black); the others are kept because the
+/// game's design sets them.
 enum TDXDrawOption {
     doFullScreen = 0x1,
     doAllowReboot = 0x2,
@@ -98,12 +100,16 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    /// The pointer left the surface: onto another control or window, or the surface hid.
+    TNotifyEvent OnMouseLeave;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -120,6 +126,7 @@ private:
     bool m_initialized = false;
     bool m_autoInitialized = false; // the first showing of the window has been handled
     bool m_madeFullScreen = false;  // full screen was switched on by us
+    std::unique_ptr<FullScreenStage> m_stage; // the window's content centred at full screen
     bool m_hasFrame = false;
     bool m_frameRequested = false;
     int m_surfaceWidth = 0;
