@@ -37,6 +37,15 @@ bool sameServer(const QUrl& a, const QUrl& b) {
     return a.scheme() == b.scheme() && a.host() == b.host() && a.port(defaultPort(a)) == b.port(defaultPort(b));
 }
 
+/// Closes a hop's connection at once; the socket goes when the event that may be running in it
+/// has returned, and says nothing more meanwhile.
+void dropConnection(std::unique_ptr<QTcpSocket>& owned) {
+    QTcpSocket* socket = owned.release();
+    socket->disconnect();
+    socket->abort();
+    socket->deleteLater();
+}
+
 /// The request as it goes on the wire: one request per connection, closed after the reply.
 QByteArray requestBytes(const QUrl& url, const QByteArray& method, const QByteArray& body) {
     QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
@@ -280,10 +289,7 @@ void HttpClient::closed() {
 void HttpClient::arrived() {
     Exchange& run = *m_run;
     // One reply per connection: it goes now, whatever else the server would send.
-    std::unique_ptr<QTcpSocket> socket = std::move(run.socket);
-    socket->disconnect();
-    socket->abort();
-    socket.release()->deleteLater();
+    dropConnection(run.socket);
 
     Result result;
     result.status = run.status;
@@ -321,13 +327,8 @@ void HttpClient::arrived() {
 
 void HttpClient::fail(const QString& why, bool aborted) {
     Exchange& run = *m_run;
-    if (run.socket) {
-        // Dropped at once: a server that keeps sending gets nothing more read.
-        std::unique_ptr<QTcpSocket> socket = std::move(run.socket);
-        socket->disconnect();
-        socket->abort();
-        socket.release()->deleteLater();
-    }
+    // Dropped at once: a server that keeps sending gets nothing more read.
+    if (run.socket) dropConnection(run.socket);
     Result result;
     result.status = run.status;
     result.error = why;
