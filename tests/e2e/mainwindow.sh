@@ -123,6 +123,9 @@ corner="$(pixel $((X + 2)) $((Y + 2)))"
 [ "$corner" = "$root_colour" ] || fail "after the drag the corner shows $corner"
 
 # --- The close button ends the game, which writes the registry file first. -----------------------
+# A new board dealt by Restart: the game is this copy's own change, so the close saves it.
+xdotool mousemove $((X + 560)) $((Y + 725)) click 1
+sleep 0.5
 rm -f "$registry" # whatever start-up wrote: the file must come from the close
 xdotool mousemove $((X + 985)) $((Y + 33))
 sleep 0.2 # let the button see the pointer arrive before the press
@@ -144,15 +147,14 @@ poll 30 find_window || fail "no game window appeared at the second start"
 users="$HOME/.local/share/Drubbo/Users"
 saved="$(cd "$users" && ls Save*.drb 2>/dev/null)" || true
 [ -n "$saved" ] || fail "the close button saved no game in $users"
-rm -f "$users"/Save*.drb # the game must be saved again by the close that SIGTERM makes
+# This copy changes nothing: the close that SIGTERM makes leaves the saved game as it was.
+(cd "$users" && md5sum $saved) >"$work/saved.md5"
 kill -TERM "$game_pid"
 poll 15 ended || fail "the game still runs after SIGTERM"
 status=0
 wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" = 0 ] || fail "after SIGTERM the game ended with status $status"
-for file in $saved; do
-    [ -s "$users/$file" ] || fail "SIGTERM ended the game without saving $file"
-done
+(cd "$users" && md5sum --quiet -c "$work/saved.md5") || fail "SIGTERM's close changed the saved game it never changed"
 
 echo "PASS: board drawn while inactive, shaped 1024x768 window, button pictures follow the mouse, dragged by -60,45, closed by its close button and by SIGTERM"

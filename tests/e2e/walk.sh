@@ -91,6 +91,9 @@ poll 10 shown '^Vexa BRUNTEL' || fail "no main window behind the player window"
 place_of '^Wybierz Gracza'
 play
 place_of '^Vexa BRUNTEL'
+# A new board dealt by Restart: a game the player changed is saved at the close.
+click 560 725
+sleep 0.5
 click 985 33
 finish 0
 registry_has '[HKEY_CURRENT_USER\Software\Drubbo\1]' || fail "no key of player 1 after closing"
