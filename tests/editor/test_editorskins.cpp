@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpontaneKeyEvent>
@@ -503,6 +504,48 @@ private slots:
         QCOMPARE(FormEdytor->MemoKom->Lines()[1], QStringLiteral("Zegar"));
         QCOMPARE(FormEdytor->Board->size(), QSize(484, 328)); // the height follows the width
         QCOMPARE(mockup("ImageBoard")->geometry(), FormEdytor->Board->geometry());
+    }
+
+    /// A special file in place of a file the skin brings never blocks the editor, and is told as
+    /// a missing or damaged file is: a button's picture with its message, a window's picture and
+    /// the skin's font by being left out.
+    void specialFilesInASkinNeverBlock_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        for (const char* file : {"MyFont.TTF", "glyph.png", "bg.png"})
+            for (const char* kind : {"fifo", "folder", "link out", "over 32 MB"})
+                QTest::addRow("%s: %s", file, kind) << file << kind;
+    }
+    void specialFilesInASkinNeverBlock() {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        clearProgramFolder();
+        writeFile("Skins/Odd/skin.all", "Version=1\r\n[ImageBgn]\r\nImage=bg.png\r\n[BtnRestart]\r\nGlyphUp=glyph.png\r\n");
+        const QString path = m_programFolder.filePath("Skins/Odd/" + file);
+        if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == u"link out") {
+            writeFile("outside.bin", "\x89PNG");
+            QVERIFY(QFile::link(m_programFolder.filePath("outside.bin"), path));
+        } else {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize((qint64(32) << 20) + 1)); // sparse: no disk is spent
+        }
+        start({}, true);
+        RecordingDialogs dialogs;
+        QElapsedTimer clock;
+        clock.start();
+        chooseSkin("Odd");
+        QVERIFY(clock.elapsed() < 5000);
+        // The button's picture is missing or special in every row: told once; nothing else is.
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].startsWith(QStringLiteral("Cannot open file")) ||
+                     dialogs.messages[0].endsWith(QStringLiteral("glyph.png\" is not a PNG picture.")),
+                 qPrintable(dialogs.messages[0]));
+        QVERIFY(mockup<TQVPngButton>("BtnRestart")->GlyphUp()->isEmpty());
     }
 
     void aBadNumberStopsTheFirstLoad() {
