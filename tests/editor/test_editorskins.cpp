@@ -8,6 +8,7 @@
 #include "controls/QVPngButton.h"
 #include "tests/common/CopyFolder.h"
 #include "tests/common/RecordingDialogs.h"
+#include "tests/common/SpecialFile.h"
 #include "tests/common/SaveLeftovers.h"
 #include "skin/SkinFormat.h"
 #include "skin/StagedFolder.h"
@@ -513,7 +514,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("kind");
         for (const char* file : {"MyFont.TTF", "glyph.png", "bg.png"})
-            for (const char* kind : {"fifo", "folder", "link out", "over 32 MB"})
+            for (const char* kind : kSpecialFileKinds)
                 QTest::addRow("%s: %s", file, kind) << file << kind;
     }
     void specialFilesInASkinNeverBlock() {
@@ -522,18 +523,7 @@ private slots:
         clearProgramFolder();
         writeFile("Skins/Odd/skin.all", "Version=1\r\n[ImageBgn]\r\nImage=bg.png\r\n[BtnRestart]\r\nGlyphUp=glyph.png\r\n");
         const QString path = m_programFolder.filePath("Skins/Odd/" + file);
-        if (kind == u"fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (kind == u"folder") {
-            QVERIFY(QDir().mkpath(path));
-        } else if (kind == u"link out") {
-            writeFile("outside.bin", "\x89PNG");
-            QVERIFY(QFile::link(m_programFolder.filePath("outside.bin"), path));
-        } else {
-            QFile big(path);
-            QVERIFY(big.open(QIODevice::WriteOnly));
-            QVERIFY(big.resize((qint64(32) << 20) + 1)); // sparse: no disk is spent
-        }
+        MakeSpecialFile(path, kind, m_programFolder.filePath("outside.bin"));
         start({}, true);
         RecordingDialogs dialogs;
         QElapsedTimer clock;

@@ -9,6 +9,7 @@
 #include "platform/core/Paths.h"
 #include "controls/QVPngButton.h"
 #include "tests/common/RecordingDialogs.h"
+#include "tests/common/SpecialFile.h"
 #include "tests/common/SaveLeftovers.h"
 #include "game/mainwindow/Unit1.h"
 #include "game/settingswindow/UnitSettings.h"
@@ -205,7 +206,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("kind");
         for (const char* file : {"MyFont.TTF", "glyph.png", "bg.png"})
-            for (const char* kind : {"fifo", "folder", "link out", "over 32 MB"})
+            for (const char* kind : kSpecialFileKinds)
                 QTest::addRow("%s: %s", file, kind) << file << kind;
     }
     void specialFilesInASkinNeverBlock() {
@@ -215,19 +216,7 @@ private slots:
         QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + file;
-        if (kind == u"fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (kind == u"folder") {
-            QVERIFY(QDir().mkpath(path));
-        } else if (kind == u"link out") {
-            WriteFile(m_program.filePath("outside.bin"), Png(Qt::red));
-            QVERIFY(QFile::link(m_program.filePath("outside.bin"), path));
-        } else {
-            QFile big(path);
-            QVERIFY(big.open(QIODevice::WriteOnly));
-            big.write(Png(Qt::red));
-            QVERIFY(big.resize((qint64(32) << 20) + 1)); // sparse: no disk is spent
-        }
+        MakeSpecialFile(path, kind, m_program.filePath("outside.bin"));
         const QImage background = Form1->ImageBgn->picture().image();
         QElapsedTimer clock;
         clock.start();
