@@ -258,8 +258,8 @@ private:
     /// The window is closing: a request that waited was ended, and nothing starts another.
     bool m_ending = false;
     /// The current player's game as this copy last read or wrote it: saving the player writes
-    /// the file only when the game differs, so a copy that changed nothing never puts back an
-    /// older game over the one another running copy saved meanwhile.
+    /// the file only when the game differs (or none is stored), so a copy that changed nothing
+    /// never puts back an older game over the one another running copy saved meanwhile.
     QByteArray m_storedGame;
     /// The part of the window picture under the board, remade at each initialisation of the surface
     /// (named as the game's drawing code knows it).

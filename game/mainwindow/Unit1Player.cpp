@@ -5,8 +5,11 @@
 
 #include "game/FileNotice.h"
 #include "game/core/PlayerSession.h"
+#include "game/core/SavedGame.h"
 #include "platform/gui/widgets/AnimatedImage.h"
 #include "platform/gui/widgets/StringGrid.h"
+
+#include <QFileInfo>
 
 void TForm1::WczytajUsera(int slot) {
     // The session has read `SkinDefault` and the own list already.
@@ -56,17 +59,19 @@ void TForm1::ZapiszUsera() {
     if (session.CurrentPlayer == 5 || !session.PlayerLoaded) return;
     m_game.FinishMove(); // a saved game holds a settled board, never balls half-way down
     // Only a game this copy changed since it read or wrote it is saved, with its score: another
-    // running copy may have saved its own game of this player meanwhile.
+    // running copy may have saved its own game of this player meanwhile. A player with no saved
+    // game gets this one, so the next start deals the same board.
     const QByteArray game = SavedGameBytes();
-    const bool changed = game != m_storedGame;
+    const bool save =
+        game != m_storedGame || !QFileInfo::exists(SavedGamePath(session.DataFolder, session.CurrentPlayer));
     // The saved game is a file of its own: a registry that refuses writes does not stop it.
     std::exception_ptr unstored;
     try {
-        session.StorePlayer(changed && isEnabled() ? std::optional<qint32>(State().Score) : std::nullopt);
+        session.StorePlayer(save && isEnabled() ? std::optional<qint32>(State().Score) : std::nullopt);
     } catch (...) {
         unstored = std::current_exception();
     }
     // Without the players' folder the game goes on unsaved; the player was told so once.
-    if (changed && UsersFolderReady()) WriteSavedGameFile(game);
+    if (save && UsersFolderReady()) WriteSavedGameFile(game);
     if (unstored) std::rethrow_exception(unstored);
 }

@@ -46,7 +46,8 @@ void dropConnection(std::unique_ptr<QTcpSocket>& owned) {
     socket->deleteLater();
 }
 
-/// The request as it goes on the wire: one request per connection, closed after the reply.
+/// The request as it goes on the wire: HTTP/1.0, as the score server has always been spoken to,
+/// one request per connection, closed after the reply.
 QByteArray requestBytes(const QUrl& url, const QByteArray& method, const QByteArray& body) {
     QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
     if (target.isEmpty()) target = "/";
@@ -54,7 +55,7 @@ QByteArray requestBytes(const QUrl& url, const QByteArray& method, const QByteAr
     QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
     if (host.contains(':')) host = '[' + host + ']';
     if (url.port(defaultPort(url)) != defaultPort(url)) host += ':' + QByteArray::number(url.port());
-    QByteArray out = method + ' ' + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    QByteArray out = method + ' ' + target + " HTTP/1.0\r\nHost: " + host + "\r\n";
     out += "User-Agent: Mozilla/4.0 (compatible; ICS)\r\n";
     out += "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n";
     if (method == "POST") out += "Content-Type: application/x-www-form-urlencoded\r\n";
@@ -205,6 +206,8 @@ void HttpClient::take() {
         const int status = statusLine.value(1).toInt(&number);
         if (!statusLine.first().startsWith("HTTP/1.") || !number || status < 100 || status > 999)
             return fail(QStringLiteral("not an HTTP reply"));
+        // Nothing asks for another protocol, so a switch to one leaves no reply to read.
+        if (status == 101) return fail(QStringLiteral("a protocol switch that was not asked for"));
         if (status < 200) continue; // an interim reply: the real one follows
         run.status = status;
         run.headDone = true;
@@ -214,9 +217,16 @@ void HttpClient::take() {
             const QByteArray name = lines[i].left(colon).trimmed().toLower();
             const QByteArray value = lines[i].mid(colon + 1).trimmed();
             if (name == "content-length") {
-                bool ok = false;
-                run.contentLength = value.toLongLong(&ok);
-                if (!ok || run.contentLength < 0) return fail(QStringLiteral("a damaged Content-Length"));
+                // Repeated or listed, it must give one length: with two, where the body ends is
+                // unknown, and a cut body would pass for a whole one.
+                for (const QByteArray& item : value.split(',')) {
+                    bool ok = false;
+                    const qint64 length = item.trimmed().toLongLong(&ok);
+                    if (!ok || length < 0) return fail(QStringLiteral("a damaged Content-Length"));
+                    if (run.contentLength >= 0 && length != run.contentLength)
+                        return fail(QStringLiteral("differing Content-Length values"));
+                    run.contentLength = length;
+                }
             } else if (name == "transfer-encoding") {
                 run.chunked = value.toLower().contains("chunked");
             } else if (name == "location") {
@@ -224,6 +234,12 @@ void HttpClient::take() {
             }
         }
         if (run.chunked) run.contentLength = -1;
+        // These end at their head whatever it says (a 304's length is the page's, not its own):
+        // the server may keep the connection open after them.
+        if (status == 204 || status == 304) {
+            run.chunked = false;
+            run.contentLength = 0;
+        }
         // A reply that says in advance it is too long is not waited for.
         if (run.contentLength > m_maxReplyBytes)
             return fail(QStringLiteral("reply longer than %1 bytes").arg(m_maxReplyBytes));

@@ -12,14 +12,15 @@ class QTimer;
 /// An HTTP client for the score server. A request starts and the call returns; its answer
 /// continues the work through the continuation given, on the user-interface thread.
 ///
-/// Every request speaks HTTP/1.1 over a connection of its own, closed after the reply, sends the
+/// Every request speaks HTTP/1.0 over a connection of its own, closed after the reply, sends the
 /// headers the server has always seen (User-Agent "Mozilla/4.0 (compatible; ICS)" and its Accept
 /// list), uses no proxy and gives up after a time-out (30 s, redirects included). Each request
 /// goes out once, never again on a connection the server closed without answering. At most five
 /// redirects are followed, to http or https only; a form posted is only ever sent on within the
 /// host and port it was first sent to. The reply's head is read up to 64 KB and its body up to
-/// the client's limit: a longer one is a failed request. A request that fails for any reason
-/// drops its connection at once, so nothing more is read.
+/// the client's limit: a longer one is a failed request. A 204 or 304 reply ends at its head,
+/// interim 1xx heads are passed over, and a reply giving two lengths fails. A request that
+/// fails for any reason drops its connection at once, so nothing more is read.
 /// One client runs one request at a time: a second call while one runs is refused.
 class HttpClient {
 public:

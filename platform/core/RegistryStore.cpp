@@ -4,11 +4,13 @@
 #include "platform/core/WholeFile.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <cerrno>
@@ -19,8 +21,9 @@ Q_LOGGING_CATEGORY(lcRegistry, "drubbo.registry", QtWarningMsg)
 
 namespace {
 
-/// How long a change waits for another copy of the game to let go of the file.
-constexpr int kLockWaitMs = 3000;
+/// How often a change waiting for the lock looks again. Another copy lets go between its bursts
+/// only for moments, which QLockFile's own wait (its pauses double up to seconds) misses.
+constexpr int kLockPollMs = 5;
 
 /// Writes a temporary file beside `path` and renames it over `path`. Unlike QSaveFile it does
 /// not wait for the disk to sync (that alone made a top ten take a third of a second); the
@@ -46,6 +49,17 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
 /// The file's bytes, one more than the reader takes, so that a larger file shows as one.
 std::optional<QByteArray> readRegistryFile(const QString& path, QString* error) {
     return readRegularFile(path, RegistryTree::kMaxFileBytes + 1, error);
+}
+
+/// Takes the lock, waiting as long as another copy may hold it: until QLockFile would count it
+/// stale and take it over. On a loaded machine another copy's burst takes seconds.
+bool waitForLock(QLockFile& lock) {
+    const QDeadlineTimer deadline(lock.staleLockTime());
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
+        QThread::msleep(kLockPollMs);
+    }
+    return true;
 }
 
 } // namespace
@@ -154,7 +168,7 @@ bool RegistryStore::lockFile() {
     if (m_lock) return true; // held since this store's last change: nobody else wrote meanwhile
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     auto lock = std::make_unique<QLockFile>(m_filePath + QStringLiteral(".lock"));
-    if (!lock->tryLock(kLockWaitMs)) {
+    if (!waitForLock(*lock)) {
         if (lock->error() == QLockFile::LockFailedError)
             qCWarning(lcRegistry) << "the registry file" << m_filePath << "stays locked by another program";
         else

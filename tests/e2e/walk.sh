@@ -91,9 +91,7 @@ poll 10 shown '^Vexa BRUNTEL' || fail "no main window behind the player window"
 place_of '^Wybierz Gracza'
 play
 place_of '^Vexa BRUNTEL'
-# A new board dealt by Restart: a game the player changed is saved at the close.
-click 560 725
-sleep 0.5
+# Closed untouched: a new player's first board is saved all the same.
 click 985 33
 finish 0
 registry_has '[HKEY_CURRENT_USER\Software\Drubbo\1]' || fail "no key of player 1 after closing"
@@ -271,6 +269,7 @@ finish 143
 
 # === The game shows the new skin as the mock-up did. ==============================================
 begin "the new skin in the game"
+cp "$save1" "$work/save1-kept"
 start Drubbo
 poll 30 shown '^Wybierz Gracza' || fail "no player window"
 place_of '^Wybierz Gracza'
@@ -298,6 +297,8 @@ crop old-game 528 659 165 92
 ! same old-game moved || fail "the restart button is still at its old place too"
 click 985 33
 finish 0
+# Nothing was played: the close leaves the saved game as it was.
+cmp -s "$save1" "$work/save1-kept" || fail "closing after no move changed the saved game"
 
 echo "PASS: first start, saved game resumed, undo and redo, record 1238 kept, resumed after a restart," \
     "settings lists and about box, a skin made in the editor shown by the game ($((SECONDS - started)) s)"

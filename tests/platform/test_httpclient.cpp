@@ -89,13 +89,64 @@ private slots:
 
     void sendsTheHeadersAndTheForm() {
         HttpClient client(kLimit);
+        QVERIFY(Get(client, List()).ok);
+        QCOMPARE(m_server.requests().last().protocol, QByteArray("HTTP/1.0"));
         QVERIFY(Post(client, Upload(), "mac=X").ok);
         const ScoreServer::Request& sent = m_server.requests().last();
+        QCOMPARE(sent.protocol, QByteArray("HTTP/1.0"));
+        QCOMPARE(sent.headers.value("host"), QStringLiteral("127.0.0.1:%1").arg(m_server.port()).toLatin1());
         QCOMPARE(sent.headers.value("user-agent"), QByteArray("Mozilla/4.0 (compatible; ICS)"));
         QCOMPARE(sent.headers.value("accept"),
                  QByteArray("image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*"));
         QCOMPARE(sent.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
         QCOMPARE(sent.body, QByteArray("mac=X"));
+    }
+
+    /// Where a reply ends: a 204 or 304 at its head though the server keeps the connection open,
+    /// an interim 100 is passed over, and a reply giving two lengths fails rather than pass a
+    /// cut body for a whole one.
+    void whereAReplyEnds_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("keepOpen");
+        QTest::addColumn<int>("status"); // of a reply taken
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("why"); // of a request that fails
+        const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+        QTest::newRow("204, connection open")
+            << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << true << 204 << QByteArray() << QString();
+        QTest::newRow("304 with the page's length, connection open")
+            << QByteArray("HTTP/1.1 304 Not Modified\r\nContent-Length: 100\r\n\r\n") << true << 304
+            << QByteArray() << QString();
+        QTest::newRow("100, then 200")
+            << "HTTP/1.1 100 Continue\r\n\r\n" + ok + "Content-Length: 4\r\n\r\nbody" << true << 200
+            << QByteArray("body") << QString();
+        QTest::newRow("101 not asked for")
+            << QByteArray("HTTP/1.1 101 Switching Protocols\r\nUpgrade: x\r\n\r\n") << true << 0
+            << QByteArray() << QStringLiteral("protocol switch");
+        QTest::newRow("two lengths, the body cut")
+            << ok + "Content-Length: 10\r\nContent-Length: 4\r\n\r\nbody" << false << 0 << QByteArray()
+            << QStringLiteral("differing Content-Length");
+        QTest::newRow("two lengths listed") << ok + "Content-Length: 4, 10\r\n\r\nbody" << false << 0
+                                            << QByteArray() << QStringLiteral("differing Content-Length");
+        QTest::newRow("one length twice") << ok + "Content-Length: 4\r\nContent-Length: 4\r\n\r\nbody" << true
+                                          << 200 << QByteArray("body") << QString();
+        QTest::newRow("one length listed twice")
+            << ok + "Content-Length: 4, 4\r\n\r\nbody" << true << 200 << QByteArray("body") << QString();
+    }
+
+    void whereAReplyEnds() {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, keepOpen);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, why);
+        m_server.setUploadReply({.raw = reply, .keepOpen = keepOpen});
+        HttpClient client(kLimit);
+        const HttpClient::Result r = Post(client, Upload(), "mac=X");
+        QVERIFY2(why.isEmpty() ? r.error.isEmpty() : r.error.contains(why), qPrintable(r.error));
+        QCOMPARE(r.ok, why.isEmpty());
+        if (r.ok) QCOMPARE(r.status, status);
+        QCOMPARE(r.body, body);
     }
 
     void unreachableServerFails() {

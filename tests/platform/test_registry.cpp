@@ -6,11 +6,16 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <thread>
 
 /// Stands in for the programs' default error handler: keeps the errors that escape events.
 class ErrorCatchingApplication : public QCoreApplication {
@@ -479,7 +484,8 @@ private slots:
             reg.WriteInteger(QStringLiteral("Mine%1").arg(mine), mine);
             QTest::qWait(5);
         }
-        QCOMPARE(other.state(), QProcess::NotRunning);
+        // On a loaded machine the other copy may still be writing; it is waited for.
+        QVERIFY(other.state() == QProcess::NotRunning || other.waitForFinished(120'000));
         QCOMPARE(other.exitStatus(), QProcess::NormalExit);
         QCOMPARE(other.exitCode(), 0);
 
@@ -488,6 +494,23 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("\"Mine%1\"=").arg(i)), qPrintable(text));
         for (int i = 0; i < 15; ++i)
             QVERIFY2(text.contains(QStringLiteral("\"Other%1\"=").arg(i)), qPrintable(text));
+    }
+
+    /// On a loaded machine another copy's burst may hold the file for seconds: a change waits
+    /// for it rather than fail.
+    void aChangeWaitsOutAnotherCopysLongBurst() {
+        Registry reg;
+        QVERIFY(reg.OpenKey(kMain, true));
+        QCoreApplication::processEvents(); // this copy's burst ends
+        QLockFile held(file() + QStringLiteral(".lock"));
+        QVERIFY(held.tryLock());
+        std::thread other([&held] {
+            QThread::msleep(4000);
+            held.unlock();
+        });
+        const auto joined = qScopeGuard([&other] { other.join(); });
+        reg.WriteInteger(QStringLiteral("Mine"), 1);
+        QVERIFY(readFile().contains("\"Mine\"=dword:00000001"));
     }
 
     void fileDamagedByAnotherProgramIsKeptAsideAtTheNextChange() {

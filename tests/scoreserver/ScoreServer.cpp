@@ -92,6 +92,7 @@ void ScoreServer::readFrom(QTcpSocket* socket) {
     const QList<QByteArray> lines = data.left(headEnd).split('\n');
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
     request.method = first.value(0);
+    request.protocol = first.value(2);
     const QByteArray target = first.value(1);
     const qsizetype question = target.indexOf('?');
     request.path = QString::fromLatin1(question < 0 ? target : target.left(question));
@@ -120,6 +121,11 @@ void ScoreServer::send(QTcpSocket* socket, const Reply& reply) {
     if (reply.silent) return; // keeps the connection open and never answers
     if (reply.close) {
         socket->abort();
+        return;
+    }
+    if (!reply.raw.isEmpty()) {
+        socket->write(reply.raw);
+        if (!reply.keepOpen) socket->disconnectFromHost();
         return;
     }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";

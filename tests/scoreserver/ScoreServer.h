@@ -23,14 +23,16 @@ class QTcpSocket;
 ///   GET  /Score/toplistDrubbo.php?country=CC&level=L   an HTML page of the list
 ///
 /// Tests can script the replies (status, body, no answer at all, a closed connection, a body
-/// of any length streamed as it is taken, a redirect) and read what arrived. A path under
-/// "/moved" is answered as the path after it, with the computed replies, for redirects.
+/// of any length streamed as it is taken, a redirect, bytes as they are, a connection left
+/// open) and read what arrived. A path under "/moved" is answered as the path after it, with
+/// the computed replies, for redirects.
 class ScoreServer : public QObject {
     Q_OBJECT
 public:
     /// One request as it arrived.
     struct Request {
         QByteArray method;
+        QByteArray protocol; ///< the request line's third word, "HTTP/1.0" say
         QString path;
         QUrlQuery query;
         QMap<QByteArray, QByteArray> headers; ///< names in lower case
@@ -55,6 +57,10 @@ public:
         /// that never ends (header lines without end, or one line that never ends).
         bool fillInHead = false;
         QByteArray head = {};
+        /// Sent as it is in place of the reply the fields above make (status lines and all).
+        QByteArray raw = {};
+        /// The connection stays open after `raw`: the client has to see where the reply ends.
+        bool keepOpen = false;
     };
     /// One player line of the online list.
     struct Entry {

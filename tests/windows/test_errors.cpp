@@ -210,7 +210,8 @@ private slots:
 
     /// A setting of the wrong type at start: it is told, the stored player is still selected (a
     /// new player here, whose default list is stored), and closing writes no saved game, no
-    /// last player and no country over what is stored.
+    /// last player and no country over what is stored; the new player, who had no saved game,
+    /// gets one.
     void failedStartUpStepLeavesStoredPlayersAlone() {
         TempRegistry registry;
         QVERIFY(registry.Write(kHeader + "[HKEY_CURRENT_USER\\Software\\Drubbo]\n"
@@ -226,7 +227,7 @@ private slots:
         QVERIFY(!Form1->isVisible());
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(FileBytes(UsersFolder() + "Save1.drb"), QByteArray("the first player's game"));
-        QVERIFY(!QFile::exists(UsersFolder() + "Save2.drb"));
+        QVERIFY(QFile::exists(UsersFolder() + "Save2.drb"));
         Registry reg;
         QVERIFY(!reg.OpenKey(GameRegistry::PlayerKey(1), false));
         QVERIFY(reg.OpenKey(GameRegistry::PlayerKey(2), false));

@@ -391,6 +391,34 @@ private slots:
         QCOMPARE(dialogs.messages, QStringList());
     }
 
+    /// A player without a saved game gets one at the close even when nothing was played, so the
+    /// next start deals the same board.
+    void anUntouchedGameIsSavedWhenNoneIsStored_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("new player") << kHeader;
+        QTest::newRow("player without a saved game") << FourPlayers();
+    }
+    void anUntouchedGameIsSavedWhenNoneIsStored() {
+        QFETCH(QByteArray, stored);
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartOn(registry, stored);
+        ClickOn(FormUser->BtnUPlay);
+        const auto board = Form1->State().BoardBalls;
+        ClickOn(Form1->BtnClose);
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(QFileInfo::exists(UsersFolder() + "Save1.drb"));
+        DestroyGameWindows();
+
+        RegistryStore::instance().reload();
+        StartGame();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        ClickOn(FormUser->BtnUPlay);
+        for (int k = 1; k <= kCellCount; ++k)
+            QCOMPARE(Form1->State().BoardBalls[k].Kind, board[k].Kind);
+        QCOMPARE(dialogs.messages, QStringList());
+    }
+
     /// A score is entered into the player's list as stored now, with the other copy's rows.
     void aScoreJoinsTheListAnotherCopyStored() {
         TempRegistry registry;
