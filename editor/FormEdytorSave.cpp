@@ -38,6 +38,10 @@ void TFormEdytor::ButtonSaveClick(QObject*) {
     const QString caption = windowTitle();
     const QString quoted = QStringLiteral("Skin \"") + name + u'"';
     if (!Skin::isFolderName(name)) throw EFileError(QStringLiteral("Cannot create Directory ") + name);
+    if (Skin::isHiddenName(name))
+        throw EFileError(quoted +
+                         QStringLiteral(" cannot be saved: a name that begins with \".\" makes a hidden "
+                                        "folder, which is no skin. Choose a name without the dot."));
     const QString folder = SkinsFolder + name + u'/';
     // Any folder of that name may hold the author's own files: the save asks before it replaces them.
     const QString question =

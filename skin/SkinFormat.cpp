@@ -13,8 +13,13 @@
 
 namespace Skin {
 
+bool isHiddenName(const QString& name) {
+    return name.startsWith(u'.') && name != u"." && name != u"..";
+}
+
 QStringList skinNames(const QString& skinsFolder) {
     QStringList names = Paths::entriesHolding(skinsFolder, kFileName);
+    names.removeIf(isHiddenName);
     Paths::sortByUpperCase(names);
     return names;
 }

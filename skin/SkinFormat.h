@@ -56,11 +56,14 @@ int pixelsFromPoints(int points);
 
 namespace Skin {
 
-/// The entries of the skins folder that hold a description file: its sub-folders, and "." (or
-/// "..") when the folder itself (or its parent) holds one. Both programs list skins in this
-/// order, by upper-cased name, so a player's stored skin index does not depend on the file
-/// system. Empty for a missing folder.
+/// The entries of the skins folder that hold a description file: its sub-folders that are not
+/// hidden, and "." (or "..") when the folder itself (or its parent) holds one. Both programs
+/// list skins in this order, by upper-cased name, so a player's stored skin index does not
+/// depend on the file system. Empty for a missing folder.
 QStringList skinNames(const QString& skinsFolder);
+/// A hidden folder's name: one that begins with "." other than "." and "..". Such a folder is
+/// no skin (the programs' own temporary folders are hidden), and the editor saves none.
+bool isHiddenName(const QString& name);
 
 /// The largest description file read: the editor writes some tens of kilobytes.
 constexpr qint64 kMaxFileBytes = 4 << 20;

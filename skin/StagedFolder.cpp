@@ -1,6 +1,7 @@
 #include "skin/StagedFolder.h"
 
 #include "platform/core/FileError.h"
+#include "platform/core/WholeFile.h"
 #include "skin/SkinLog.h"
 
 #include <QDir>
@@ -18,7 +19,13 @@ namespace Skin {
 namespace {
 
 const QString kLockFile = QStringLiteral("lock");
-const QString kPrefix = QStringLiteral(".saving-");
+const QString kNew = QStringLiteral("new");
+const QString kOld = QStringLiteral("old");
+/// A save's temporary folder: hidden and marked, as the programs' temporary files are.
+const QString kPrefix = QStringLiteral(".~drubbo-saving-");
+/// The temporary folders of the editor's first versions; still put right when they hold
+/// nothing but what such a save made.
+const QString kFirstPrefix = QStringLiteral(".saving-");
 
 QByteArray native(const QString& path) {
     return QFile::encodeName(QDir::cleanPath(path));
@@ -57,10 +64,57 @@ bool takeLock(int fd) {
     return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
-/// The temporary folders' pattern, once those that saves cut off left are gone.
-QString afterLeftovers(const QString& skinsFolder) {
+/// A new temporary folder in the skins folder, once those that saves cut off left are gone;
+/// empty, with errno set, when none can be made.
+QString makeTemporaryFolder(const QString& skinsFolder) {
     removeLeftovers(skinsFolder);
-    return skinsFolder + kPrefix + QStringLiteral("XXXXXX");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString folder = temporaryName(skinsFolder + kPrefix);
+        if (::mkdir(native(folder).constData(), 0700) == 0) return folder + u'/';
+        if (errno != EEXIST) break;
+    }
+    return {};
+}
+
+/// What in a leftover folder is not what a save makes there (a regular lock file, the folders
+/// "new" and "old"); empty when nothing is. Looked at, never opened: a named pipe or a device
+/// there is not ours, and the folder with it is left alone.
+QString strangeEntry(const QString& folder) {
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& name : QDir(folder).entryList(all, QDir::Unsorted)) {
+        struct stat st;
+        if (::lstat(native(folder + name).constData(), &st) != 0) return name;
+        const bool expected =
+            name == kLockFile ? S_ISREG(st.st_mode) : (name == kNew || name == kOld) && S_ISDIR(st.st_mode);
+        if (!expected) return name;
+    }
+    return {};
+}
+
+/// Takes the lock of a leftover folder, making the lock file when a save was cut off before it
+/// did: the open descriptor, or -1 when a running save holds it or the lock is no regular file.
+int lockLeftover(const QString& folder) {
+    const QByteArray path = native(folder + kLockFile);
+    // Never waits: whatever stands there by now, opening it must not block the start.
+    int fd = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    // A save killed before it made its lock file; or one that is just making it, which then fails.
+    if (fd < 0 && errno == ENOENT)
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        qCWarning(lcSkin) << "leaves" << folder << "alone: its lock cannot be opened:" << systemError();
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        qCWarning(lcSkin) << "leaves" << folder << "alone: its lock is no regular file";
+        ::close(fd);
+        return -1;
+    }
+    if (!takeLock(fd)) { // a save still running
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 void step() {
@@ -81,14 +135,14 @@ LockFile::~LockFile() {
 }
 
 StagedFolder::StagedFolder(const QString& skinsFolder, const QString& name)
-    : m_temp(afterLeftovers(skinsFolder)), m_name(name), m_target(skinsFolder + name + u'/') {
+    : m_folder(makeTemporaryFolder(skinsFolder)), m_name(name), m_target(skinsFolder + name + u'/') {
     const auto folderError = [&](const QString& why) {
         return EFileError(QStringLiteral("Cannot create Directory %1. %2").arg(name, why));
     };
-    if (!m_temp.isValid()) throw folderError(m_temp.errorString());
+    if (m_folder.isEmpty()) throw folderError(systemError());
     // Made only here: another program that finds the folder without it takes it for a leftover
     // and claims the lock file first, which this save then cannot.
-    m_lock.fd = ::open(native(m_temp.filePath(kLockFile)).constData(),
+    m_lock.fd = ::open(native(m_folder + kLockFile).constData(),
                        O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_lock.fd < 0 || !takeLock(m_lock.fd)) throw folderError(systemError());
     // The lock file names the skin, so that a skin this save moved aside can be put back.
@@ -96,12 +150,15 @@ StagedFolder::StagedFolder(const QString& skinsFolder, const QString& name)
     if (::write(m_lock.fd, skin.constData(), size_t(skin.size())) != skin.size())
         throw folderError(systemError());
     // The temporary folder itself never holds "skin.all", so no program lists it as a skin.
-    m_new = m_temp.filePath(QStringLiteral("new")) + u'/';
-    m_old = m_temp.filePath(QStringLiteral("old"));
+    m_new = m_folder + kNew + u'/';
+    m_old = m_folder + kOld;
     if (!QDir().mkdir(m_new)) throw folderError(QStringLiteral("No temporary folder."));
 }
 
-StagedFolder::~StagedFolder() = default;
+StagedFolder::~StagedFolder() {
+    // The folder goes before the lock is let go, so no other program takes it meanwhile.
+    if (!m_folder.isEmpty() && !m_keep) QDir(m_folder).removeRecursively();
+}
 
 void StagedFolder::commit() {
     if (present(m_target)) {
@@ -117,7 +174,8 @@ void StagedFolder::commit() {
     }
     // The old files go before the author is told that the skin is saved.
     step();
-    m_temp.remove();
+    QDir(m_folder).removeRecursively();
+    m_keep = true; // nothing left to remove
 }
 
 void StagedFolder::carryOldFiles(const QString& from, const QString& to) {
@@ -172,29 +230,31 @@ void StagedFolder::replaceFolder() {
     QString why = systemError();
     if (!renameNoReplace(m_old, m_target)) {
         // Nothing stored is lost: the old skin stays where it went.
-        m_temp.setAutoRemove(false);
+        m_keep = true;
         why += QStringLiteral(" The old skin is kept in \"%1\".").arg(QDir::toNativeSeparators(m_old));
     }
     throw fileError(m_target, why);
 }
 
 void removeLeftovers(const QString& skinsFolder) {
-    const QDir skins(skinsFolder);
-    const QStringList found = skins.entryList({kPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+    const QStringList found =
+        QDir(skinsFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString& entry : found) {
+        if (!isTemporaryName(entry, kPrefix) && !isTemporaryName(entry, kFirstPrefix)) continue;
         const QString folder = skinsFolder + entry + u'/';
+        if (const QString strange = strangeEntry(folder); !strange.isEmpty()) {
+            qCWarning(lcSkin) << "leaves" << folder << "alone:" << strange
+                              << "is not what a save makes there";
+            continue;
+        }
         LockFile lock;
-        const QByteArray lockPath = native(folder + kLockFile);
-        lock.fd = ::open(lockPath.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-        // A save killed before it made its lock file; or one that is just making it, which then fails.
-        if (lock.fd < 0 && errno == ENOENT)
-            lock.fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (lock.fd < 0 || !takeLock(lock.fd)) continue; // still in use, or not ours to judge
+        lock.fd = lockLeftover(folder);
+        if (lock.fd < 0) continue;
         char buffer[1024];
         const ssize_t read = ::read(lock.fd, buffer, sizeof buffer);
         const QString name = QString::fromUtf8(buffer, read > 0 ? read : 0);
-        const QString aside = folder + QStringLiteral("old");
-        if (isFolderName(name) && QFileInfo(aside).isDir() && !present(skinsFolder + name)) {
+        const QString aside = folder + kOld;
+        if (isFolderName(name) && present(aside) && !present(skinsFolder + name)) {
             if (renameNoReplace(aside, skinsFolder + name)) {
                 qCInfo(lcSkin) << "put back the skin" << name << "that a cut-off save had moved aside";
             } else {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -17,7 +16,7 @@ struct LockFile {
 };
 
 /// A skin folder that a save replaces whole or not at all. The writer writes into a temporary
-/// folder ".saving-…" in the skins folder; commit() gives the new folder the old one's files
+/// folder ".~drubbo-saving-…" in the skins folder; commit() gives the new folder the old one's files
 /// that the save did not write (a font, the author's notes) and then puts it in the old one's
 /// place in one step. A save stopped at any moment, even killed, leaves the old skin or the new
 /// one whole; what it leaves in the skins folder goes at the next save or the next start of
@@ -52,8 +51,10 @@ private:
     /// Held while the save runs, so that no other program takes the temporary folder for a
     /// leftover.
     LockFile m_lock;
-    // Declared after the lock: the folder goes before the lock is let go.
-    QTemporaryDir m_temp;
+    /// The temporary folder, ending in '/'.
+    QString m_folder;
+    /// Whether the temporary folder stays when this goes: it is gone, or holds the old skin.
+    bool m_keep = false;
     QString m_name;
     /// The skin's folder, ending in '/'.
     QString m_target;
@@ -67,9 +68,13 @@ private:
 /// path or a name with control characters.
 bool isFolderName(const QString& name);
 
-/// Removes what saves cut off left in `skinsFolder` (their ".saving-…" folders), except those of
-/// saves still running in any program. A skin whose folder such a save had moved aside and not
-/// replaced is put back first. What cannot be removed is logged and left.
+/// Removes what saves cut off left in `skinsFolder`, except those of saves still running in any
+/// program. A leftover is a folder named exactly as a save names its temporary folder (or as the
+/// editor's first versions did, ".saving-" and six letters or digits) that holds nothing but
+/// what a save makes there: a regular lock file and the folders "new" and "old". Any other
+/// folder is never touched; one of that name holding anything else (a skin, a named pipe, a
+/// link) is left alone and logged. A skin whose folder a save had moved aside and not replaced
+/// is put back first. What cannot be removed is logged and left.
 void removeLeftovers(const QString& skinsFolder);
 
 } // namespace Skin

@@ -1,10 +1,9 @@
 #include "game/core/GameFolders.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/WholeFile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace GameFolders {
 
@@ -20,28 +19,11 @@ QStringList BallSetFiles(const QString& ballsFolder) {
     return names;
 }
 
-namespace {
-/// A name our writers give a temporary file: one of the players' files and six letters or digits.
-bool isLeftTemporaryFile(const QString& name) {
-    if (name.size() < 8 || name[name.size() - 7] != u'.') return false;
-    for (qsizetype i = name.size() - 6; i < name.size(); ++i)
-        if (!name[i].isLetterOrNumber() || name[i].unicode() > 127) return false;
-    const QString base = name.left(name.size() - 7);
-    for (int slot = 1; slot <= 5; ++slot)
-        if (base == QStringLiteral("Save%1.drb").arg(slot) || base == QStringLiteral("%1.jpg").arg(slot)) return true;
-    return false;
-}
-} // namespace
-
 int RemoveLeftTemporaryFiles(const QString& usersFolder, const QDateTime& now) {
-    const QDir dir(usersFolder);
-    int removed = 0;
-    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
-        if (!isLeftTemporaryFile(file.fileName()) || file.isSymLink()) continue;
-        if (file.lastModified().secsTo(now) < 60) continue;
-        if (QFile::remove(file.filePath())) ++removed;
-    }
-    return removed;
+    QStringList files;
+    for (int slot = 1; slot <= 5; ++slot)
+        files << QStringLiteral("Save%1.drb").arg(slot) << QStringLiteral("%1.jpg").arg(slot);
+    return removeLeftTemporaryFiles(usersFolder, files, now);
 }
 
 } // namespace GameFolders

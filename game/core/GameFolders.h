@@ -14,8 +14,9 @@ namespace GameFolders {
 QStringList BallSetFiles(const QString& ballsFolder);
 
 /// Removes what a write cut short left in the players' folder: a saved game's or a photo's
-/// temporary file ("Save1.drb.Ab12Cd", "1.jpg.Ab12Cd") that was last written over a minute
-/// before `now`, so a copy of the game writing at this moment keeps its own. Returns how many.
+/// temporary file (".Save1.drb.~drubbo-Ab12Cd", ".1.jpg.~drubbo-Ab12Cd") that was last written
+/// over a minute before `now`, so a copy of the game writing at this moment keeps its own. The
+/// players' own files, whatever their names, stay. Returns how many went.
 int RemoveLeftTemporaryFiles(const QString& usersFolder, const QDateTime& now = QDateTime::currentDateTime());
 
 } // namespace GameFolders

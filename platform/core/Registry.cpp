@@ -10,8 +10,8 @@ QString quotedName(const QString& name) {
     return u'\'' + name + u'\'';
 }
 
-[[noreturn]] void refuseWrite(const QString& name) {
-    throw ERegistryException(QStringLiteral("Failed to set data for %1").arg(quotedName(name)));
+[[noreturn]] void refuseWrite(const QString& name, const QString& reason) {
+    throw ERegistryException(QStringLiteral("Failed to set data for %1").arg(quotedName(name)), reason);
 }
 
 [[noreturn]] void wrongType(const QString& name) {
@@ -34,8 +34,12 @@ bool Registry::OpenKey(const QString& key, bool canCreate) {
     // Opening to write goes through the store even for an existing key: that takes the file's
     // lock and what another running copy wrote meanwhile, so a value read before a write is
     // the value as stored now.
-    const bool created = canCreate && !readOnly && isValidKeyName(key) && store.createKey(m_root, key);
-    if (!created && !store.keyExists(m_root, key)) return false;
+    const bool mayCreate = canCreate && !readOnly && isValidKeyName(key);
+    const bool created = mayCreate && store.createKey(m_root, key);
+    if (!created && !store.keyExists(m_root, key)) {
+        if (mayCreate) m_failure = store.failure();
+        return false;
+    }
     m_open = true;
     m_readOnly = readOnly;
     m_path = RegistryTree::normalizePath(key);
@@ -52,6 +56,7 @@ bool Registry::OpenKeyReadOnly(const QString& key) {
 }
 
 void Registry::CloseKey() {
+    m_failure.clear();
     m_open = false;
     m_readOnly = false;
     m_path.clear();
@@ -88,8 +93,9 @@ bool Registry::ReadBool(const QString& name) const {
 }
 
 void Registry::write(const RegistryValue& value) {
-    if (!m_open || m_readOnly || !RegistryStore::instance().setValue(m_root, m_path, value))
-        refuseWrite(value.name);
+    if (!m_open || m_readOnly) refuseWrite(value.name, m_failure);
+    auto& store = RegistryStore::instance();
+    if (!store.setValue(m_root, m_path, value)) refuseWrite(value.name, store.failure());
 }
 
 void Registry::WriteString(const QString& name, const QString& value) {

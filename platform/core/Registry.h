@@ -14,6 +14,9 @@ struct RegistryValue;
 class ERegistryException : public std::runtime_error {
 public:
     explicit ERegistryException(const QString& message) : std::runtime_error(message.toStdString()) {}
+    /// The message followed by the system's reason, when there is one, as a file error gives it.
+    ERegistryException(const QString& message, const QString& reason)
+        : ERegistryException(reason.isEmpty() ? message : message + QStringLiteral(". ") + reason) {}
     QString message() const { return QString::fromUtf8(what()); }
 };
 
@@ -65,6 +68,8 @@ private:
     void write(const RegistryValue& value);
 
     RootKey m_root;
+    /// Why the file refused the key that the last OpenKey() was to create; a write then says so.
+    QString m_failure;
     bool m_open = false;
     bool m_readOnly = false;
     QString m_path;

@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 Q_LOGGING_CATEGORY(lcRegistry, "drubbo.registry", QtWarningMsg)
@@ -25,25 +24,11 @@ namespace {
 /// only for moments, which QLockFile's own wait (its pauses double up to seconds) misses.
 constexpr int kLockPollMs = 5;
 
-/// Writes a temporary file beside `path` and renames it over `path`. Unlike QSaveFile it does
-/// not wait for the disk to sync (that alone made a top ten take a third of a second); the
+/// Writes a temporary file beside `path` and renames it over `path`. Unlike the other files it
+/// does not wait for the disk to sync (that alone made a top ten take a third of a second); the
 /// rename still leaves either the old or the new file, never a mix.
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
-    const QString temporary = path + QStringLiteral(".new");
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        *error = file.errorString();
-        file.close();
-        QFile::remove(temporary);
-        return false;
-    }
-    file.close();
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
+    return writeWholeFile(path, bytes, error, DiskSync::Skip);
 }
 
 /// The file's bytes, one more than the reader takes, so that a larger file shows as one.
@@ -172,7 +157,7 @@ bool RegistryStore::lockFile() {
         if (lock->error() == QLockFile::LockFailedError)
             qCWarning(lcRegistry) << "the registry file" << m_filePath << "stays locked by another program";
         else
-            qCWarning(lcRegistry) << "cannot lock the registry file" << m_filePath << "(its folder cannot be written)";
+            noteLockRefused();
         return false;
     }
     m_lock = std::move(lock);
@@ -187,10 +172,22 @@ bool RegistryStore::lockFile() {
             CallbackGuard::run([this] {
                 if (!releaseLock())
                     throw ERegistryException(
-                        QStringLiteral("Failed to write the registry file %1").arg(m_filePath));
+                        QStringLiteral("Failed to write the registry file %1").arg(m_filePath), m_failure);
             });
         });
     return true;
+}
+
+void RegistryStore::noteLockRefused() {
+    // QLockFile does not say why it could not make its file: a file of about its size, tried in
+    // the same place, meets the same refusal (a full disk, a folder that cannot be written).
+    const int code = writeErrorBeside(m_filePath + QStringLiteral(".lock"), 64);
+    m_failure = code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : QString();
+    if (code == EACCES || code == EPERM || code == EROFS)
+        qCWarning(lcRegistry).noquote() << "cannot lock the registry file" << m_filePath
+                                        << "(its folder cannot be written:" << m_failure + u')';
+    else
+        qCWarning(lcRegistry).noquote() << "cannot lock the registry file" << m_filePath << m_failure;
 }
 
 bool RegistryStore::takeInOtherWriters() {
@@ -200,6 +197,7 @@ bool RegistryStore::takeInOtherWriters() {
     const std::optional<QByteArray> bytes = readRegistryFile(m_filePath, &error);
     if (!bytes) {
         qCWarning(lcRegistry) << "cannot read the registry file" << m_filePath << error;
+        m_failure = error;
         return false;
     }
     if (*bytes == m_fileBytes) return true;
@@ -216,6 +214,7 @@ bool RegistryStore::takeInOtherWriters() {
 
 bool RegistryStore::change(const std::function<Edit(RegistryTree&)>& edit) {
     tree();
+    m_failure.clear();
     const bool inBurst = m_lock != nullptr;
     bool done = m_writable && lockFile();
     if (done) {
@@ -248,6 +247,7 @@ bool RegistryStore::commit(RegistryTree next) {
     QString error;
     if (!replaceFile(m_filePath, bytes, &error)) {
         qCWarning(lcRegistry) << "cannot write the registry file" << m_filePath << error;
+        m_failure = error;
         return false;
     }
     m_tree = std::move(next);

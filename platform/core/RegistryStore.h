@@ -63,6 +63,10 @@ public:
     /// default error handler), on reload and on destruction. False when that write failed.
     bool releaseLock();
 
+    /// The system's reason why the file refused the last change (a full disk, a folder that
+    /// cannot be written); empty when that change was refused for another reason or taken.
+    const QString& failure() const { return m_failure; }
+
     bool keyExists(RootKey root, const QString& path);
     /// The value, or nullptr when the key or the value is missing. Valid until the next change.
     const RegistryValue* value(RootKey root, const QString& path, const QString& name);
@@ -85,6 +89,8 @@ private:
     /// Locks the file, takes in other writers' changes, edits a copy of the tree and writes it.
     bool change(const std::function<Edit(RegistryTree&)>& edit);
     bool lockFile();
+    /// Finds and logs why no lock file could be made, for failure().
+    void noteLockRefused();
     bool takeInOtherWriters();
     /// Writes the file and, when that succeeds, makes it the store's content.
     bool commit(RegistryTree next);
@@ -97,6 +103,7 @@ private:
     bool m_unwritten = false; ///< m_tree has changes of this burst that m_written lacks
     QByteArray m_fileBytes;   ///< the file as this store last read or wrote it
     std::unique_ptr<QLockFile> m_lock;
+    QString m_failure;
     KeptAsideNotice m_notice;
     QList<std::pair<QString, QString>> m_keptAside; ///< set aside and not told yet
 };

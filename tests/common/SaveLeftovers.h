@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/common/SpecialFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,33 +9,35 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 /// What the editor's cut-off saves leave in a skins folder, as a program finds it at start: the
-/// folder of a killed save, one of a save killed before it made its lock file, one of a save
-/// killed after it moved the skin "Moved" aside, and one of a save still running, whose lock
-/// this object holds as that save would.
+/// folder of a killed save, one of a save killed before it made its lock file, one of a save of
+/// the editor's first versions killed after it moved the skin "Moved" aside, and one of a save
+/// still running, whose lock this object holds as that save would.
 class SaveLeftovers {
 public:
     explicit SaveLeftovers(const QString& skinsFolder) : m_skins(skinsFolder) {
-        write(".saving-killed/lock", "Old");
-        write(".saving-killed/new/skin.all", "[BtnRestart]\r\n");
-        write(".saving-nolock/new/BtnRestart_GlyphUp.png", "x");
-        write(".saving-aside/lock", "Moved");
-        write(".saving-aside/old/skin.all", kMovedSkin);
-        write(".saving-aside/old/notes.txt", "the author's notes");
-        write(".saving-aside/new/skin.all", "half written");
-        write(".saving-running/lock", "Running");
-        write(".saving-running/new/skin.all", "[BtnRestart]\r\n");
-        m_held = ::open(QFile::encodeName(m_skins + ".saving-running/lock").constData(), O_RDWR | O_CLOEXEC);
+        write(".~drubbo-saving-Killed/lock", "Old");
+        write(".~drubbo-saving-Killed/new/skin.all", "[BtnRestart]\r\n");
+        write(".~drubbo-saving-NoLock/new/BtnRestart_GlyphUp.png", "x");
+        write(".saving-Aside1/lock", "Moved");
+        write(".saving-Aside1/old/skin.all", kMovedSkin);
+        write(".saving-Aside1/old/notes.txt", "the author's notes");
+        write(".saving-Aside1/new/skin.all", "half written");
+        write(".~drubbo-saving-Runnin/lock", "Running");
+        write(".~drubbo-saving-Runnin/new/skin.all", "[BtnRestart]\r\n");
+        m_held = ::open(QFile::encodeName(m_skins + ".~drubbo-saving-Runnin/lock").constData(),
+                        O_RDWR | O_CLOEXEC);
         ::flock(m_held, LOCK_EX);
     }
     ~SaveLeftovers() { ::close(m_held); }
 
     /// Only the running save's folder is left, and the skin moved aside is back whole.
     void verifyCleared() const {
-        QCOMPARE(QDir(m_skins).entryList({".saving-*"}, QDir::AllEntries | QDir::Hidden),
-                 QStringList{".saving-running"});
+        QCOMPARE(QDir(m_skins).entryList({".~drubbo-saving-*", ".saving-*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList{".~drubbo-saving-Runnin"});
         QCOMPARE(read("Moved/skin.all"), kMovedSkin);
         QCOMPARE(read("Moved/notes.txt"), QByteArray("the author's notes"));
     }
@@ -55,3 +59,46 @@ private:
     QString m_skins;
     int m_held = -1;
 };
+
+/// A killed save's folder whose lock, "new" or "old" is a special file of some kind: the rows
+/// `entry`, `kind` and whether a start leaves the folder alone (all but those where the entry
+/// is what a save makes there anyway).
+inline void AddOddLeftoverRows() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("kept");
+    for (const char* entry : {"lock", "new", "old"})
+        for (const char* kind : kSpecialFileKinds) {
+            const bool ours =
+                qstrcmp(entry, "lock") == 0 ? qstrcmp(kind, "over 32 MB") == 0 : qstrcmp(kind, "folder") == 0;
+            QTest::addRow("%s: %s", entry, kind)
+                << QString::fromLatin1(entry) << QString::fromLatin1(kind) << !ours;
+        }
+}
+
+/// Makes that folder in `skinsFolder`: a lock naming no skin and an empty "new", with `entry` a
+/// special file of `kind`. Named as the editor's first versions named theirs, which every start
+/// takes in as the new ones. Returns the folder, ending in '/'.
+inline QString MakeOddLeftover(const QString& skinsFolder, const QString& entry, const QString& kind,
+                               const QString& outside) {
+    const QString folder = skinsFolder + QStringLiteral(".saving-Odd001/");
+    QDir(folder).removeRecursively();
+    QFile::remove(outside);
+    [&] {
+        QVERIFY(QDir().mkpath(folder));
+        if (entry != u"new") QVERIFY(QDir().mkpath(folder + QStringLiteral("new")));
+        if (entry != u"lock") {
+            QFile lock(folder + QStringLiteral("lock"));
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+        }
+        MakeSpecialFile(folder + entry, kind, outside);
+    }();
+    return folder;
+}
+
+/// The folder made above is left alone, its odd entry as it was, or gone, as the row says.
+inline void VerifyOddLeftover(const QString& folder, const QString& entry, bool kept) {
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &st) == 0, kept);
+    if (kept) QCOMPARE(::lstat(QFile::encodeName(folder + entry).constData(), &st), 0);
+}

@@ -1,34 +1,38 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "tests/editor/EditorTest.h"
-#include "editor/FormEdytor.h"
-#include "tests/common/GuardedTestMain.h"
-#include "editor/JvBevel.h"
 #include "controls/QVPngButton.h"
-#include "tests/common/CopyFolder.h"
-#include "tests/common/RecordingDialogs.h"
-#include "tests/common/SpecialFile.h"
-#include "tests/common/SaveLeftovers.h"
-#include "skin/SkinFormat.h"
-#include "skin/StagedFolder.h"
-#include "platform/gui/widgets/Edit.h"
+#include "editor/FormEdytor.h"
+#include "editor/JvBevel.h"
 #include "platform/core/PngImage.h"
+#include "platform/gui/widgets/Edit.h"
 #include "platform/gui/widgets/Image.h"
-#include "platform/gui/widgets/PropertyGrid.h"
 #include "platform/gui/widgets/JvLabel.h"
 #include "platform/gui/widgets/Memo.h"
 #include "platform/gui/widgets/Panel.h"
+#include "platform/gui/widgets/PropertyGrid.h"
+#include "skin/SkinFormat.h"
+#include "skin/StagedFolder.h"
+#include "tests/common/CopyFolder.h"
+#include "tests/common/GuardedTestMain.h"
+#include "tests/common/PlayersOwnFiles.h"
+#include "tests/common/RecordingDialogs.h"
+#include "tests/common/SaveLeftovers.h"
+#include "tests/common/SpecialFile.h"
+#include "tests/editor/EditorTest.h"
 
 #include <QComboBox>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpontaneKeyEvent>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
+
+#include <optional>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -102,7 +106,8 @@ class TestEditorSkins : public EditorTest {
     }
 
     QStringList leftovers() {
-        return QDir(m_programFolder.filePath("Skins")).entryList({".saving-*"}, QDir::AllEntries | QDir::Hidden);
+        return QDir(m_programFolder.filePath("Skins"))
+            .entryList({".~drubbo-saving-*"}, QDir::AllEntries | QDir::Hidden);
     }
 
     QTreeWidget* grid() { return FormEdytor->JInsp->findChild<QTreeWidget*>(); }
@@ -371,6 +376,53 @@ private slots:
         leftovers.verifyCleared();
         QCOMPARE(FormEdytor->ListSkin->count(), 1);
         QCOMPARE(FormEdytor->ListSkin->item(0)->text(), QStringLiteral("Moved"));
+    }
+
+    /// No special file in a cut-off save's folder blocks a start: one where a save makes its lock
+    /// file or a folder leaves that folder alone, and says so.
+    void specialFilesInALeftoverNeverBlock_data() { AddOddLeftoverRows(); }
+    void specialFilesInALeftoverNeverBlock() {
+        QFETCH(QString, entry);
+        QFETCH(QString, kind);
+        QFETCH(bool, kept);
+        clearProgramFolder();
+        const QString folder = MakeOddLeftover(m_programFolder.filePath("Skins/"), entry, kind,
+                                               m_programFolder.filePath("outside.bin"));
+        std::optional<PipeWatchdog> watchdog;
+        if (kind == u"fifo") watchdog.emplace(folder + entry, 10);
+        if (kept)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(leaves ".*/\.saving-Odd001/" alone)"));
+        QElapsedTimer clock;
+        clock.start();
+        start({}, true);
+        QVERIFY(clock.elapsed() < 5000);
+        VerifyOddLeftover(folder, entry, kept);
+    }
+
+    /// A start and a save remove only what saves left, named as only they name it: nothing of
+    /// the author's, whatever its name. Hidden folders are no skins, and the editor saves none.
+    void authorsOwnFoldersSurviveStartAndSave() {
+        clearProgramFolder();
+        const PlayersOwnFiles own({}, m_programFolder.filePath("Skins/"));
+        const QRegularExpression leftAlone(R"(leaves ".*/\.~drubbo-saving-Ab12Cd/" alone)");
+        QTest::ignoreMessage(QtWarningMsg, leftAlone);
+        start({}, true);
+        own.verifyKept();
+        own.verifyLeftovers(true);
+        QCOMPARE(FormEdytor->ListSkin->count(), 0);
+
+        QTest::ignoreMessage(QtWarningMsg, leftAlone);
+        QCOMPARE(save("Mine"), QStringList{"Skin \"Mine\" Saved."});
+        own.verifyKept();
+        for (const QString name : {".mine", ".saving-abc123", ".~drubbo-saving-Ab12Cd", ".hidden"}) {
+            const QStringList shown = save(name);
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(
+                shown[0].startsWith("Skin \"" + name + "\" cannot be saved: a name that begins with \".\""),
+                qPrintable(shown[0]));
+        }
+        own.verifyKept();
+        QVERIFY(!QFileInfo::exists(m_programFolder.filePath("Skins/.hidden")));
     }
 
     void namesThatAreNoFolderOfTheSkinsFolder_data() {

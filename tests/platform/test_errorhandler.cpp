@@ -4,12 +4,17 @@
 #include "platform/gui/ErrorHandler.h"
 #include "tests/common/GuardedTestMain.h"
 #include "tests/common/RecordingDialogs.h"
+#include "tests/common/SmallDisk.h"
 #include "tests/common/TempRegistry.h"
 #include "tests/scoreserver/ScoreServer.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
 
 /// Handlers that Qt calls back through a connection (a timer, a network reply, a signal with
 /// arguments) and the lower layers' own callbacks: an error ends that one call and is shown
@@ -96,9 +101,42 @@ private slots:
         reg.WriteInteger(QStringLiteral("P2"), 60);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write")));
         QTRY_COMPARE(dialogs.messages,
-                     QStringList{QStringLiteral("Failed to write the registry file ") + registry.File()});
+                     QStringList{QStringLiteral("Failed to write the registry file ") + registry.File() +
+                                 QStringLiteral(". ") + QString::fromLocal8Bit(std::strerror(EISDIR))});
         QVERIFY(!reg.ValueExists(QStringLiteral("P2"))); // undone in memory too
         QVERIFY(QDir().rmdir(registry.File()));
+    }
+
+    /// A full disk refuses a registry write: the box gives the system's reason, as the saved
+    /// game's does, whether the disk filled before the lock file or before the file itself, and
+    /// blames no folder.
+    void registryWriteOnAFullDiskSaysWhy_data() {
+        QTest::addColumn<qint64>("room");
+        QTest::newRow("no room for the lock file") << qint64(0);
+        QTest::newRow("room for the lock file only") << qint64(512);
+    }
+    void registryWriteOnAFullDiskSaysWhy() {
+        QFETCH(qint64, room);
+        TempRegistry registry;
+        QVERIFY(registry.Write(
+            "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Drubbo]\n"));
+        RecordingDialogs dialogs;
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("folder cannot be written")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("cannot (lock|write) the registry file")));
+        {
+            SmallDisk disk(room);
+            ErrorHandler::guarded([] {
+                Registry reg;
+                // Opened without create, so the value is the first change of its burst: written at once.
+                reg.OpenKey(QStringLiteral("\\Software\\Drubbo\\"), false);
+                reg.WriteString(QStringLiteral("Name"), QString(600, u'x'));
+            })();
+        }
+        // "File too large" here, where the disk is full by the file size limit.
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Failed to set data for 'Name'. ") +
+                                               QString::fromLocal8Bit(std::strerror(EFBIG))});
+        QVERIFY(!registry.Read().contains("Name"));
     }
 };
 

@@ -77,6 +77,33 @@ private slots:
         QCOMPARE(ReadAll(path), bytes);
     }
 
+    /// The replaced file keeps its permissions, whatever the umask; a new one takes the umask's;
+    /// a link is written through to the file it names, and stays a link.
+    void writesKeepPermissionsAndLinks() {
+        QTemporaryDir dir;
+        const QString old = dir.filePath("Save1.drb");
+        QVERIFY(WriteAll(old, "old"));
+        QCOMPARE(::chmod(QFile::encodeName(old).constData(), 0640), 0);
+        const mode_t umask = ::umask(022);
+        QVERIFY(writeWholeFile(old, "new"));
+        const QString fresh = dir.filePath("1.jpg");
+        QVERIFY(writeWholeFile(fresh, "photo"));
+        ::umask(umask);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(old).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0644));
+
+        const QString link = dir.filePath("Save2.drb");
+        QVERIFY(QFile::link(old, link));
+        QVERIFY(writeWholeFile(link, "through the link"));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), old);
+        QCOMPARE(ReadAll(old), QByteArray("through the link"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"1.jpg", "Save1.drb", "Save2.drb"}));
+    }
+
     /// Photos and skin pictures go through the same writer and tell their callers why they failed.
     void picturesOnAFullDiskFailAndSayWhy() {
         QTemporaryDir dir;

@@ -1,10 +1,12 @@
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
 #include "platform/core/RegistryTree.h"
+#include "tests/common/SpecialFile.h"
 #include "tests/common/TempRegistry.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -16,6 +18,9 @@
 #include <QThread>
 
 #include <thread>
+
+#include <cerrno>
+#include <cstring>
 
 /// Stands in for the programs' default error handler: keeps the errors that escape events.
 class ErrorCatchingApplication : public QCoreApplication {
@@ -533,6 +538,27 @@ private slots:
         QVERIFY(readFile().contains("\"Mine\"=dword:00000001\n\"Mine2\"=dword:00000002"));
     }
 
+    /// The file is replaced through a temporary file of a name no one else uses: whatever stands
+    /// at another name beside it, a named pipe of the file's name and ".new" included, is neither
+    /// waited on nor touched.
+    void writesTouchNothingBesideTheFile() {
+        QVERIFY(QDir().mkpath(folder()));
+        const QString pipe = file() + QStringLiteral(".new");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const PipeWatchdog watchdog(pipe, 10);
+        QElapsedTimer clock;
+        clock.start();
+        Registry reg;
+        QVERIFY(reg.OpenKey(kMain, true));
+        reg.WriteInteger(QStringLiteral("P0"), 7);
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(readFile().contains("\"P0\"=dword:00000007"));
+        QCOMPARE(
+            QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{QStringLiteral("registry.reg"), QStringLiteral("registry.reg.new")}));
+        QVERIFY(!QFileInfo(pipe).isFile());
+    }
+
     void atomicWrite() {
         Registry reg;
         QVERIFY(reg.OpenKey(kMain, true));
@@ -563,7 +589,9 @@ private slots:
         auto* app = static_cast<ErrorCatchingApplication*>(QCoreApplication::instance());
         app->errors.clear();
         QCoreApplication::processEvents();
-        QCOMPARE(app->errors, QStringList{QStringLiteral("Failed to write the registry file ") + file()});
+        QCOMPARE(app->errors,
+                 QStringList{QStringLiteral("Failed to write the registry file ") + file() +
+                             QStringLiteral(". ") + QString::fromLocal8Bit(std::strerror(EISDIR))});
         QCOMPARE(reg.ReadInteger(QStringLiteral("P1")), 50);
         QCOMPARE(reg.ReadInteger(QStringLiteral("P2")), 12);
         QVERIFY(QDir().rmdir(file()));

@@ -251,8 +251,10 @@ private slots:
         ClickClose();
 
         // The player was loaded (its list that could not be stored was told), so it is saved
-        // first; that refusal is shown, and the settings after it are still tried.
-        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Failed to set data for 'LastUser'")});
+        // first; that refusal is shown with the system's reason, and the settings after it are
+        // still tried.
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Failed to set data for 'LastUser'. ") +
+                                               QString::fromLocal8Bit(std::strerror(ENOTDIR))});
         QVERIFY(!Form1->isVisible());
         QVERIFY(!Form1->DXTimer->Enabled()); // the steps before the failure stay done
     }

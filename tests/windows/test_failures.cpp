@@ -4,9 +4,9 @@
 #include "controls/QVPngButton.h"
 #include "game/Forms.h"
 #include "game/Startup.h"
+#include "game/core/Countries.h"
 #include "game/core/GameRegistry.h"
 #include "game/core/OwnList.h"
-#include "game/core/Countries.h"
 #include "game/core/PlayerSession.h"
 #include "game/mainwindow/Unit1.h"
 #include "game/playerwindow/UnitUser.h"
@@ -22,6 +22,7 @@
 #include "tests/common/BlockedRegistry.h"
 #include "tests/common/ClickOn.h"
 #include "tests/common/GuardedTestMain.h"
+#include "tests/common/MoveOnPair.h"
 #include "tests/common/RecordingDialogs.h"
 #include "tests/common/TempRegistry.h"
 
@@ -163,17 +164,6 @@ QByteArray SetInPlayerKey(QByteArray file, int slot, const QByteArray& name, con
 
 QByteArray Dword(int n) {
     return "dword:" + QByteArray::number(n, 16).rightJustified(8, '0');
-}
-
-/// One move on a pair placed in the bottom-left corner.
-void MoveOnPair(int colour) {
-    GameState& s = Form1->State();
-    s.Cell(1, 12).Kind = s.Cell(2, 12).Kind = colour;
-    s.ClickColumn = 1;
-    s.ClickRow = 12;
-    Form1->SpeedButtonClick();
-    Form1->TimerZnikajTimer();
-    QTRY_COMPARE(s.AnimState, 0);
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -471,12 +461,14 @@ private slots:
         } else if (blocker == "reg-pipe") {
             QCOMPARE(mkfifo(QFile::encodeName(registry.File()).constData(), 0600), 0);
         } else {
-            // Run as root, a read-only folder still takes writes; a folder where the new file
-            // would go refuses every one of them the same way.
+            // Run as root, a read-only folder still takes writes. A file whose name leaves no
+            // room for its temporary file's longer one refuses every one of them the same way.
+            const QString file = registry.Folder() + u'/' + QString(245, u'r');
             QVERIFY(registry.Write(FourPlayers()));
-            QVERIFY(QDir().mkpath(registry.File() + ".new"));
+            QVERIFY(QFile::rename(registry.File(), file));
+            RegistryStore::instance().setFilePath(file);
         }
-        const QByteArray seeded = returning ? FileBytes(registry.File()) : QByteArray();
+        const QByteArray seeded = returning ? FileBytes(RegistryStore::instance().filePath()) : QByteArray();
         QDir(UsersFolder()).removeRecursively();
         QDir().mkpath(UsersFolder());
         RegistryStore::instance().reload();
@@ -501,7 +493,7 @@ private slots:
         QVERIFY(!Form1->isVisible());
         // The saved game is a file of its own, and was kept.
         QVERIFY(QFileInfo::exists(UsersFolder() + "Save1.drb"));
-        if (returning) QCOMPARE(FileBytes(registry.File()), seeded);
+        if (returning) QCOMPARE(FileBytes(RegistryStore::instance().filePath()), seeded);
     }
 
     void typedNameAndPhotoSurviveASkinChange() {

@@ -1,31 +1,32 @@
 // Presses go through the window, which hands them to the control under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "game/WindowDrag.h"
-#include "game/core/PlayerSession.h"
-#include "tests/common/ClickOn.h"
-#include "tests/common/FirstStart.h"
-#include "game/Forms.h"
-#include "game/core/GameRegistry.h"
-#include "tests/common/GuardedTestMain.h"
-#include "game/core/OwnList.h"
-#include "game/OwnListGrid.h"
-#include "platform/core/Paths.h"
 #include "controls/QVPngButton.h"
-#include "tests/common/RecordingDialogs.h"
+#include "game/Forms.h"
+#include "game/OwnListGrid.h"
+#include "game/Startup.h"
+#include "game/WindowDrag.h"
+#include "game/core/GameRegistry.h"
+#include "game/core/OwnList.h"
+#include "game/core/PlayerSession.h"
+#include "game/core/ScoreRow.h"
+#include "game/mainwindow/Unit1.h"
+#include "game/playerwindow/UnitUser.h"
+#include "game/settingswindow/UnitSettings.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
-#include "game/core/ScoreRow.h"
-#include "game/Startup.h"
-#include "tests/common/TempRegistry.h"
-#include "game/mainwindow/Unit1.h"
-#include "game/settingswindow/UnitSettings.h"
-#include "game/playerwindow/UnitUser.h"
 #include "platform/gui/widgets/Edit.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/JvComboBox.h"
 #include "platform/gui/widgets/JvImageComboBox.h"
 #include "platform/gui/widgets/StringGrid.h"
+#include "tests/common/ClickOn.h"
+#include "tests/common/FirstStart.h"
+#include "tests/common/GuardedTestMain.h"
+#include "tests/common/MoveOnPair.h"
+#include "tests/common/RecordingDialogs.h"
+#include "tests/common/TempRegistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,16 +86,6 @@ QString MainValue(const GameRegistry::TextValue& value) {
 bool PlayerHas(int slot, const QString& name) {
     Registry reg;
     return reg.OpenKey(GameRegistry::PlayerKey(slot), false) && reg.ValueExists(name);
-}
-
-/// One move on a pair placed in the bottom-left corner.
-void MoveOnPair(int colour) {
-    GameState& s = Form1->State();
-    s.Cell(1, 12).Kind = s.Cell(2, 12).Kind = colour;
-    s.ClickColumn = 1;
-    s.ClickRow = 12;
-    Form1->SpeedButtonClick();
-    Form1->TimerZnikajTimer();
 }
 
 int DownSlot() {

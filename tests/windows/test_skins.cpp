@@ -1,19 +1,14 @@
 // Presses and keys go through the windows, as the player's do.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "game/core/PlayerSession.h"
-#include "tests/common/FirstStart.h"
-#include "platform/gui/Fonts.h"
-#include "game/Forms.h"
-#include "tests/common/GuardedTestMain.h"
-#include "platform/core/Paths.h"
 #include "controls/QVPngButton.h"
-#include "tests/common/RecordingDialogs.h"
-#include "tests/common/SpecialFile.h"
-#include "tests/common/SaveLeftovers.h"
+#include "game/Forms.h"
+#include "game/core/PlayerSession.h"
 #include "game/mainwindow/Unit1.h"
-#include "game/settingswindow/UnitSettings.h"
 #include "game/playerwindow/UnitUser.h"
+#include "game/settingswindow/UnitSettings.h"
+#include "platform/core/Paths.h"
+#include "platform/gui/Fonts.h"
 #include "platform/gui/dx/DXDraw.h"
 #include "platform/gui/widgets/Bevel.h"
 #include "platform/gui/widgets/ComboBoxEx.h"
@@ -22,16 +17,26 @@
 #include "platform/gui/widgets/JvComboBox.h"
 #include "platform/gui/widgets/JvImageComboBox.h"
 #include "platform/gui/widgets/Label.h"
+#include "tests/common/FirstStart.h"
+#include "tests/common/GuardedTestMain.h"
+#include "tests/common/MoveOnPair.h"
+#include "tests/common/PlayersOwnFiles.h"
+#include "tests/common/RecordingDialogs.h"
+#include "tests/common/SaveLeftovers.h"
+#include "tests/common/SpecialFile.h"
 
 #include <QAbstractItemView>
 #include <QBuffer>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QtTest>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -549,7 +554,55 @@ private slots:
             QCOMPARE(FrmSet->SkinList->itemText(2), QStringLiteral("Moved"));
         }
         QVERIFY(QDir(SkinFolder("Moved")).removeRecursively());
-        QVERIFY(QDir(m_program.filePath("Skins/.saving-running")).removeRecursively());
+        QVERIFY(QDir(m_program.filePath("Skins/.~drubbo-saving-Runnin")).removeRecursively());
+    }
+
+    /// No special file in a cut-off save's folder blocks a start: one where a save makes its lock
+    /// file or a folder leaves that folder alone, and says so.
+    void specialFilesInALeftoverNeverBlock_data() { AddOddLeftoverRows(); }
+    void specialFilesInALeftoverNeverBlock() {
+        QFETCH(QString, entry);
+        QFETCH(QString, kind);
+        QFETCH(bool, kept);
+        const QString folder =
+            MakeOddLeftover(m_program.filePath("Skins/"), entry, kind, m_program.filePath("outside.bin"));
+        std::optional<PipeWatchdog> watchdog;
+        if (kind == u"fifo") watchdog.emplace(folder + entry, 10);
+        if (kept)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(leaves ".*/\.saving-Odd001/" alone)"));
+        DestroyGameWindows();
+        QElapsedTimer clock;
+        clock.start();
+        StartGameAsFirstStart();
+        QVERIFY(clock.elapsed() < 5000);
+        VerifyOddLeftover(folder, entry, kept);
+        QVERIFY(QDir(folder).removeRecursively() || !kept);
+    }
+
+    /// A start removes only what the programs' writes left, named as only they name it: nothing
+    /// of the player's, whatever its name or age; nor does writing the saved game. Hidden
+    /// folders are no skins.
+    void playersOwnFilesSurviveStartAndSave() {
+        DestroyGameWindows();
+        StartGameAsFirstStart();
+        DestroyGameWindows();
+        const QString users = Paths::dataFolder() + QStringLiteral("Users/");
+        const PlayersOwnFiles own(users, m_program.filePath("Skins/"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(R"(leaves ".*/\.~drubbo-saving-Ab12Cd/" alone)"));
+        StartGame();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        own.verifyKept();
+        own.verifyLeftovers(true);
+        for (int i = 0; i < FrmSet->SkinList->count(); ++i)
+            QVERIFY2(!FrmSet->SkinList->itemText(i).startsWith(u'.'),
+                     qPrintable(FrmSet->SkinList->itemText(i)));
+
+        MoveOnPair(1); // so that the close writes the saved game
+        QTest::mouseClick(Form1, Qt::LeftButton, {}, Form1->BtnClose->geometry().center());
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(QFile::exists(users + QStringLiteral("Save1.drb")));
+        own.verifyKept();
     }
 };
 
