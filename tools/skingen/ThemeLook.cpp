@@ -159,7 +159,7 @@ void ThemeLook::dressText(QWidget* w) const {
         for (const SkinThemes::Message& m : m_theme.messages)
             if (m.entry == kCountMessage) words = QString::fromUtf8(m.text);
         label->setFont(fitted(themed(label->font(), m_theme.boxFont, pixels, false), pixels,
-                              words + QStringLiteral(" 99 999"), label->width()));
+                              words + QStringLiteral(" 9 999"), label->width()));
         label->setFontColor(QColor(m_theme.labelText));
     } else {
         label->setFont(themed(label->font(), m_theme.boxFont, pixels, false));
