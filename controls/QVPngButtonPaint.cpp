@@ -82,7 +82,7 @@ void TQVPngButton::Paint(QPainter& painter) {
 
     if (FTextPosition == tpNone) return;
 
-    if (!PlaceCaptionLine(r)) return;
+    if (!placeCaptionLine(r)) return;
 
     if (!Enabled()) {
         if (FDown && FBorder) r.offset(1, 1);
@@ -95,7 +95,7 @@ void TQVPngButton::Paint(QPainter& painter) {
 
     QString copy = m_caption.left(kCaptionCopyLength);
     if (const qsizetype nul = copy.indexOf(QChar(0)); nul >= 0) copy.truncate(nul);
-    const int shift = PressShift(FState);
+    const int shift = pressShift(FState);
     r.offset(shift, shift);
     r.offset(1, 1);
     if (FShadow) DrawCaption(painter, r, copy, FShadowColor, true);
@@ -149,7 +149,7 @@ void TQVPngButton::DrawPngGlyph(QPainter& painter, const PngImage& picture, Pain
         y = 0;
         break;
     }
-    LeaveRoomForPicture(r, w, h);
+    leaveRoomForPicture(r, w, h);
     if ((FState == bsDown || FDown) && FBorder) {
         ++x;
         ++y;
@@ -160,7 +160,7 @@ void TQVPngButton::DrawPngGlyph(QPainter& painter, const PngImage& picture, Pain
     if (FDropDownMenu && FMarkDropDown) DrawDropDownArrow(painter, x + w, y + h / 2);
 }
 
-void TQVPngButton::LeaveRoomForPicture(PaintRect& r, int w, int h) const {
+void TQVPngButton::leaveRoomForPicture(PaintRect& r, int w, int h) const {
     switch (FTextPosition) {
     case tpLeft:
         r.right -= w;
@@ -179,7 +179,7 @@ void TQVPngButton::LeaveRoomForPicture(PaintRect& r, int w, int h) const {
     }
 }
 
-bool TQVPngButton::PlaceCaptionLine(PaintRect& r) const {
+bool TQVPngButton::placeCaptionLine(PaintRect& r) const {
     const int th = QFontMetrics(font()).height();
     // A button lower than one line (or a picture leaving less than a line for the caption)
     // gives a negative sum; halved as an unsigned number it puts the line far below the
@@ -191,27 +191,27 @@ bool TQVPngButton::PlaceCaptionLine(PaintRect& r) const {
     return true;
 }
 
-int TQVPngButton::PressShift(TButtonState state) const {
+int TQVPngButton::pressShift(TButtonState state) const {
     int shift = 0;
     if (state == bsDown && FBorder) ++shift;
     if (state == bsDown && FTextPosition == tpOnGlyph) ++shift;
     return shift;
 }
 
-int TQVPngButton::CaptionRoom() const {
+int TQVPngButton::captionRoom() const {
     if (FTextPosition == tpNone) return 0;
     PaintRect room{0, 0, width(), height()};
     // Each state's picture, as painting picks it, may leave the caption a different part.
     for (const PngImage* picture : {&FPngUp, &FPngDown, &FPngOver, &FPngDisable}) {
         const PngImage& png = picture->isEmpty() ? FPngUp : *picture;
         PaintRect r{0, 0, width(), height()};
-        LeaveRoomForPicture(r, png.width(), png.height());
+        leaveRoomForPicture(r, png.width(), png.height());
         room = {std::max(room.left, r.left), std::max(room.top, r.top), std::min(room.right, r.right),
                 std::min(room.bottom, r.bottom)};
     }
-    if (!PlaceCaptionLine(room)) return 0;
+    if (!placeCaptionLine(room)) return 0;
     // Enabled: pressed, then the shadow a pixel further; disabled: the light copy a pixel off.
-    const int enabled = PressShift(bsDown) + (FShadow ? 1 : 0);
+    const int enabled = pressShift(bsDown) + (FShadow ? 1 : 0);
     const int disabled = (FDown && FBorder ? 1 : 0) + 1;
     return std::max(0, room.right - room.left - 2 * std::max(enabled, disabled));
 }

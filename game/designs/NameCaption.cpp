@@ -15,7 +15,7 @@ bool showsName(const QString& controlName) {
 QString fitted(const TQVPngButton& button, const QString& name) {
     // The caption is painted centred and clipped to the button: a name too long for it would
     // lose both ends.
-    return QFontMetrics(button.font()).elidedText(name, Qt::ElideRight, button.CaptionRoom());
+    return QFontMetrics(button.font()).elidedText(name, Qt::ElideRight, button.captionRoom());
 }
 
 void show(TQVPngButton& button, const QString& name) {

@@ -14,7 +14,7 @@ inline constexpr int kWholeLength = 20;
 /// Whether the control of that name shows a player's name in place of its caption.
 bool showsName(const QString& controlName);
 /// `name` as `button` shows it in its font: whole when it fits the room painting gives its
-/// caption (`TQVPngButton::CaptionRoom`), else cut at its end with "…".
+/// caption (`TQVPngButton::captionRoom`), else cut at its end with "…".
 QString fitted(const TQVPngButton& button, const QString& name);
 /// Puts `name` on `button` as `fitted` gives it.
 void show(TQVPngButton& button, const QString& name);

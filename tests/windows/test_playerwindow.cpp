@@ -270,11 +270,11 @@ private slots:
 
         const auto shownWhole = [&name](const TQVPngButton* button) {
             const int advance = QFontMetrics(button->font()).horizontalAdvance(button->Caption());
-            QVERIFY2(button->Caption() == name && advance <= button->CaptionRoom(),
+            QVERIFY2(button->Caption() == name && advance <= button->captionRoom(),
                      qPrintable(QStringLiteral("%1 shows \"%2\", %3 px in %4")
                                     .arg(button->objectName(), button->Caption())
                                     .arg(advance)
-                                    .arg(button->CaptionRoom())));
+                                    .arg(button->captionRoom())));
         };
         for (int slot = 1; slot <= 5; ++slot) {
             SelectSlot(slot);
@@ -306,8 +306,8 @@ private slots:
         const qsizetype kept = caption.size() - 1;
         QCOMPARE(caption.left(kept), name.left(kept));
         const QFontMetrics metrics(button->font());
-        QVERIFY(metrics.horizontalAdvance(caption) <= button->CaptionRoom());
-        QVERIFY(metrics.horizontalAdvance(name.left(kept + 1) + QChar(0x2026)) > button->CaptionRoom());
+        QVERIFY(metrics.horizontalAdvance(caption) <= button->captionRoom());
+        QVERIFY(metrics.horizontalAdvance(name.left(kept + 1) + QChar(0x2026)) > button->captionRoom());
     }
 
     void playAndCloseButtonsGoToTheGame_data() {

@@ -32,7 +32,7 @@ const QString kLongestName = QStringLiteral("Małgorzata Aleksandra Kowalczyk").
 QString NameNotShown(const TQVPngButton* button, const QString& name) {
     const QString caption = button->Caption();
     const int advance = QFontMetrics(button->font()).horizontalAdvance(caption);
-    const int room = button->CaptionRoom();
+    const int room = button->captionRoom();
     // A longer name that still fits shows whole too.
     const bool whole = caption == name || (name.size() > 20 && caption.endsWith(QChar(0x2026)) &&
                                            name.startsWith(caption.chopped(1)));

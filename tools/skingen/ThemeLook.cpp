@@ -58,7 +58,7 @@ QFont fitted(QFont font, int pixels, const QString& text, int room) {
 void fitCaption(TQVPngButton* button, QFont font, int pixels) {
     // The own list's tab and the slots show the player's name in place of their captions.
     if (NameCaption::showsName(button->objectName()))
-        button->setFont(fitted(font, pixels, QString::fromUtf8(kLongName), button->CaptionRoom()));
+        button->setFont(fitted(font, pixels, QString::fromUtf8(kLongName), button->captionRoom()));
     else
         button->setFont(fitted(font, pixels, button->Caption(), button->width() - 16));
 }
