@@ -28,7 +28,7 @@ void Read(benchmark::State& st, const QByteArray& body, qint32 score) {
         TScoreList rows = DefaultScoreList();
         const QStringList lines = OnlineList::ReplyLines(body);
         benchmark::DoNotOptimize(OnlineList::FillWindow(rows, lines, score));
-        benchmark::DoNotOptimize(OnlineList::CountText(lines, 141));
+        benchmark::DoNotOptimize(OnlineList::CountText(lines));
     }
     st.SetBytesProcessed(st.iterations() * body.size());
 }

@@ -141,6 +141,12 @@ public:
     /// Copies `ModalResult` to the parent form, then raises `OnClick`.
     void Click();
 
+    /// The widest one-line caption that painting shows whole in every state: what the pictures
+    /// beside it leave of the button, less the pixels a press, the shadow or the disabled look
+    /// moves it towards the button's edge (centred, it loses them on both sides). 0 when the
+    /// button leaves no line for a caption.
+    int captionRoom() const;
+
     /// Read-only views of the press and hover state, for the windows and the tests.
     TButtonState State() const { return FState; }
     bool MouseInControl() const { return FMouseInControl; }
@@ -197,6 +203,12 @@ private:
 
     void DrawFrame(QPainter& painter, const PaintRect& r, bool sunken, bool fillMiddle) const;
     void DrawPngGlyph(QPainter& painter, const PngImage& picture, PaintRect& r);
+    /// Narrows `r` to what a picture of `w` by `h` beside the caption leaves it.
+    void leaveRoomForPicture(PaintRect& r, int w, int h) const;
+    /// Moves `r` to the caption's line; false when the button leaves no line for it.
+    bool placeCaptionLine(PaintRect& r) const;
+    /// How far right and down an enabled caption moves in `state`.
+    int pressShift(TButtonState state) const;
     void DrawDropDownArrow(QPainter& painter, int x, int y) const;
     void DrawCaption(QPainter& painter, const PaintRect& r, const QString& text, const QColor& color,
                      bool expandTabs) const;

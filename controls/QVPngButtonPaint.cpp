@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 // Painting of the image button. The system colours come from the widget's palette
 // (active group, whatever the button's state): window = Base, button face = Button,
 // highlight = Light, shadow = Dark, button text = ButtonText.
@@ -80,14 +82,7 @@ void TQVPngButton::Paint(QPainter& painter) {
 
     if (FTextPosition == tpNone) return;
 
-    const int th = QFontMetrics(font()).height();
-    // A button lower than one line (or a picture leaving less than a line for the caption)
-    // gives a negative sum; halved as an unsigned number it puts the line far below the
-    // control, so nothing of the caption shows.
-    const qint64 sum = qint64(r.top) + r.bottom - th;
-    if (sum < 0) return;
-    r.top = int(sum / 2);
-    r.bottom = r.top + th;
+    if (!placeCaptionLine(r)) return;
 
     if (!Enabled()) {
         if (FDown && FBorder) r.offset(1, 1);
@@ -100,8 +95,8 @@ void TQVPngButton::Paint(QPainter& painter) {
 
     QString copy = m_caption.left(kCaptionCopyLength);
     if (const qsizetype nul = copy.indexOf(QChar(0)); nul >= 0) copy.truncate(nul);
-    if (FState == bsDown && FBorder) r.offset(1, 1);
-    if (FState == bsDown && FTextPosition == tpOnGlyph) r.offset(1, 1);
+    const int shift = pressShift(FState);
+    r.offset(shift, shift);
     r.offset(1, 1);
     if (FShadow) DrawCaption(painter, r, copy, FShadowColor, true);
     r.offset(-1, -1);
@@ -140,24 +135,21 @@ void TQVPngButton::DrawPngGlyph(QPainter& painter, const PngImage& picture, Pain
     case tpLeft:
         x = width() - w;
         y = (height() - h) / 2;
-        r.right -= w;
         break;
     case tpRight:
         x = 0;
         y = (height() - h) / 2;
-        r.left += w;
         break;
     case tpAbove:
         x = (width() - w) / 2;
         y = height() - h;
-        r.bottom -= h;
         break;
     case tpBelow:
         x = (width() - w) / 2;
         y = 0;
-        r.top += h;
         break;
     }
+    leaveRoomForPicture(r, w, h);
     if ((FState == bsDown || FDown) && FBorder) {
         ++x;
         ++y;
@@ -166,6 +158,62 @@ void TQVPngButton::DrawPngGlyph(QPainter& painter, const PngImage& picture, Pain
     if (FMargin != -1) x += FMargin;
     if (!png.isEmpty()) painter.drawImage(x, y, png.drawable());
     if (FDropDownMenu && FMarkDropDown) DrawDropDownArrow(painter, x + w, y + h / 2);
+}
+
+void TQVPngButton::leaveRoomForPicture(PaintRect& r, int w, int h) const {
+    switch (FTextPosition) {
+    case tpLeft:
+        r.right -= w;
+        break;
+    case tpRight:
+        r.left += w;
+        break;
+    case tpAbove:
+        r.bottom -= h;
+        break;
+    case tpBelow:
+        r.top += h;
+        break;
+    default:
+        break; // on the picture, or no caption: the caption keeps the whole button
+    }
+}
+
+bool TQVPngButton::placeCaptionLine(PaintRect& r) const {
+    const int th = QFontMetrics(font()).height();
+    // A button lower than one line (or a picture leaving less than a line for the caption)
+    // gives a negative sum; halved as an unsigned number it puts the line far below the
+    // control, so nothing of the caption shows.
+    const qint64 sum = qint64(r.top) + r.bottom - th;
+    if (sum < 0) return false;
+    r.top = int(sum / 2);
+    r.bottom = r.top + th;
+    return true;
+}
+
+int TQVPngButton::pressShift(TButtonState state) const {
+    int shift = 0;
+    if (state == bsDown && FBorder) ++shift;
+    if (state == bsDown && FTextPosition == tpOnGlyph) ++shift;
+    return shift;
+}
+
+int TQVPngButton::captionRoom() const {
+    if (FTextPosition == tpNone) return 0;
+    PaintRect room{0, 0, width(), height()};
+    // Each state's picture, as painting picks it, may leave the caption a different part.
+    for (const PngImage* picture : {&FPngUp, &FPngDown, &FPngOver, &FPngDisable}) {
+        const PngImage& png = picture->isEmpty() ? FPngUp : *picture;
+        PaintRect r{0, 0, width(), height()};
+        leaveRoomForPicture(r, png.width(), png.height());
+        room = {std::max(room.left, r.left), std::max(room.top, r.top), std::min(room.right, r.right),
+                std::min(room.bottom, r.bottom)};
+    }
+    if (!placeCaptionLine(room)) return 0;
+    // Enabled: pressed, then the shadow a pixel further; disabled: the light copy a pixel off.
+    const int enabled = pressShift(bsDown) + (FShadow ? 1 : 0);
+    const int disabled = (FDown && FBorder ? 1 : 0) + 1;
+    return std::max(0, room.right - room.left - 2 * std::max(enabled, disabled));
 }
 
 void TQVPngButton::DrawDropDownArrow(QPainter& painter, int x, int y) const {

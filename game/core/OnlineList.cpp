@@ -93,11 +93,11 @@ bool FillWindow(TScoreList& list, const QStringList& lines, qint32 score) {
     return true;
 }
 
-QString CountText(const QStringList& lines, qsizetype maxLength) {
+QString CountText(const QStringList& lines, qsizetype maxChars) {
     if (lines.isEmpty()) return {};
     const QString& last = lines.last();
-    if (last.size() <= maxLength) return last;
-    qsizetype length = std::max<qsizetype>(maxLength, 0);
+    if (last.size() <= maxChars) return last;
+    qsizetype length = std::max<qsizetype>(maxChars, 0);
     if (length > 0 && last.at(length - 1).isHighSurrogate()) --length;
     return last.left(length);
 }

@@ -24,9 +24,13 @@ QStringList ReplyLines(const QByteArray& body);
 /// in the window.
 bool FillWindow(TScoreList& list, const QStringList& lines, qint32 score);
 
+/// The most characters of the count line that are shown: more than any label of the window
+/// could show, so only a line that is no count is cut.
+inline constexpr qsizetype kCountChars = 255;
+
 /// The number of players online as shown: the reply's last line as written, cut to its first
-/// `maxLength` characters when it is longer (never inside a surrogate pair). The count is shown as
+/// `maxChars` characters when it is longer (never inside a surrogate pair). The count is shown as
 /// plain text, whatever it holds.
-QString CountText(const QStringList& lines, qsizetype maxLength);
+QString CountText(const QStringList& lines, qsizetype maxChars = kCountChars);
 
 } // namespace OnlineList

@@ -176,10 +176,12 @@ constexpr ControlDesign kControls[] = {
      .style = TQVPngButton::btNormal,
      .picture = ":/images/BtnUserChange",
      .glyphs = kGlyphsUDO},
-    // The score-list modes: latching, framed, each with its mode in the tag.
+    // The score-list modes: latching, framed, each with its mode in the tag. The player's tab
+    // shows the name and takes the list's whole width; the two icon tabs sit in a row above it.
+    // All end left of the board's frame, whose rim begins at 212.
     {.name = "BtnListOne",
      .className = "TQVPngButton",
-     .bounds = {142, 260, 74, 21},
+     .bounds = {10, 260, 198, 21},
      .caption = "One",
      .hint = "Po naciśnięciu tego klawisza na liście wyników bedziesz widział tylko swoje wyniki.",
      .font = {"Comic Sans MS", 12, true},
@@ -191,7 +193,7 @@ constexpr ControlDesign kControls[] = {
      .glyphs = kGlyphsUDO},
     {.name = "BtnListALL",
      .className = "TQVPngButton",
-     .bounds = {76, 260, 61, 21},
+     .bounds = {111, 236, 97, 21},
      .caption = "ALL",
      .hint = "Po naciśnięciu tego klawisza na liście wyników bedziesz widział wyniki wszystkich graczy z "
              "Twojego komputera.",
@@ -203,7 +205,7 @@ constexpr ControlDesign kControls[] = {
      .glyphs = kGlyphsUDO},
     {.name = "BtnListOnline",
      .className = "TQVPngButton",
-     .bounds = {10, 260, 61, 21},
+     .bounds = {10, 236, 97, 21},
      .caption = "Online",
      .hint = "Zobacz liste wyników wszystkich graczy na świecie!",
      .font = kListButton,
@@ -224,7 +226,8 @@ constexpr ControlDesign kControls[] = {
      .picture = ":/images/ImageQuad.png"},
     {.name = "LOnline",
      .className = "TJvLabel",
-     .bounds = {16, 535, 141, 19},
+     // As wide as the list above it, so that a count of thousands shows whole.
+     .bounds = {16, 535, 187, 19},
      .caption = "Liczba osób Online: 1",
      .font = kListButton,
      .fontColour = kBlack,

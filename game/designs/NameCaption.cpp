@@ -4,8 +4,6 @@
 
 #include <QFontMetrics>
 
-#include <algorithm>
-
 namespace NameCaption {
 
 bool showsName(const QString& controlName) {
@@ -14,19 +12,10 @@ bool showsName(const QString& controlName) {
            (controlName.startsWith(QLatin1String("BtnUser")) && controlName.size() == 8 && controlName.back().isDigit());
 }
 
-int room(const QString& controlName, int width, int height) {
-    const bool slot = controlName != QLatin1String("BtnListOne");
-    return std::max(0, slot ? width - 2 * height : width - 16);
-}
-
-int room(const TQVPngButton& button) {
-    return room(button.objectName(), button.width(), button.height());
-}
-
 QString fitted(const TQVPngButton& button, const QString& name) {
     // The caption is painted centred and clipped to the button: a name too long for it would
     // lose both ends.
-    return QFontMetrics(button.font()).elidedText(name, Qt::ElideRight, room(button));
+    return QFontMetrics(button.font()).elidedText(name, Qt::ElideRight, button.captionRoom());
 }
 
 void show(TQVPngButton& button, const QString& name) {

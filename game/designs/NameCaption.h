@@ -13,12 +13,8 @@ inline constexpr int kWholeLength = 20;
 
 /// Whether the control of that name shows a player's name in place of its caption.
 bool showsName(const QString& controlName);
-/// The width a name may take on a button of that name and size, centred on it: a slot leaves
-/// its ends, one height each, to its picture's rounded ends and the icon it may carry there;
-/// the tab keeps the margin any caption keeps from its edges.
-int room(const QString& controlName, int width, int height);
-int room(const TQVPngButton& button);
-/// `name` as `button` shows it in its font: whole when it fits, else cut at its end with "…".
+/// `name` as `button` shows it in its font: whole when it fits the room painting gives its
+/// caption (`TQVPngButton::captionRoom`), else cut at its end with "…".
 QString fitted(const TQVPngButton& button, const QString& name);
 /// Puts `name` on `button` as `fitted` gives it.
 void show(TQVPngButton& button, const QString& name);

@@ -28,9 +28,8 @@ bool TakeOnlineList(TForm1& form, const HttpClient::Result& reply) {
     PlayerSession& session = Session();
     const QStringList lines = OnlineList::ReplyLines(reply.body);
     const bool readable = OnlineList::FillWindow(session.ScoreList, lines, form.State().Score);
-    // The server's count is shown as it came, never as markup. No character is narrower than a
-    // pixel, so a line longer than the label is wide cannot show whole there: only such a line is cut.
-    const QString count = readable ? OnlineList::CountText(lines, form.LOnline->width()) : QStringLiteral("???");
+    // The server's count is shown as it came, never as markup.
+    const QString count = readable ? OnlineList::CountText(lines) : QStringLiteral("???");
     form.LOnline->setCaption(session.GameMessages[3] + QLatin1Char(' ') + count);
     return readable;
 }

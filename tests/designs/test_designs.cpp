@@ -150,7 +150,7 @@ private slots:
         row("Form1", "KulkaAnim", "TAnimatedImage", "", {208, 64, 10, 0}, false, true);
         row("Form1", "LGameName", "TLabel", "", {455, 70, 92, 15}, false, false);
         row("Form1", "BtnBack", "TQVPngButton", "", {692, 65, 161, 38}, true, false);
-        row("Form1", "BtnListOnline", "TQVPngButton", "", {10, 260, 61, 21}, true, true);
+        row("Form1", "BtnListOnline", "TQVPngButton", "", {10, 236, 97, 21}, true, true);
         row("Form1", "ImageScore", "TImage", "", {13, 300, 190, 230}, true, true);
         row("Form1", "DXDraw", "TDXDraw", "", {8, 88, 25, 25}, false, true);
         row("Form1", "Lista", "TStringGrid", "", {19, 299, 190, 230}, false, true);

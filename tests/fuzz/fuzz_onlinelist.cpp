@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // The count line is kept as written, up to the bound.
-    const QString count = OnlineList::CountText(lines, 141);
-    if (count.size() > 141 || (!lines.isEmpty() && !lines.last().startsWith(count))) std::abort();
+    const QString count = OnlineList::CountText(lines);
+    if (count.size() > OnlineList::kCountChars || (!lines.isEmpty() && !lines.last().startsWith(count)))
+        std::abort();
     return 0;
 }

@@ -80,13 +80,17 @@ QColor colourOf(const QString& value) {
     return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
 }
 
-/// A player's name of the length every shipped skin shows whole on the buttons that show names.
-const QString kWholeName = QStringLiteral("Małgorzata Kowalczyk");
+/// Players' names of the length every shipped skin shows whole on the buttons that show names:
+/// wide capitals, Polish letters, a name as players write it.
+const QStringList kWholeNames = {QStringLiteral("Małgorzata Kowalczyk"),
+                                 QStringLiteral("ABCDEFGHIJKLMNOPQRST"),
+                                 QStringLiteral("Zażółć gęślą jaźń ŁĄ")};
 
-/// The text a control shows: a player's name on the buttons that show one, else its caption.
-QString shownText(const Section& s) {
-    if (NameCaption::showsName(s.name)) return kWholeName;
-    return s.keys.value("Caption");
+/// The texts a control shows: players' names on the buttons that show one (the first is the
+/// usual one), else its caption.
+QStringList shownTexts(const Section& s) {
+    if (NameCaption::showsName(s.name)) return kWholeNames;
+    return {s.keys.value("Caption")};
 }
 
 /// How far the design moves an image button's picture in from its place; skins do not carry it.
@@ -256,15 +260,16 @@ private slots:
     }
 
     /// Every caption fits its button in the skin's font, on the face of the button's picture, as
-    /// do the longest texts the game puts on them: a player's name of up to 20 characters in the
-    /// room the game gives it on `BtnListOne` and the slots (clear of a slot's ends, where its
-    /// icon lies), and the built-in set in the closed ball-set list. Every picture lies whole within its control, as
-    /// the game places it. The round buttons of the player window carry no frame.
+    /// do the longest texts the game puts on them: players' names of 20 characters on `BtnListOne`
+    /// and the slots, and the built-in set in the closed ball-set list. Every picture lies whole
+    /// within its control, as the game places it. The round buttons of the player window carry no
+    /// frame.
     void textsAndPicturesFitTheirControls_data() { writtenAsTheEditorWrites_data(); }
     void textsAndPicturesFitTheirControls() {
         QFETCH(QString, skin);
         Fonts::installSubstitutions();
-        QCOMPARE(kWholeName.size(), NameCaption::kWholeLength);
+        for (const QString& name : kWholeNames)
+            QCOMPARE(name.size(), NameCaption::kWholeLength);
         QStringList tooWide, cut;
         for (const Section& s : readSkin(skin)) {
             if (s.keys.value("Visible") == "0") continue;
@@ -288,17 +293,19 @@ private slots:
             }
             // A caption not drawn on the button's face finds no room beside a picture that fills it.
             if (s.keys.value("TextPos", "5") != "5") continue;
-            const QString text = s.name == "BallsList" ? QStringLiteral("WBUDOWANE") : shownText(s);
-            if (text.isEmpty()) continue;
             // Room the drawing takes from the control: the margin a caption keeps on its face; in
             // the ball-set list, the set's strip of 114 pixels, the frame, gaps and arrow.
             int room = s.name == "BallsList" ? width - 114 - 30 : width - 16;
             if (!pictures.isEmpty())
                 // Centred on the control, and kept 8 pixels in from the face's ends.
-                room = std::min(room, 2 * std::min(width / 2 - face.left(), face.right() + 1 - width / 2) - 16);
-            if (NameCaption::showsName(s.name)) room = std::min(room, NameCaption::room(s.name, width, height));
-            const int advance = QFontMetrics(fontOf(s)).horizontalAdvance(text);
-            if (advance > room) tooWide << QStringLiteral("%1 \"%2\" %3 > %4").arg(s.name, text).arg(advance).arg(room);
+                room =
+                    std::min(room, 2 * std::min(width / 2 - face.left(), face.right() + 1 - width / 2) - 16);
+            for (const QString& text : s.name == "BallsList" ? QStringList{"WBUDOWANE"} : shownTexts(s)) {
+                if (text.isEmpty()) continue;
+                const int advance = QFontMetrics(fontOf(s)).horizontalAdvance(text);
+                if (advance > room)
+                    tooWide << QStringLiteral("%1 \"%2\" %3 > %4").arg(s.name, text).arg(advance).arg(room);
+            }
         }
         for (const Section& s : readSkin(skin))
             if (s.name == "BtnUSetting" || s.name == "BtnUPlay" || s.name == "BtnUClose")
@@ -335,7 +342,7 @@ private slots:
                 check(ground, glyphsOf(ground.size(), ground.rect(), font, QStringLiteral("888888"), Qt::AlignCenter), {});
                 continue;
             }
-            const QString text = shownText(s);
+            const QString text = shownTexts(s).first();
             // A button placed for no caption draws none; the game's own look letters its pictures.
             if (text.isEmpty() || Skin::textPosFromCode(s.keys["TextPos"].toInt()) == TQVPngButton::tpNone) continue;
             const QMap<QString, QImage> pictures = statePictures(skin, s);

@@ -99,19 +99,19 @@ private slots:
         row("BtnLevel2", {83, 700, 34, 31}, "", "Poziom Średni (5 kolorów kulek)", true, true, 1, "UD");
         row("BtnLevel3", {46, 700, 31, 30}, "", "Poziom dla Dzieci (3 kolory Kulek)", true, true, 0, "UD");
         row("BtnUserChange", {279, 660, 148, 94}, "Zmień Gracza", "Teraz Ty zagraj", true, true, 0, "UDO");
-        row("BtnListOne", {142, 260, 74, 21}, "One",
+        row("BtnListOne", {10, 260, 198, 21}, "One",
             "Po naciśnięciu tego klawisza na liście wyników bedziesz widział tylko swoje wyniki.", true, true,
             1, "UDO");
-        row("BtnListALL", {76, 260, 61, 21}, "ALL",
+        row("BtnListALL", {111, 236, 97, 21}, "ALL",
             "Po naciśnięciu tego klawisza na liście wyników bedziesz widział wyniki wszystkich graczy z "
             "Twojego "
             "komputera.",
             true, true, 0, "UDO");
-        row("BtnListOnline", {10, 260, 61, 21}, "Online",
+        row("BtnListOnline", {10, 236, 97, 21}, "Online",
             "Zobacz liste wyników wszystkich graczy na świecie!", true, true, 0, "UDO");
         row("ImageStart", {326, 648, 405, 45}, "", "", false, true, -1, "");
         row("ImageQuad", {304, 648, 58, 59}, "", "", false, true, -1, "");
-        row("LOnline", {16, 535, 141, 19}, "Liczba osób Online: 1", "", false, true, -1, "");
+        row("LOnline", {16, 535, 187, 19}, "Liczba osób Online: 1", "", false, true, -1, "");
         row("ImageScore", {13, 300, 190, 230}, "", "Kliknij aby zobaczyć miedzynarodową listę wyników", true,
             true, -1, "");
         row("BtnSetting", {20, 571, 168, 51}, "Ustawienia", "Zmień ustawienia gry", true, true, 0, "UDO");

@@ -21,10 +21,16 @@
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/JvLabel.h"
 #include "platform/gui/widgets/StringGrid.h"
+#include "game/core/OnlineList.h"
+#include "platform/core/Paths.h"
+#include "platform/gui/widgets/JvComboBox.h"
+#include "tests/common/CopyFolder.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <limits>
@@ -132,6 +138,7 @@ void ClickUpload() {
 class TestOnline : public QObject {
     Q_OBJECT
     ScoreServer m_server;
+    QTemporaryDir m_program;
 
 private slots:
     void initTestCase() {
@@ -151,6 +158,7 @@ private slots:
     void cleanupTestCase() {
         HttpClient::setTimeoutForTests(0);
         DestroyGameWindows();
+        Paths::setProgramFolderForTests({});
     }
 
     void init() {
@@ -414,16 +422,16 @@ private slots:
     }
 
     /// The last line of a readable reply is shown under the panel as written, as plain text; only
-    /// a line longer than the label could ever show (a pixel a character) is cut to that.
+    /// a line far longer than any label could show is cut.
     void countLineShownAsWritten_data() {
-        const int room = Form1->LOnline->width();
+        const qsizetype most = OnlineList::kCountChars;
         QTest::addColumn<QByteArray>("count");
         QTest::addColumn<QString>("shown");
         QTest::newRow("digits in groups") << QByteArray("1 024") << QStringLiteral("1 024");
         QTest::newRow("ten digits") << QByteArray("1234567890") << QStringLiteral("1234567890");
         QTest::newRow("markup") << QByteArray("<b>7</b> & co") << QStringLiteral("<b>7</b> & co");
-        QTest::newRow("as long as the label is wide") << QByteArray(room, '7') << QString(room, u'7');
-        QTest::newRow("a line of 500 KB") << QByteArray(500 * 1024, '7') << QString(room, u'7');
+        QTest::newRow("as long as the bound") << QByteArray(most, '7') << QString(most, u'7');
+        QTest::newRow("a line of 500 KB") << QByteArray(500 * 1024, '7') << QString(most, u'7');
         // A reply ending in a line break: its last line is the last player's.
         QTest::newRow("no count line") << QByteArray() << QStringLiteral("25,100,p,1990,PL,X");
     }
@@ -575,6 +583,44 @@ private slots:
         WaitForFetch();
         QVERIFY(Form1->BtnListOnline->Down());
         QCOMPARE(ShownPoints(), PointsFrom(2200));
+    }
+
+    /// The count "1 024" shows whole under the panel, in the game's own look and in each skin
+    /// shipped with the game: the label has the room its words and the count take.
+    void countShowsWholeInEveryLook_data() {
+        QTest::addColumn<QString>("skin");
+        for (const char* skin : {"", "Drubbo", "Las", "Noc"})
+            QTest::newRow(*skin ? skin : "own look") << QString::fromLatin1(skin);
+    }
+    void countShowsWholeInEveryLook() {
+        QFETCH(QString, skin);
+        if (!skin.isEmpty()) {
+            // A first start on a program folder holding only this skin applies it.
+            DestroyGameWindows();
+            QVERIFY(m_program.isValid());
+            QDir(m_program.filePath("Skins")).removeRecursively();
+            QVERIFY(
+                CopyFolder(QStringLiteral(DRUBBO_SKINS_DIR "/") + skin, m_program.filePath("Skins/" + skin)));
+            Paths::setProgramFolderForTests(m_program.path() + u'/');
+            StartGameAsFirstStart();
+            QVERIFY(QTest::qWaitForWindowExposed(Form1));
+            SetMainValue(QStringLiteral("ScoreServerAddress"), m_server.baseAddress());
+            Session().PlayerId = QStringLiteral("A1B2C3D4");
+        }
+        QCOMPARE(FrmSet->SkinList->Text(), skin);
+        m_server.setListReply({200, PlayerLines() + "1 024"});
+        Form1->State().Score = 1250;
+        Click(Form1->BtnListOnline);
+        WaitForFetch();
+        QVERIFY(Form1->LOnline->isVisible());
+        const QString caption = Form1->LOnline->Caption();
+        QVERIFY(caption.endsWith(QStringLiteral(" 1 024")));
+        // The label draws its text from its left edge, clipped to its width.
+        const int advance = QFontMetrics(Form1->LOnline->font()).horizontalAdvance(caption);
+        QVERIFY2(advance <= Form1->LOnline->width(), qPrintable(QStringLiteral("\"%1\" takes %2 px of %3")
+                                                                    .arg(caption)
+                                                                    .arg(advance)
+                                                                    .arg(Form1->LOnline->width())));
     }
 
     /// Last: it closes the main window.

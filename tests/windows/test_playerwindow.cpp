@@ -22,16 +22,19 @@
 #include "platform/gui/widgets/JvImageComboBox.h"
 #include "platform/gui/widgets/StringGrid.h"
 #include "tests/common/ClickOn.h"
+#include "tests/common/CopyFolder.h"
 #include "tests/common/FirstStart.h"
 #include "tests/common/GuardedTestMain.h"
 #include "tests/common/MoveOnPair.h"
 #include "tests/common/RecordingDialogs.h"
 #include "tests/common/TempRegistry.h"
+#include "tests/common/TypeText.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -42,6 +45,8 @@
 namespace {
 const QByteArray kHeader = "Windows Registry Editor Version 5.00\n\n";
 const QByteArray kMain = "[HKEY_CURRENT_USER\\Software\\Drubbo]\n";
+/// Where the gold rim round the board begins in the own look's window picture.
+constexpr int kOwnBoardRimLeft = 212;
 
 QByteArray PlayerSection(int slot) {
     return QStringLiteral("\n[HKEY_CURRENT_USER\\Software\\Drubbo\\%1]\n").arg(slot).toUtf8();
@@ -227,6 +232,73 @@ private slots:
             QVERIFY2(changed.width() > 2 * ampersand,
                      qPrintable(button->objectName() + QStringLiteral(": %1 columns").arg(changed.width())));
         }
+    }
+
+    /// Names of 20 characters, typed in the player window, show whole on every slot and, once the
+    /// player plays, on the own list's tab: in the game's own look (no skin) and in each skin
+    /// shipped with the game. Only a name that would run past the button is cut.
+    void namesShowWholeOnTheirButtons_data() {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<QString>("name");
+        for (const char* skin : {"", "Drubbo", "Las", "Noc"})
+            for (const char* name : {"ABCDEFGHIJKLMNOPQRST", "Zażółć gęślą jaźń ŁĄ"})
+                QTest::addRow("%s, %s", *skin ? skin : "own look", name) << skin << QString::fromUtf8(name);
+    }
+    void namesShowWholeOnTheirButtons() {
+        QFETCH(QString, skin);
+        QFETCH(QString, name);
+        // A program folder holding only the skin, which a first start then applies.
+        QTemporaryDir program;
+        Paths::setProgramFolderForTests(program.path() + u'/');
+        const auto restore = qScopeGuard([] { Paths::setProgramFolderForTests({}); });
+        if (!skin.isEmpty())
+            QVERIFY(
+                CopyFolder(QStringLiteral(DRUBBO_SKINS_DIR "/") + skin, program.filePath("Skins/" + skin)));
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartWith(registry, kMain);
+        QCOMPARE(FrmSet->SkinList->Text(), skin);
+
+        const auto shownWhole = [&name](const TQVPngButton* button) {
+            const int advance = QFontMetrics(button->font()).horizontalAdvance(button->Caption());
+            QVERIFY2(button->Caption() == name && advance <= button->captionRoom(),
+                     qPrintable(QStringLiteral("%1 shows \"%2\", %3 px in %4")
+                                    .arg(button->objectName(), button->Caption())
+                                    .arg(advance)
+                                    .arg(button->captionRoom())));
+        };
+        for (int slot = 1; slot <= 5; ++slot) {
+            SelectSlot(slot);
+            FormUser->EUserName->selectAll();
+            TypeText(FormUser->EUserName, name);
+            QCOMPARE(FormUser->EUserName->text(), name);
+            shownWhole(FormUser->BtnUser[slot]);
+        }
+        ClickOn(FormUser->findChild<QWidget*>(QStringLiteral("BtnUPlay")));
+        QVERIFY(!FormUser->isVisible());
+        shownWhole(Form1->BtnListOne);
+        // The own look's tab ends left of the rim the window's picture draws round the board.
+        if (skin.isEmpty() || skin == QLatin1String("Drubbo"))
+            QVERIFY(Form1->BtnListOne->geometry().right() < kOwnBoardRimLeft);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join("; ")));
+    }
+
+    /// A name too wide for its button is cut at its end, and only as far as it must be: one
+    /// character more would run past the button.
+    void tooWideNameIsCutWhereItWouldOverrun() {
+        TempRegistry registry;
+        StartWith(registry, kMain);
+        const QString name(30, u'W');
+        FormUser->EUserName->selectAll();
+        QTest::keyClicks(FormUser->EUserName, name);
+        const TQVPngButton* button = FormUser->BtnUser[1];
+        const QString caption = button->Caption();
+        QVERIFY(caption.endsWith(QChar(0x2026)));
+        const qsizetype kept = caption.size() - 1;
+        QCOMPARE(caption.left(kept), name.left(kept));
+        const QFontMetrics metrics(button->font());
+        QVERIFY(metrics.horizontalAdvance(caption) <= button->captionRoom());
+        QVERIFY(metrics.horizontalAdvance(name.left(kept + 1) + QChar(0x2026)) > button->captionRoom());
     }
 
     void playAndCloseButtonsGoToTheGame_data() {

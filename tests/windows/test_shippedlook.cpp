@@ -3,7 +3,6 @@
 
 #include "controls/QVPngButton.h"
 #include "game/Forms.h"
-#include "game/designs/NameCaption.h"
 #include "game/mainwindow/Unit1.h"
 #include "game/playerwindow/UnitUser.h"
 #include "game/settingswindow/UnitSettings.h"
@@ -15,6 +14,7 @@
 #include "tests/common/FirstStart.h"
 #include "tests/common/GuardedTestMain.h"
 #include "tests/common/RecordingDialogs.h"
+#include "tests/common/TypeText.h"
 
 #include <QDirIterator>
 #include <QFontMetrics>
@@ -28,18 +28,11 @@ const QString kShippedSkins = QStringLiteral(DRUBBO_SKINS_DIR);
 const QString kWholeName = QStringLiteral("Małgorzata Kowalczyk");
 const QString kLongestName = QStringLiteral("Małgorzata Aleksandra Kowalczyk").left(30);
 
-/// Types `text` as the player does, Polish letters included (QTest::keyClicks takes ASCII only).
-void TypeInto(QWidget* box, const QString& text) {
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-/// Whether a button shows a name whole, or cut at its end, in the room a name has there (on a
-/// slot, clear of its ends, where the picture rounds off and carries its icon).
+/// Whether a button shows a name whole, or cut at its end, in the room its caption is painted in.
 QString NameNotShown(const TQVPngButton* button, const QString& name) {
     const QString caption = button->Caption();
     const int advance = QFontMetrics(button->font()).horizontalAdvance(caption);
-    const int room = NameCaption::room(*button);
+    const int room = button->captionRoom();
     // A longer name that still fits shows whole too.
     const bool whole = caption == name || (name.size() > 20 && caption.endsWith(QChar(0x2026)) &&
                                            name.startsWith(caption.chopped(1)));
@@ -80,7 +73,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(FormUser));
         // The name takes its place on the tab when the player is chosen again.
         FormUser->EUserName->selectAll();
-        TypeInto(FormUser->EUserName, kWholeName);
+        TypeText(FormUser->EUserName, kWholeName);
         ClickOn(FormUser->BtnUser[2]);
         ClickOn(FormUser->BtnUser[1]);
         QCOMPARE(Form1->BtnListOne->Caption(), kWholeName);
@@ -136,7 +129,7 @@ private slots:
             ClickOn(Form1->BtnUserChange);
             QVERIFY(FormUser->isVisible());
             FormUser->EUserName->selectAll();
-            TypeInto(FormUser->EUserName, name);
+            TypeText(FormUser->EUserName, name);
             QCOMPARE(FormUser->EUserName->text(), name);
             ClickOn(FormUser->BtnUPlay);
             QCOMPARE(Form1->BtnListOne->geometry(), tab);

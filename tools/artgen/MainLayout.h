@@ -67,9 +67,10 @@ inline QList<Button> buttons() {
         {"BtnLevel3", QRect(46, 700, 31, 30), Up | Down, true},
         {"BtnUserChange", QRect(279, 660, 148, 94), Up | Down | Over, true, false,
          bigCaption("Zmień Gracza", Qt::black)},
-        {"BtnListOne", QRect(142, 260, 74, 21), Up | Down | Over, true, true},
-        {"BtnListALL", QRect(76, 260, 61, 21), Up | Down | Over, true, true},
-        {"BtnListOnline", QRect(10, 260, 61, 21), Up | Down | Over, false, true},
+        // The player's tab takes the list's whole width for the name; the icon tabs sit above it.
+        {"BtnListOne", QRect(10, 260, 198, 21), Up | Down | Over, true, true},
+        {"BtnListALL", QRect(111, 236, 97, 21), Up | Down | Over, true, true},
+        {"BtnListOnline", QRect(10, 236, 97, 21), Up | Down | Over, false, true},
         // The window's own type: Times New Roman 13 pixels, bold, yellow.
         {"BtnSetting",
          QRect(20, 571, 168, 51),

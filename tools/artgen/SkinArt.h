@@ -22,8 +22,6 @@ public:
     static QImage background(const SkinThemes::Theme& theme, Window window);
     /// One cell of the board, for the editor's board preview.
     static QImage cell(const SkinThemes::Theme& theme);
-    /// Writes the pictures of the game's own look that its skin places apart from the designs.
-    static void makeOwnLook(ArtWriter& out);
     /// Writes the button pictures of one window of a theme.
     static void writeButtons(ArtWriter& out, const SkinThemes::Theme& theme, Window window);
 };

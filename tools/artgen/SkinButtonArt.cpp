@@ -142,19 +142,7 @@ void SkinArt::writeButtons(ArtWriter& out, const Theme& theme, Window window) {
     }
 }
 
-void SkinArt::makeOwnLook(ArtWriter& out) {
-    QList<MainLayout::Button> placed;
-    for (MainLayout::Button b : MainLayout::buttons())
-        if (const QRect bounds = SkinThemes::boundsOf(SkinThemes::ownLookMain(), qPrintable(b.name)); !bounds.isEmpty()) {
-            b.bounds = bounds;
-            placed.append(b);
-        }
-    ButtonArt::write(out, placed, BackgroundArt::mainWindow(), nullptr,
-                     QStringLiteral("skins/%1").arg(QLatin1String(SkinThemes::kOwnLook)));
-}
-
 void SkinArt::make(ArtWriter& out) {
-    makeOwnLook(out);
     const struct {
         Window window;
         const char* background;

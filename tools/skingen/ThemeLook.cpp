@@ -2,6 +2,7 @@
 
 #include "platform/core/PngImage.h"
 #include "controls/QVPngButton.h"
+#include "game/designs/Design.h"
 #include "game/designs/NameCaption.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/Label.h"
@@ -30,6 +31,9 @@ QFont themed(QFont font, const char* family, int pixels, bool bold) {
     return font;
 }
 
+/// The message the count of players online is shown after.
+constexpr int kCountMessage = 3;
+
 bool isBox(const QWidget* w) {
     const QByteArray cls = w->metaObject()->className();
     return cls == "TEdit" || cls == "TJvComboBox" || cls == "TJvImageComboBox";
@@ -54,7 +58,7 @@ QFont fitted(QFont font, int pixels, const QString& text, int room) {
 void fitCaption(TQVPngButton* button, QFont font, int pixels) {
     // The own list's tab and the slots show the player's name in place of their captions.
     if (NameCaption::showsName(button->objectName()))
-        button->setFont(fitted(font, pixels, QString::fromUtf8(kLongName), NameCaption::room(*button)));
+        button->setFont(fitted(font, pixels, QString::fromUtf8(kLongName), button->captionRoom()));
     else
         button->setFont(fitted(font, pixels, button->Caption(), button->width() - 16));
 }
@@ -77,15 +81,6 @@ void loadGlyphs(TQVPngButton* button, const QDir& pictures) {
         if (QFileInfo::exists(file) && !picture.loadFromFile(file))
             qFatal("Cannot read %s", qPrintable(file));
         (button->*g.set)(picture.isEmpty() ? nullptr : &picture);
-    }
-}
-
-void placeOwnLook(const QList<QWidget*>& controls, const QDir& pictures) {
-    for (QWidget* w : controls) {
-        const QRect bounds = SkinThemes::boundsOf(SkinThemes::ownLookMain(), w->objectName().toLatin1().constData());
-        if (bounds.isEmpty()) continue;
-        w->setGeometry(bounds);
-        if (auto* button = qobject_cast<TQVPngButton*>(w)) loadGlyphs(button, pictures);
     }
 }
 
@@ -158,6 +153,14 @@ void ThemeLook::dressText(QWidget* w) const {
     } else if (name == QLatin1String("LRuchVal")) {
         label->setFont(themed(label->font(), m_theme.buttonFont, pixels, true));
         label->setFontColor(QColor(m_theme.counterText));
+    } else if (name == QLatin1String("LOnline")) {
+        // The theme's words for the count, and a count of thousands, whole on the label.
+        QString words = Designs::defaultMessages().value(kCountMessage - 1);
+        for (const SkinThemes::Message& m : m_theme.messages)
+            if (m.entry == kCountMessage) words = QString::fromUtf8(m.text);
+        label->setFont(fitted(themed(label->font(), m_theme.boxFont, pixels, false), pixels,
+                              words + QStringLiteral(" 9 999"), label->width()));
+        label->setFontColor(QColor(m_theme.labelText));
     } else {
         label->setFont(themed(label->font(), m_theme.boxFont, pixels, false));
         label->setFontColor(QColor(m_theme.labelText));

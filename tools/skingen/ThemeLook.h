@@ -20,8 +20,6 @@ void fitCaption(TQVPngButton* button, QFont font, int pixels);
 /// Loads the button's pictures from `pictures`, named as a skin names them; a state without a
 /// file is left without a picture.
 void loadGlyphs(TQVPngButton* button, const QDir& pictures);
-/// Places the controls the game's own look puts apart from the designs, with their pictures.
-void placeOwnLook(const QList<QWidget*>& controls, const QDir& pictures);
 /// The same for the ball-set list and the name of the built-in set beside its strip.
 void fitBallsList(QWidget* list, QFont font, int pixels);
 

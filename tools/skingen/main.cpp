@@ -66,7 +66,6 @@ void writeSkin(const QString& folder, const SkinThemes::Theme* theme, const QDir
             messages[m.entry - 1] = QString::fromUtf8(m.text);
         board = SkinThemes::boardFrame(*theme);
     } else {
-        placeOwnLook(main.controls, pictures);
         // The round buttons of the player window are pictures with their own rim: no grey frame.
         for (const char* name : {"BtnUSetting", "BtnUPlay", "BtnUClose"})
             Designs::control<TQVPngButton>(player.parent.get(), name)->setBorder(false);
@@ -96,8 +95,8 @@ void writeSkin(const QString& folder, const SkinThemes::Theme* theme, const QDir
 } // namespace
 
 /// DrubboSkinGen <themed pictures folder> <skins folder>
-/// Writes the skins shipped with the game: the game's own look from the window designs (with the
-/// score list's tabs it places apart), and each themed skin from the designs dressed in its theme.
+/// Writes the skins shipped with the game: the game's own look from the window designs, and each
+/// themed skin from the designs dressed in its theme.
 int main(int argc, char** argv) {
     // The controls are only built to be written, never shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

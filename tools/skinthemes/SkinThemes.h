@@ -194,14 +194,6 @@ inline std::vector<Frame> frames(const Theme& t, Window w) {
 
 namespace detail {
 
-// The game's own look takes the designs as they are, but for the score list's tabs: a player's
-// name needs the list's whole width, so the two tabs that show icons move to a row above it.
-inline constexpr Placed kOwnMain[] = {
-    {"BtnListOnline", {10, 236, 101, 21}},
-    {"BtnListALL", {115, 236, 101, 21}},
-    {"BtnListOne", {10, 260, 206, 21}},
-};
-
 // The forest: green leaves, bark-brown trim, moss under the balls.
 inline constexpr Placed kLasMain[] = {
     {"BtnHide", {862, 36, 34, 35}},         {"BtnFullscreen", {902, 36, 36, 35}},
@@ -340,12 +332,8 @@ inline constexpr Message kNocMessages[] = {
 /// player slots' glossy pictures.
 inline constexpr const char* kOwnLookBlackCaptions[] = {"BtnUser1", "BtnUser2", "BtnUser3", "BtnUser4", "BtnUser5"};
 
-/// The skin of the game's own look, and the controls it places apart from the designs (their
-/// pictures are under skins/<kOwnLook>/).
+/// The skin of the game's own look, written from the designs as they are.
 inline constexpr char kOwnLook[] = "Drubbo";
-inline std::span<const Placed> ownLookMain() {
-    return detail::kOwnMain;
-}
 
 /// The frames the game's own look draws in its settings window around the lists and the score
 /// buttons (its other windows' pictures are not made from frames).
