@@ -112,6 +112,8 @@ void TFormEdytor::WczytajSkorke() {
         return nullptr;
     };
     reader.setAuthor = [this](const QString& author) { EDEditAutor->setText(author); };
+    // A picture control's file that does not decode is skipped, as one that cannot be read is.
+    reader.needsPixels = [](const QWidget*) { return true; };
     reader.setMessage = [this](int entry, const QString& text) {
         QStringList memo = MemoKom->Lines();
         if (entry < 1 || entry > memo.size()) return;

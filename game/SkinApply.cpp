@@ -2,12 +2,13 @@
 
 #include "game/core/PlayerSession.h"
 #include "platform/gui/widgets/Bevel.h"
+#include "platform/gui/widgets/Image.h"
 #include "skin/SkinFormat.h"
 #include "skin/SkinReader.h"
 
 #include <QWidget>
 
-void ApplySkin(QWidget* window, TBevel* board) {
+void ApplySkin(QWidget* window, const TImage* background, TBevel* board) {
     PlayerSession& session = Session();
     const std::optional<QStringList> lines = Skin::openSkin(
         session.SkinsFolder, session.SkinNames.value(session.SkinIndex), session.CurrentSkinFolder, board != nullptr);
@@ -21,6 +22,9 @@ void ApplySkin(QWidget* window, TBevel* board) {
     // Only the main window's pass sets the frame; it is fitted to whole cells afterwards.
     reader.setBoard = [board](const QString& key, int value) {
         if (board) Skin::setBound(board, key, value);
+    };
+    reader.needsPixels = [window, background, board](const QWidget* control) {
+        return control == background && (board || window->isVisible());
     };
     reader.read(*lines);
 }

@@ -67,8 +67,8 @@ public:
         return real.isEmpty() || m_realBase.isEmpty() || real.startsWith(m_realBase + u'/');
     }
 
-    /// A skin's picture when it is a regular file within the bounds, read by its header only
-    /// (its pixels wait until it is drawn), its cost added to what the reading spent; an empty
+    /// A skin's picture when it is a regular file within the bounds, read whole and checked (its
+    /// pixels wait until they are needed), its cost added to what the reading spent; an empty
     /// picture otherwise.
     Picture picture(const QString& path, Picture::Format format, QSize control) {
         Picture picture;
@@ -180,8 +180,14 @@ void applyButtonKey(TQVPngButton* b, SkinFiles& files, const QString& key, const
         applyFontKey(b, key, value, true);
 }
 
-void applyKey(Reader::Program program, SkinFiles& files, QWidget* w, Kind kind, const QString& name,
-              const QString& key, const QString& value) {
+/// Whether the picture control's new picture must be decoded at once.
+bool pixelsNeededNow(const Reader& reader, const TImage* image, const Picture& picture) {
+    if (image->Transparent() && picture.format() == Picture::Format::Bitmap) return true;
+    return reader.needsPixels && reader.needsPixels(image);
+}
+
+void applyKey(const Reader& reader, Reader::Program program, SkinFiles& files, QWidget* w, Kind kind,
+              const QString& name, const QString& key, const QString& value) {
     if (isBound(key)) {
         setBound(w, key, StrToInt(value));
         return;
@@ -201,12 +207,18 @@ void applyKey(Reader::Program program, SkinFiles& files, QWidget* w, Kind kind, 
     case Kind::Image:
         if (key == u"Image" &&
             !(program == Reader::Game && name.compare(u"ImageScore", Qt::CaseInsensitive) == 0)) {
-            // A picture that cannot be read, or is over the bounds, leaves the old one; that is no error.
+            // A picture that cannot be read, is over the bounds, or does not decode where its
+            // pixels are needed now leaves the old one; that is no error.
             const QString path = files.path(value);
             if (!files.inside(path)) break;
-            if (const Picture loaded = files.picture(path, Picture::formatForFileName(path), w->size());
-                !loaded.isEmpty())
-                static_cast<TImage*>(w)->picture().assign(loaded);
+            auto* image = static_cast<TImage*>(w);
+            const Picture loaded = files.picture(path, Picture::formatForFileName(path), w->size());
+            if (loaded.isEmpty()) break;
+            if (pixelsNeededNow(reader, image, loaded) && !loaded.decodes()) {
+                qCWarning(lcSkin) << "kept the old picture of" << name << ":" << path << "does not decode";
+                break;
+            }
+            image->picture().assign(loaded);
         }
         break;
     case Kind::Button:
@@ -286,7 +298,7 @@ void Reader::read(const QStringList& lines) {
             } else if (board) {
                 if (isBound(kv.key) && setBoard) setBoard(kv.key, StrToInt(kv.value));
             } else {
-                applyKey(m_program, files, control, kind, name, kv.key, kv.value);
+                applyKey(*this, m_program, files, control, kind, name, kv.key, kv.value);
             }
         }
     }

@@ -36,11 +36,16 @@ public:
     std::function<void(const QString& key, int value)> setBoard;
     /// The editor's author line, when one of the first five lines holds it.
     std::function<void(const QString& author)> setAuthor;
+    /// Whether a picture control's pixels are needed as soon as its picture is read (a shown
+    /// window's outline, say): such a picture is decoded while the skin is read, and one that does
+    /// not decode leaves the old picture, as an unreadable file does. A transparent picture
+    /// control's bitmap is always decoded then, as its transparent colour is one of its pixels.
+    std::function<bool(const QWidget* control)> needsPixels;
 
     /// Reads the lines in order and applies each key at once. A value that should be a
-    /// number and is not raises EConvertError; a button picture that cannot be read, or costs
-    /// more than the bounds let a skin's pictures cost, raises EFileError. Either stops the
-    /// reading at that line; what was applied stays.
+    /// number and is not raises EConvertError; a button picture that cannot be read or is no
+    /// whole PNG file, or costs more than the bounds let a skin's pictures cost, raises
+    /// EFileError. Either stops the reading at that line; what was applied stays.
     void read(const QStringList& lines);
 
 private:

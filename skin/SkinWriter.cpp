@@ -191,7 +191,8 @@ void Writer::addButton(QWidget* control, const QString& name) {
                   {"GlyphDisable", b->GlyphDisable()},
                   {"GlyphOver", b->GlyphOver()}};
     for (const auto& g : glyphs) {
-        if (g.picture->isEmpty()) continue;
+        // A picture whose body turned out damaged is no picture to write.
+        if (g.picture->isEmpty() || !g.picture->decodes()) continue;
         const QString file = name + u'_' + QLatin1String(g.key) + QStringLiteral(".png");
         add(QLatin1String(g.key), file);
         writePng(m_folder + file, *g.picture);
@@ -228,7 +229,7 @@ void Writer::addImage(QWidget* control, const QString& name) {
     const QString file = name + QStringLiteral(".png");
     add(QStringLiteral("Image"), file);
     const Picture& picture = image->picture();
-    if (picture.isEmpty()) return;
+    if (picture.isEmpty() || !picture.decodes()) return;
     // Always PNG, as the name says: both readers load it by its name.
     if (picture.isPng()) {
         writePng(m_folder + file, picture.png());

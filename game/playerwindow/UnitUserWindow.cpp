@@ -84,7 +84,7 @@ void TFormUser::WireSession() {
         const auto shape = qScopeGuard([this] {
             if (isVisible()) CutShape();
         });
-        ApplySkin(this);
+        ApplySkin(this, ImageUBgn);
         // The slot buttons show the players' names and the photo the player's own, not what a
         // skin gave them.
         ShowSlotNames();

@@ -1,7 +1,5 @@
 #include "platform/core/PendingPixels.h"
 
-#include "platform/core/WholeFile.h"
-
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPictures)
@@ -20,22 +18,10 @@ std::shared_ptr<PendingPixels> PendingPixels::make(QByteArray bytes, QSize size,
         new PendingPixels(std::move(bytes), size, std::move(source), std::move(kind), std::move(decoder)));
 }
 
-std::shared_ptr<PendingPixels> PendingPixels::fromFile(QString path, qint64 limit, QSize size, QString kind,
-                                                       Decoder decoder) {
-    auto pending = make({}, size, std::move(path), std::move(kind), std::move(decoder));
-    pending->m_readLimit = limit;
-    return pending;
-}
-
 const QImage& PendingPixels::pixels(bool tell) {
     if (m_decoded) return m_pixels;
     m_decoded = true;
-    QByteArray bytes = std::move(m_bytes);
-    if (m_readLimit > 0) {
-        // A file gone, grown past the bound or turned into something else decodes to nothing.
-        const std::optional<QByteArray> read = readRegularFile(m_source, m_readLimit + 1);
-        if (read && read->size() <= m_readLimit) bytes = *read;
-    }
+    const QByteArray bytes = std::move(m_bytes);
     m_pixels = bytes.isEmpty() ? QImage() : m_decoder(bytes);
     m_decoder = nullptr;
     // Tests count decodes through this line.

@@ -8,7 +8,8 @@
 #include <functional>
 #include <memory>
 
-/// Picture bytes whose header was checked, decoded when their pixels are first needed.
+/// Picture bytes read and checked, decoded when their pixels are first needed: the bytes decoded
+/// are those checked, whatever became of their file since.
 ///
 /// The copies of a picture share one PendingPixels, so a picture is decoded once however
 /// often it was copied before. A body that turns out damaged gives null pixels and is told
@@ -21,10 +22,6 @@ public:
     /// `kind` the picture format ("PNG", "JPEG"...).
     static std::shared_ptr<PendingPixels> make(QByteArray bytes, QSize size, QString source, QString kind,
                                                Decoder decoder);
-    /// Pixels whose file is read only when they are decoded, if it is still a regular file of
-    /// at most `limit` bytes; the decoder checks that it still holds the picture its header told.
-    static std::shared_ptr<PendingPixels> fromFile(QString path, qint64 limit, QSize size, QString kind,
-                                                   Decoder decoder);
 
     QSize size() const { return m_size; }
     const QString& source() const { return m_source; }
@@ -40,7 +37,6 @@ private:
     PendingPixels(QByteArray bytes, QSize size, QString source, QString kind, Decoder decoder);
 
     QByteArray m_bytes;
-    qint64 m_readLimit = 0; ///< above 0: the bytes are read from the source file when decoded
     QSize m_size;
     QString m_source;
     QString m_kind;

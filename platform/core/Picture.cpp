@@ -82,7 +82,6 @@ bool Picture::loadFromFile(const QString& path) {
 bool Picture::loadFromFile(const QString& path, Format fmt) {
     if (fmt == Format::None) return false;
     if (fmt == Format::Png) {
-        // Only the header now: a PNG file is read when it is decoded.
         PngImage png;
         if (!png.loadFromFile(path)) return false;
         setPng(png);

@@ -38,8 +38,9 @@ public:
     bool decodes() const;
 
     /// Loads by the file name's extension (.png, .bmp, .jpg/.jpeg, .gif), only from a regular
-    /// file of at most PngImage::kMaxFileBytes. On failure the picture is unchanged and false is
-    /// returned. Only the header is checked here; the body is decoded when first needed.
+    /// file of at most PngImage::kMaxFileBytes, read whole. On failure the picture is unchanged
+    /// and false is returned. The header (and a PNG's chunks) are checked here; the body is
+    /// decoded when first needed, from the bytes read here.
     bool loadFromFile(const QString& path);
     /// As loadFromFile, as a picture of `format` whatever the file's name.
     bool loadFromFile(const QString& path, Format format);

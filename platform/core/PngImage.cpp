@@ -11,6 +11,10 @@
 #include <QResource>
 #include <QtEndian>
 
+#include <zlib.h>
+
+#include <cstring>
+
 Q_LOGGING_CATEGORY(lcPictures, "drubbo.pictures", QtWarningMsg)
 
 namespace {
@@ -121,30 +125,45 @@ const uchar* PngImage::alphaRow(int y) const {
 }
 
 bool PngImage::loadFromFile(const QString& path) {
-    if (path.startsWith(QLatin1String(":/"))) return takePending(resourceBytes(path), path, false);
-    // The signature and the IHDR chunk are the first 33 bytes.
-    qint64 fileSize = 0;
-    const std::optional<QByteArray> header = readRegularFile(path, 64, nullptr, &fileSize);
-    return header && fileSize <= kMaxFileBytes && takePending(*header, path, true);
+    // Compiled-in pictures are the program's own: a test checks them, not every start.
+    if (path.startsWith(QLatin1String(":/"))) return takePending(resourceBytes(path), path);
+    const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes + 1);
+    return bytes && bytes->size() <= kMaxFileBytes && chunksAreWhole(*bytes) && takePending(*bytes, path);
 }
 
 bool PngImage::loadFromData(const QByteArray& data, const QString& source) {
-    return takePending(data, source, false);
+    return chunksAreWhole(data) && takePending(data, source);
 }
 
-bool PngImage::takePending(const QByteArray& bytes, const QString& source, bool readLater) {
+bool PngImage::chunksAreWhole(const QByteArray& data) {
+    if (!data.startsWith(kPngSignature)) return false;
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const qsizetype size = data.size();
+    bool pixels = false;
+    // Each chunk: length(4) name(4) data(length) CRC(4), the CRC over the name and the data.
+    for (qsizetype at = kPngSignature.size(); size - at >= 12;) {
+        const quint32 length = qFromBigEndian<quint32>(bytes + at);
+        if (length > quint64(size - at - 12)) return false;
+        const uchar* name = bytes + at + 4;
+        if (qFromBigEndian<quint32>(name + 4 + length) != crc32(0, name, uInt(4 + length))) return false;
+        const bool header = std::memcmp(name, "IHDR", 4) == 0;
+        if (header != (at == kPngSignature.size()) || (header && length != 13)) return false;
+        pixels = pixels || std::memcmp(name, "IDAT", 4) == 0;
+        at += 12 + length;
+        if (std::memcmp(name, "IEND", 4) == 0) return pixels && at == size;
+    }
+    return false; // cut short: no IEND
+}
+
+bool PngImage::takePending(const QByteArray& bytes, const QString& source) {
     const auto type = colorTypeOfPng(bytes);
     const QSize size = sizeOfPng(bytes);
     if (!type || size.isEmpty()) return false;
-    // Decoded only while the bytes still are the picture whose header was checked.
-    auto decoder = [type = *type, size](const QByteArray& data) {
-        if (colorTypeOfPng(data) != type || sizeOfPng(data) != size) return QImage();
-        return decode(data, type == GrayscaleAlpha || type == RGBAlpha);
-    };
+    const bool alpha = *type == GrayscaleAlpha || *type == RGBAlpha;
     m_image = QImage();
     m_colorType = *type;
-    m_pending = readLater ? PendingPixels::fromFile(source, kMaxFileBytes, size, QStringLiteral("PNG"), decoder)
-                          : PendingPixels::make(bytes, size, source, QStringLiteral("PNG"), decoder);
+    m_pending = PendingPixels::make(bytes, size, source, QStringLiteral("PNG"),
+                                    [alpha](const QByteArray& data) { return decode(data, alpha); });
     changed();
     return true;
 }

@@ -58,11 +58,11 @@ public:
     /// Returns a pointer to width() bytes valid until the next call or change.
     const uchar* alphaRow(int y) const;
 
-    /// Reads a PNG file or bytes; false (picture unchanged) when they are no PNG picture by its
-    /// header. Of a file only the header is read here, and of a regular file of at most
-    /// kMaxFileBytes only; the rest is read and decoded when the pixels are first asked for,
-    /// so pictures of windows not shown yet cost neither time nor memory. `source` names the
-    /// bytes' file in what is told of a damaged body.
+    /// Reads a PNG file (a regular file of at most kMaxFileBytes) or bytes whole; false (picture
+    /// unchanged) when they are no PNG picture by chunksAreWhole(). Only inflating and unfiltering
+    /// wait until the pixels are first asked for, and they work on the bytes checked here, so
+    /// pictures of windows not shown yet cost no decoding. `source` names the bytes' file in what
+    /// is told of a damaged body. Compiled-in pictures (":/") are taken by their header only.
     bool loadFromFile(const QString& path);
     bool loadFromData(const QByteArray& data, const QString& source = {});
     /// The largest picture file the programs read: far above any picture they show.
@@ -95,12 +95,16 @@ public:
     static std::optional<ColorType> colorTypeOfPng(const QByteArray& data);
     /// The width and height the PNG header gives, without decoding; empty when they are not a PNG.
     static QSize sizeOfPng(const QByteArray& data);
+    /// Whether the bytes are whole PNG chunks: the signature, IHDR first, every chunk within the
+    /// bytes and its CRC right, an IDAT, and IEND last, ending the bytes. A file cut short, or
+    /// changed anywhere, fails; the pixels themselves are not looked at.
+    static bool chunksAreWhole(const QByteArray& data);
 
 private:
     void changed();
     void decodePending(bool tell) const;
-    /// Takes PNG bytes, or only their header when the file is to be read when decoded.
-    bool takePending(const QByteArray& bytes, const QString& source, bool readLater);
+    /// Takes PNG bytes, to be decoded when their pixels are first asked for.
+    bool takePending(const QByteArray& bytes, const QString& source);
 
     mutable QImage m_image;
     /// The PNG bytes while they are not decoded yet.

@@ -7,6 +7,7 @@
 #include "platform/gui/widgets/Label.h"
 #include "platform/gui/widgets/SpeedButton.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QSet>
 #include <QtTest>
@@ -278,6 +279,22 @@ private slots:
                 if (i->picture().isPng()) sameAsFile(i->picture().png(), QLatin1String(row.picture));
             }
         }
+    }
+
+    /// The program takes its own pictures by their header only, to start fast; so each of them
+    /// must be a whole PNG file.
+    void compiledInPicturesAreWholePngFiles() {
+        int checked = 0;
+        QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.png")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            QVERIFY2(PngImage::chunksAreWhole(file.readAll()), qPrintable(path));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
     }
 
     void statesAndStyles() {

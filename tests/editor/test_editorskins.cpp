@@ -16,6 +16,7 @@
 #include "tests/common/CopyFolder.h"
 #include "tests/common/GuardedTestMain.h"
 #include "tests/common/PlayersOwnFiles.h"
+#include "tests/common/PngFiles.h"
 #include "tests/common/RecordingDialogs.h"
 #include "tests/common/SaveLeftovers.h"
 #include "tests/common/SpecialFile.h"
@@ -527,6 +528,42 @@ private slots:
             const QMap<QString, QByteArray> mine = skinFiles("Mine");
             QVERIFY2(mine.contains(file) && mine.value(file) == skinFiles(skin).value(file), qPrintable(file));
         }
+    }
+
+    /// A picture control's file that is damaged, or whose pixels do not inflate, is skipped
+    /// without a word when a skin is read: the control keeps its picture. A button picture whose
+    /// pixels do not inflate and was never drawn is left out of the save. The skin saves with the
+    /// rest.
+    void damagedPicturesAreSkippedAndTheRestSaves_data() {
+        QTest::addColumn<QByteArray>("background");
+        const QByteArray window = Png(Qt::green, QSize(1024, 768));
+        QTest::newRow("cut short") << window.left(window.size() / 2);
+        QTest::newRow("does not inflate") << PngThatDoesNotInflate(window);
+    }
+    void damagedPicturesAreSkippedAndTheRestSaves() {
+        QFETCH(QByteArray, background);
+        clearProgramFolder();
+        putSkin("Cut", {{"skin.all", "Version=1\r\n[ImageBgn]\r\nImage=ImageBgn.png\r\n[BtnRestart]\r\n"
+                                     "GlyphUp=up.png\r\nGlyphOver=over.png\r\n"},
+                        {"ImageBgn.png", background},
+                        {"up.png", Png(Qt::blue, QSize(40, 40))},
+                        {"over.png", PngThatDoesNotInflate(Png(Qt::red, QSize(40, 40)))}});
+        start({}, true);
+        const QImage design = mockup<TImage>("ImageBgn")->picture().image();
+        QVERIFY(!design.isNull());
+        RecordingDialogs dialogs;
+        chooseSkin("Cut");
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join("; ")));
+        QCOMPARE(mockup<TImage>("ImageBgn")->picture().image(), design);
+
+        QCOMPARE(save("Mine"), QStringList{"Skin \"Mine\" Saved."});
+        const QMap<QString, QByteArray> mine = skinFiles("Mine");
+        PngImage saved;
+        QVERIFY(saved.loadFromData(mine.value("ImageBgn.png")));
+        QCOMPARE(saved.image(), design);
+        QVERIFY(mine.contains("BtnRestart_GlyphUp.png"));
+        QVERIFY(!mine.contains("BtnRestart_GlyphOver.png"));
+        QVERIFY(!savedLines("Mine").contains("GlyphOver=BtnRestart_GlyphOver.png"));
     }
 
     /// A second skin changes only what it names.

@@ -1,5 +1,6 @@
 #include "platform/core/Picture.h"
 #include "platform/core/PngImage.h"
+#include "tests/common/PngFiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -218,21 +219,18 @@ private slots:
         QCOMPARE(back.image().pixel(2, 2), img.pixel(2, 2));
     }
 
-    /// A PNG file is read by its header when loaded and whole when first drawn, once, and only
-    /// while it still holds the picture its header told: a file grown into another picture
-    /// meanwhile would slip past the size checks made at loading.
-    void pngFileIsDecodedWhenFirstDrawn_data() {
+    /// A PNG file is read whole when loaded and decoded when first drawn, once, from the bytes
+    /// read then: whatever becomes of the file meanwhile, the picture drawn is the one checked.
+    void pngFileIsDecodedFromTheBytesRead_data() {
         QTest::addColumn<QString>("meanwhile");
-        QTest::addColumn<bool>("decodes");
-        QTest::newRow("unchanged") << "" << true;
-        QTest::newRow("same picture written again") << "same" << true;
-        QTest::newRow("larger picture") << "larger" << false;
-        QTest::newRow("removed") << "removed" << false;
-        QTest::newRow("cut short") << "cut" << false;
+        QTest::newRow("unchanged") << "";
+        QTest::newRow("same picture written again") << "same";
+        QTest::newRow("larger picture") << "larger";
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("cut short") << "cut";
     }
-    void pngFileIsDecodedWhenFirstDrawn() {
+    void pngFileIsDecodedFromTheBytesRead() {
         QFETCH(QString, meanwhile);
-        QFETCH(bool, decodes);
         QTemporaryDir dir;
         const QString path = dir.filePath("a.png");
         QImage img(6, 4, QImage::Format_ARGB32);
@@ -250,9 +248,63 @@ private slots:
 
         Picture copy;
         copy.assign(picture); // copies share the one decode
-        QCOMPARE(copy.decodes(), decodes);
-        QCOMPARE(picture.image().isNull(), !decodes);
-        if (decodes) QCOMPARE(picture.image().pixel(1, 1), img.pixel(1, 1));
+        QVERIFY(copy.decodes());
+        QCOMPARE(picture.image().pixel(1, 1), img.pixel(1, 1));
+    }
+
+    /// A PNG is taken only when its chunks are whole: IHDR first, each chunk within the bytes with
+    /// its CRC right, an IDAT, IEND last. Only a body that passes this and still does not inflate
+    /// is found when the picture is decoded.
+    void pngChunksAreChecked_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<bool>("decodes");
+        QImage img(40, 30, QImage::Format_ARGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, qRgba(x * 6, y * 8, (x * y) % 256, 200));
+        const QByteArray encoded = Encode(img, "PNG");
+        const QByteArray signature = encoded.left(8);
+        const QByteArray ihdr = PngChunkOf(encoded, "IHDR");
+        const QByteArray idat = PngChunkOf(encoded, "IDAT");
+        const QByteArray iend = PngChunkOf(encoded, "IEND");
+        const QByteArray png = signature + ihdr + idat + iend;
+        const QByteArray own = PngChunk("prVt", "a chunk of our own");
+        QByteArray flipped = png;
+        const qsizetype pixels = PngChunkAt(png, "IDAT") + 20;
+        flipped[pixels] = char(flipped[pixels] ^ 1);
+        QByteArray longer = png;
+        qToBigEndian<quint32>(quint32(idat.size()), longer.data() + PngChunkAt(png, "IDAT"));
+
+        QTest::newRow("whole") << png << true << true;
+        QTest::newRow("a chunk of our own after IHDR")
+            << signature + ihdr + own + idat + iend << true << true;
+        QTest::newRow("cut in half") << png.left(png.size() / 2) << false << false;
+        QTest::newRow("cut before IEND") << png.left(png.size() - 12) << false << false;
+        QTest::newRow("header and junk") << png.left(33) + QByteArray(64, 'x') << false << false;
+        QTest::newRow("a byte of the pixels changed") << flipped << false << false;
+        QTest::newRow("a length past the end") << longer << false << false;
+        QTest::newRow("no IDAT") << signature + ihdr + own + iend << false << false;
+        QTest::newRow("IHDR not first") << signature + own + ihdr + idat + iend << false << false;
+        QTest::newRow("a second IHDR") << signature + ihdr + ihdr + idat + iend << false << false;
+        QTest::newRow("a chunk after IEND") << png + own << false << false;
+        QTest::newRow("bytes after IEND") << png + "x" << false << false;
+        QTest::newRow("whole chunks that do not inflate") << PngThatDoesNotInflate(png) << true << false;
+    }
+    void pngChunksAreChecked() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loads);
+        QFETCH(bool, decodes);
+        QCOMPARE(PngImage::chunksAreWhole(bytes), loads);
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("a.png"), bytes);
+        for (const bool fromFile : {false, true}) {
+            Picture picture;
+            QCOMPARE(fromFile ? picture.loadFromFile(dir.filePath("a.png"))
+                              : picture.loadFromData(bytes, Picture::Format::Png),
+                     loads);
+            QCOMPARE(picture.decodes(), decodes);
+        }
     }
 };
 

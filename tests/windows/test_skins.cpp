@@ -21,6 +21,7 @@
 #include "tests/common/GuardedTestMain.h"
 #include "tests/common/MoveOnPair.h"
 #include "tests/common/PlayersOwnFiles.h"
+#include "tests/common/PngFiles.h"
 #include "tests/common/RecordingDialogs.h"
 #include "tests/common/SaveLeftovers.h"
 #include "tests/common/SpecialFile.h"
@@ -47,16 +48,6 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-}
-
-QByteArray Png(QColor colour, QSize size = QSize(8, 8)) {
-    QImage img(size, QImage::Format_ARGB32);
-    img.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
-    return bytes;
 }
 
 /// The text a tooltip shows: Qt lays out one that looks like markup as rich text.
@@ -423,24 +414,80 @@ private slots:
         }
     }
 
-    /// A picture is decoded when it is first drawn. One whose header reads but whose body is
-    /// damaged passes the skin's reading, and is told when drawn as a broken picture is: once,
-    /// after the paint. It then draws nothing and the game goes on.
-    void damagedPictureBodiesAreToldWhenDrawn_data() {
+    /// A skin's picture file is read whole and its chunks checked while the skin is read: a damaged
+    /// file is refused there, as a broken picture is (a button's stops the pass and is told, a
+    /// window's leaves the old one). A window's picture is decoded then too, as its outline needs
+    /// it, so one that does not inflate also keeps the old picture and outline. What is drawn later
+    /// is what was checked, whatever became of the file since: hovering tells nothing.
+    void damagedPicturesAreRefusedWhenTheSkinIsRead_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QByteArray>("key");
-        QTest::newRow("button picture") << "BtnRestart" << QByteArray("GlyphUp");
-        QTest::newRow("window picture") << "ImageBgn" << QByteArray("Image");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("meanwhile"); // written over the file once the skin is applied
+        QTest::addColumn<bool>("refused");         // the pass stops and tells the file
+        const QByteArray window = Png(Qt::green, Form1->size());
+        const QByteArray hover = Png(Qt::blue, QSize(40, 40));
+        QTest::newRow("window picture cut short")
+            << "ImageBgn" << QByteArray("Image") << window.left(window.size() / 2) << QByteArray() << false;
+        QTest::newRow("window picture that does not inflate")
+            << "ImageBgn" << QByteArray("Image") << PngThatDoesNotInflate(window) << QByteArray() << false;
+        QTest::newRow("hover picture cut in half") << "BtnRestart" << QByteArray("GlyphOver")
+                                                   << hover.left(hover.size() / 2) << QByteArray() << true;
+        QTest::newRow("hover picture replaced once applied")
+            << "BtnSetting" << QByteArray("GlyphOver") << hover << Png(Qt::red, QSize(30, 20)) << false;
     }
-    void damagedPictureBodiesAreToldWhenDrawn() {
+    void damagedPicturesAreRefusedWhenTheSkinIsRead() {
         QFETCH(QString, control);
         QFETCH(QByteArray, key);
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, meanwhile);
+        QFETCH(bool, refused);
+        QVERIFY(Form1->isVisible());
+        const QImage background = Form1->ImageBgn->picture().image();
+        const QRegion outline = Form1->mask();
+        QVERIFY(!outline.isEmpty());
+
+        const QStringList during =
+            Choose("[" + control.toLatin1() + "]\r\n" + key + "=picture.png\r\n", {{"picture.png", file}});
+        if (refused) {
+            QCOMPARE(during.size(), 1);
+            QVERIFY2(during[0].endsWith(QStringLiteral("picture.png\" is not a PNG picture.")),
+                     qPrintable(during[0]));
+        } else {
+            QVERIFY2(during.isEmpty(), qPrintable(during.join("; ")));
+        }
+        if (!meanwhile.isEmpty()) WriteFile(SkinFolder(FrmSet->SkinList->Text()) + "picture.png", meanwhile);
+
+        RecordingDialogs later;
+        if (auto* b = Form1->findChild<TQVPngButton*>(control)) {
+            QTest::mouseMove(b, b->rect().center());
+            b->repaint();
+            QTest::qWait(20);
+            if (refused)
+                QVERIFY(b->GlyphOver()->isEmpty());
+            else
+                QCOMPARE(b->GlyphOver()->image().pixelColor(1, 1), QColor(Qt::blue));
+            QTest::mouseMove(Form1, QPoint(1, 1));
+        } else {
+            Form1->repaint();
+            QTest::qWait(20);
+            QCOMPARE(Form1->ImageBgn->picture().image(), background);
+            QCOMPARE(Form1->mask(), outline);
+        }
+        QVERIFY2(later.messages.isEmpty(), qPrintable(later.messages.join("; ")));
+    }
+
+    /// A button's picture whose chunks are whole but whose pixels do not inflate passes the skin's
+    /// reading and is told when drawn, as a broken picture is: once, after the paint. It then draws
+    /// nothing and the game goes on.
+    void buttonPictureThatDoesNotInflateIsToldWhenDrawn() {
         // A whole window, so that the button lies inside its outline and is drawn.
         const QByteArray whole = "[ImageBgn]\r\nImage=whole.png\r\n";
-        const QByteArray section = "[" + control.toLatin1() + "]\r\n" + key;
-        const QMap<QString, QByteArray> files{{"whole.png", Png(Qt::green, Form1->size())},
-                                              {"broken.png", Png(Qt::red, QSize(40, 40)).left(33) + QByteArray(64, 'x')},
-                                              {"fine.png", Png(Qt::red)}};
+        const QByteArray section = "[BtnRestart]\r\nGlyphUp";
+        const QMap<QString, QByteArray> files{
+            {"whole.png", Png(Qt::green, Form1->size())},
+            {"broken.png", PngThatDoesNotInflate(Png(Qt::red, QSize(40, 40)))},
+            {"fine.png", Png(Qt::red)}};
         RecordingDialogs later;
         const QStringList during = Choose(whole + section + "=broken.png\r\n", files);
         Form1->repaint();
@@ -451,8 +498,7 @@ private slots:
         Form1->repaint();
         QTest::qWait(20);
         QCOMPARE(during.size() + later.messages.size(), 1);
-        if (auto* b = Form1->findChild<TQVPngButton*>(control)) QVERIFY(b->GlyphUp()->isEmpty());
-        if (auto* image = Form1->findChild<TImage*>(control)) QVERIFY(image->picture().image().isNull());
+        QVERIFY(Form1->BtnRestart->GlyphUp()->isEmpty());
         QVERIFY(Choose(whole + section + "=fine.png\r\n", files).isEmpty());
     }
 
