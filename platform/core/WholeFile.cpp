@@ -184,9 +184,17 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, QSt
         size = file.size();
     }
     if (fileSize) *fileSize = size;
-    // read() reserves all it is asked for: ask for no more than the file holds.
-    QByteArray bytes = file.read(qMin(limit, size));
-    if (file.error() != QFileDevice::NoError) return fail(file.errorString());
+    // Allocated at the size the file holds: QIODevice::read(qint64) would round its buffer up
+    // to a growth size, and the bytes of a picture may be kept until it is first drawn.
+    QByteArray bytes(qMin(limit, size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
+        if (n < 0) return fail(file.errorString());
+        if (n == 0) break; // the file shrank meanwhile
+        got += n;
+    }
+    bytes.truncate(got);
     return bytes;
 }
 
