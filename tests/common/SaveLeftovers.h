@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/common/SpecialFile.h"
+#include "tests/common/UnusualFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +60,7 @@ private:
     int m_held = -1;
 };
 
-/// A killed save's folder whose lock, "new" or "old" is a special file of some kind: the rows
+/// A killed save's folder whose lock, "new" or "old" is an unusual file of some kind: the rows
 /// `entry`, `kind` and whether a start leaves the folder alone (all but those where the entry
 /// is what a save makes there anyway).
 inline void AddOddLeftoverRows() {
@@ -68,7 +68,7 @@ inline void AddOddLeftoverRows() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("kept");
     for (const char* entry : {"lock", "new", "old"})
-        for (const char* kind : kSpecialFileKinds) {
+        for (const char* kind : kUnusualFileKinds) {
             const bool ours =
                 qstrcmp(entry, "lock") == 0 ? qstrcmp(kind, "over 32 MB") == 0 : qstrcmp(kind, "folder") == 0;
             QTest::addRow("%s: %s", entry, kind)
@@ -77,7 +77,7 @@ inline void AddOddLeftoverRows() {
 }
 
 /// Makes that folder in `skinsFolder`: a lock naming no skin and an empty "new", with `entry` a
-/// special file of `kind`. Named as the editor's first versions named theirs, which every start
+/// unusual file of `kind`. Named as the editor's first versions named theirs, which every start
 /// takes in as the new ones. Returns the folder, ending in '/'.
 inline QString MakeOddLeftover(const QString& skinsFolder, const QString& entry, const QString& kind,
                                const QString& outside) {
@@ -91,7 +91,7 @@ inline QString MakeOddLeftover(const QString& skinsFolder, const QString& entry,
             QFile lock(folder + QStringLiteral("lock"));
             QVERIFY(lock.open(QIODevice::WriteOnly));
         }
-        MakeSpecialFile(folder + entry, kind, outside);
+        MakeUnusualFile(folder + entry, kind, outside);
     }();
     return folder;
 }

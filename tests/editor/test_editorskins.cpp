@@ -19,7 +19,7 @@
 #include "tests/common/PngFiles.h"
 #include "tests/common/RecordingDialogs.h"
 #include "tests/common/SaveLeftovers.h"
-#include "tests/common/SpecialFile.h"
+#include "tests/common/UnusualFile.h"
 #include "tests/editor/EditorTest.h"
 
 #include <QComboBox>
@@ -379,10 +379,10 @@ private slots:
         QCOMPARE(FormEdytor->ListSkin->item(0)->text(), QStringLiteral("Moved"));
     }
 
-    /// No special file in a cut-off save's folder blocks a start: one where a save makes its lock
+    /// No unusual file in a cut-off save's folder blocks a start: one where a save makes its lock
     /// file or a folder leaves that folder alone, and says so.
-    void specialFilesInALeftoverNeverBlock_data() { AddOddLeftoverRows(); }
-    void specialFilesInALeftoverNeverBlock() {
+    void unusualFilesInALeftoverNeverBlock_data() { AddOddLeftoverRows(); }
+    void unusualFilesInALeftoverNeverBlock() {
         QFETCH(QString, entry);
         QFETCH(QString, kind);
         QFETCH(bool, kept);
@@ -596,30 +596,24 @@ private slots:
         QCOMPARE(mockup("ImageBoard")->geometry(), FormEdytor->Board->geometry());
     }
 
-    /// A special file in place of a file the skin brings never blocks the editor, and is told as
+    /// An unusual file in place of a file the skin brings never blocks the editor, and is told as
     /// a missing or damaged file is: a button's picture with its message, a window's picture and
     /// the skin's font by being left out.
-    void specialFilesInASkinNeverBlock_data() {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("kind");
-        for (const char* file : {"MyFont.TTF", "glyph.png", "bg.png"})
-            for (const char* kind : kSpecialFileKinds)
-                QTest::addRow("%s: %s", file, kind) << file << kind;
-    }
-    void specialFilesInASkinNeverBlock() {
+    void unusualFilesInASkinNeverBlock_data() { AddUnusualSkinFileRows(); }
+    void unusualFilesInASkinNeverBlock() {
         QFETCH(QString, file);
         QFETCH(QString, kind);
         clearProgramFolder();
         writeFile("Skins/Odd/skin.all", "Version=1\r\n[ImageBgn]\r\nImage=bg.png\r\n[BtnRestart]\r\nGlyphUp=glyph.png\r\n");
         const QString path = m_programFolder.filePath("Skins/Odd/" + file);
-        MakeSpecialFile(path, kind, m_programFolder.filePath("outside.bin"));
+        MakeUnusualFile(path, kind, m_programFolder.filePath("outside.bin"));
         start({}, true);
         RecordingDialogs dialogs;
         QElapsedTimer clock;
         clock.start();
         chooseSkin("Odd");
         QVERIFY(clock.elapsed() < 5000);
-        // The button's picture is missing or special in every row: told once; nothing else is.
+        // The button's picture is missing or unusual in every row: told once; nothing else is.
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages[0].startsWith(QStringLiteral("Cannot open file")) ||
                      dialogs.messages[0].endsWith(QStringLiteral("glyph.png\" is not a PNG picture.")),

@@ -1,7 +1,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
 #include "platform/core/RegistryTree.h"
-#include "tests/common/SpecialFile.h"
+#include "tests/common/UnusualFile.h"
 #include "tests/common/TempRegistry.h"
 
 #include <QDeadlineTimer>

@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(CountryCode(CountryCount), QString());
     }
 
-    void specialLines_data() {
+    void unusualLines_data() {
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("text");
         QTest::newRow("5") << 5 << "Aland Islands;AX;ALA;248";
@@ -83,7 +83,7 @@ private slots:
         QTest::newRow("227") << 227 << "Tanzania;TZ;TZA;834";
         QTest::newRow("236") << 236 << "Venezuela;VE;VEN;862";
     }
-    void specialLines() {
+    void unusualLines() {
         QFETCH(int, line);
         QFETCH(QString, text);
         QCOMPARE(CountryList().at(line - 1), text);

@@ -24,7 +24,7 @@
 #include "tests/common/PngFiles.h"
 #include "tests/common/RecordingDialogs.h"
 #include "tests/common/SaveLeftovers.h"
-#include "tests/common/SpecialFile.h"
+#include "tests/common/UnusualFile.h"
 
 #include <QAbstractItemView>
 #include <QBuffer>
@@ -195,31 +195,25 @@ private slots:
         QVERIFY(Choose("Version=1\r\n").isEmpty());
     }
 
-    /// A special file in place of a file the skin brings never blocks the game, and is told as
+    /// An unusual file in place of a file the skin brings never blocks the game, and is told as
     /// a missing or damaged file is: a button's picture with its message, a window's picture and
     /// the skin's font by being left out.
-    void specialFilesInASkinNeverBlock_data() {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("kind");
-        for (const char* file : {"MyFont.TTF", "glyph.png", "bg.png"})
-            for (const char* kind : kSpecialFileKinds)
-                QTest::addRow("%s: %s", file, kind) << file << kind;
-    }
-    void specialFilesInASkinNeverBlock() {
+    void unusualFilesInASkinNeverBlock_data() { AddUnusualSkinFileRows(); }
+    void unusualFilesInASkinNeverBlock() {
         QFETCH(QString, file);
         QFETCH(QString, kind);
         const QString folder = SkinFolder(FrmSet->SkinList->itemText(m_next));
         QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + file;
-        MakeSpecialFile(path, kind, m_program.filePath("outside.bin"));
+        MakeUnusualFile(path, kind, m_program.filePath("outside.bin"));
         const QImage background = Form1->ImageBgn->picture().image();
         QElapsedTimer clock;
         clock.start();
-        // Choose writes skin.all beside the special file, which it leaves as it is.
+        // Choose writes skin.all beside the unusual file, which it leaves as it is.
         const QStringList shown = ChooseIn(folder, "[ImageBgn]\r\nImage=bg.png\r\n[BtnRestart]\r\nGlyphUp=glyph.png\r\n");
         QVERIFY(clock.elapsed() < 5000);
-        // The button's picture is missing or special in every row: told once, as a missing or
+        // The button's picture is missing or unusual in every row: told once, as a missing or
         // broken picture is; nothing else is told.
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].startsWith(QStringLiteral("Cannot open file")) ||
@@ -603,10 +597,10 @@ private slots:
         QVERIFY(QDir(m_program.filePath("Skins/.~drubbo-saving-Runnin")).removeRecursively());
     }
 
-    /// No special file in a cut-off save's folder blocks a start: one where a save makes its lock
+    /// No unusual file in a cut-off save's folder blocks a start: one where a save makes its lock
     /// file or a folder leaves that folder alone, and says so.
-    void specialFilesInALeftoverNeverBlock_data() { AddOddLeftoverRows(); }
-    void specialFilesInALeftoverNeverBlock() {
+    void unusualFilesInALeftoverNeverBlock_data() { AddOddLeftoverRows(); }
+    void unusualFilesInALeftoverNeverBlock() {
         QFETCH(QString, entry);
         QFETCH(QString, kind);
         QFETCH(bool, kept);

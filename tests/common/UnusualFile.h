@@ -17,13 +17,23 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-/// The kinds of special file a test puts in place of a file a program reads.
-inline const char* const kSpecialFileKinds[] = {"fifo", "socket", "folder", "link out", "over 32 MB"};
+/// The kinds of unusual file a test puts in place of a file a program reads.
+inline const char* const kUnusualFileKinds[] = {"fifo", "socket", "folder", "link out", "over 32 MB"};
 
-/// Puts a special file of `kind` at `path`: a named pipe, a socket, a folder, a link to `outside`
+/// Rows `file` and `kind`: each file a skin brings (its font, a button's picture, a window's
+/// picture) as each unusual kind.
+inline void AddUnusualSkinFileRows() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    for (const char* file : {"MyFont.TTF", "glyph.png", "bg.png"})
+        for (const char* kind : kUnusualFileKinds)
+            QTest::addRow("%s: %s", file, kind) << file << kind;
+}
+
+/// Puts an unusual file of `kind` at `path`: a named pipe, a socket, a folder, a link to `outside`
 /// (written first with a few bytes), or a sparse file one byte over 32 MB. Fails the test when it
 /// cannot.
-inline void MakeSpecialFile(const QString& path, const QString& kind, const QString& outside) {
+inline void MakeUnusualFile(const QString& path, const QString& kind, const QString& outside) {
     if (kind == u"fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == u"socket") {
