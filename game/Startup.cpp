@@ -3,6 +3,7 @@
 #include "platform/gui/Application.h"
 #include "game/designs/Design.h"
 #include "game/CountryFlags.h"
+#include "platform/gui/Dialogs.h"
 #include "platform/gui/ErrorHandler.h"
 #include "game/FileNotice.h"
 #include "platform/gui/Fonts.h"
@@ -35,6 +36,8 @@ void StartGame() {
     const auto started = qScopeGuard([] { g_startingUp = false; });
     // A fresh session: the windows made below hang their handlers on it.
     Session().Reset();
+    Dialogs::setUnattended(false); // until a shutdown tells the game to end, a player answers
+
     Session().ReportError = [](const std::exception_ptr& error) { ErrorHandler::show(error); };
     // Only the main window ends the program; the others hide when closed.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -78,10 +81,12 @@ void DestroyGameWindows() {
 }
 
 void CloseGame(int signal) {
+    // Nobody is there to answer a box: what fails while the game ends is logged.
+    Dialogs::setUnattended(true);
     if (g_startingUp) {
         // Ending the box's loop would only let the rest of start-up run and show the windows.
         if (Form1 && Session().PlayerLoaded) Form1->close(); // its close handler saves
-        RegistryStore::instance().releaseLock();
+        ErrorHandler::guard([] { RegistryStore::instance().finishBurst(); });
         TerminationSignals::endBy(signal);
     }
     if (Form1 && Form1->isVisible())

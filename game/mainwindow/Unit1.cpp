@@ -5,7 +5,9 @@
 #include "game/mainwindow/BoardPainter.h"
 #include "game/core/PlayerSession.h"
 #include "game/core/GameFolders.h"
+#include "platform/core/CollectedErrors.h"
 #include "platform/core/HttpClient.h"
+#include "platform/core/RegistryStore.h"
 #include "platform/core/Paths.h"
 #include "game/core/PlayerId.h"
 #include "game/core/Random.h"
@@ -92,21 +94,15 @@ void TForm1::FormClose() {
     // player's game is saved settled.
     m_game.FinishMove();
     // A player that cannot be stored does not keep the settings from being stored, nor the
-    // other way round; the first error is shown.
-    std::exception_ptr unstored;
-    try {
-        ZapiszUsera();
-    } catch (...) {
-        unstored = std::current_exception();
-    }
-    try {
-        Session().StoreSettings();
-    } catch (...) {
-        if (!unstored) unstored = std::current_exception();
-    }
+    // other way round; every store that fails is told, in one box.
+    CollectedErrors unstored;
+    unstored.run([this] { ZapiszUsera(); });
+    unstored.run([] { Session().StoreSettings(); });
+    // The program ends before the event loop would write the rest of this burst and tell its failure.
+    unstored.run([] { RegistryStore::instance().finishBurst(); });
     for (PngImage& tile : BallTiles)
         tile.clear();
-    if (unstored) std::rethrow_exception(unstored);
+    unstored.raise();
 }
 
 void TForm1::closed() {

@@ -6,6 +6,7 @@
 #include "game/FileNotice.h"
 #include "game/core/PlayerSession.h"
 #include "game/core/SavedGame.h"
+#include "platform/core/CollectedErrors.h"
 #include "platform/gui/widgets/AnimatedImage.h"
 #include "platform/gui/widgets/StringGrid.h"
 
@@ -64,14 +65,13 @@ void TForm1::ZapiszUsera() {
     const QByteArray game = SavedGameBytes();
     const bool save =
         game != m_storedGame || !QFileInfo::exists(SavedGamePath(session.DataFolder, session.CurrentPlayer));
-    // The saved game is a file of its own: a registry that refuses writes does not stop it.
-    std::exception_ptr unstored;
-    try {
+    // The saved game is a file of its own: a registry that refuses writes does not stop it, and
+    // both failures are told.
+    CollectedErrors unstored;
+    unstored.run([&] {
         session.StorePlayer(save && isEnabled() ? std::optional<qint32>(State().Score) : std::nullopt);
-    } catch (...) {
-        unstored = std::current_exception();
-    }
+    });
     // Without the players' folder the game goes on unsaved; the player was told so once.
-    if (save && UsersFolderReady()) WriteSavedGameFile(game);
-    if (unstored) std::rethrow_exception(unstored);
+    if (save && UsersFolderReady()) unstored.run([&] { WriteSavedGameFile(game); });
+    unstored.raise();
 }

@@ -128,31 +128,38 @@ bool PngImage::loadFromFile(const QString& path) {
     // Compiled-in pictures are the program's own: a test checks them, not every start.
     if (path.startsWith(QLatin1String(":/"))) return takePending(resourceBytes(path), path);
     const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes + 1);
-    return bytes && bytes->size() <= kMaxFileBytes && chunksAreWhole(*bytes) && takePending(*bytes, path);
+    return bytes && bytes->size() <= kMaxFileBytes && loadFromData(*bytes, path);
 }
 
 bool PngImage::loadFromData(const QByteArray& data, const QString& source) {
-    return chunksAreWhole(data) && takePending(data, source);
+    const qsizetype length = wholeChunksLength(data);
+    // Bytes after IEND are no part of the picture: they are neither read nor kept.
+    return length > 0 && takePending(length == data.size() ? data : data.left(length), source);
 }
 
 bool PngImage::chunksAreWhole(const QByteArray& data) {
-    if (!data.startsWith(kPngSignature)) return false;
+    return wholeChunksLength(data) > 0;
+}
+
+qsizetype PngImage::wholeChunksLength(const QByteArray& data) {
+    if (!data.startsWith(kPngSignature)) return -1;
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
     const qsizetype size = data.size();
     bool pixels = false;
     // Each chunk: length(4) name(4) data(length) CRC(4), the CRC over the name and the data.
     for (qsizetype at = kPngSignature.size(); size - at >= 12;) {
         const quint32 length = qFromBigEndian<quint32>(bytes + at);
-        if (length > quint64(size - at - 12)) return false;
+        if (length > quint64(size - at - 12)) return -1;
         const uchar* name = bytes + at + 4;
-        if (qFromBigEndian<quint32>(name + 4 + length) != crc32(0, name, uInt(4 + length))) return false;
+        if (qFromBigEndian<quint32>(name + 4 + length) != crc32(0, name, uInt(4 + length))) return -1;
         const bool header = std::memcmp(name, "IHDR", 4) == 0;
-        if (header != (at == kPngSignature.size()) || (header && length != 13)) return false;
+        if (header != (at == kPngSignature.size()) || (header && length != 13)) return -1;
         pixels = pixels || std::memcmp(name, "IDAT", 4) == 0;
         at += 12 + length;
-        if (std::memcmp(name, "IEND", 4) == 0) return pixels && at == size;
+        // A decoder stops reading at IEND; other programs take files with bytes after it.
+        if (std::memcmp(name, "IEND", 4) == 0) return pixels ? at : -1;
     }
-    return false; // cut short: no IEND
+    return -1; // cut short: no IEND
 }
 
 bool PngImage::takePending(const QByteArray& bytes, const QString& source) {

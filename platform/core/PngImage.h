@@ -59,7 +59,7 @@ public:
     const uchar* alphaRow(int y) const;
 
     /// Reads a PNG file (a regular file of at most kMaxFileBytes) or bytes whole; false (picture
-    /// unchanged) when they are no PNG picture by chunksAreWhole(). Only inflating and unfiltering
+    /// unchanged) when they are no PNG picture by chunksAreWhole(). Bytes after IEND are dropped. Only inflating and unfiltering
     /// wait until the pixels are first asked for, and they work on the bytes checked here, so
     /// pictures of windows not shown yet cost no decoding. `source` names the bytes' file in what
     /// is told of a damaged body. Compiled-in pictures (":/") are taken by their header only.
@@ -95,10 +95,13 @@ public:
     static std::optional<ColorType> colorTypeOfPng(const QByteArray& data);
     /// The width and height the PNG header gives, without decoding; empty when they are not a PNG.
     static QSize sizeOfPng(const QByteArray& data);
-    /// Whether the bytes are whole PNG chunks: the signature, IHDR first, every chunk within the
-    /// bytes and its CRC right, an IDAT, and IEND last, ending the bytes. A file cut short, or
-    /// changed anywhere, fails; the pixels themselves are not looked at.
+    /// Whether the bytes are whole PNG chunks up to IEND: the signature, IHDR first, every chunk
+    /// within the bytes and its CRC right, an IDAT, and an IEND. What follows IEND is not read, as
+    /// a decoder does not read it. A file cut short, or changed before its IEND, fails; the pixels
+    /// themselves are not looked at.
     static bool chunksAreWhole(const QByteArray& data);
+    /// The length of the picture's bytes, through its IEND chunk, when chunksAreWhole(); else -1.
+    static qsizetype wholeChunksLength(const QByteArray& data);
 
 private:
     void changed();

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -21,8 +20,12 @@ Q_LOGGING_CATEGORY(lcRegistry, "drubbo.registry", QtWarningMsg)
 namespace {
 
 /// How often a change waiting for the lock looks again. Another copy lets go between its bursts
-/// only for moments, which QLockFile's own wait (its pauses double up to seconds) misses.
+/// only for moments; looking often finds them even on a loaded machine.
 constexpr int kLockPollMs = 5;
+/// How long a change waits for another copy's burst: seconds at most, so that a copy that is
+/// stopped, or never lets go, does not freeze this one's window. A burst takes milliseconds, and
+/// on a loaded machine rarely more than a second.
+constexpr int kLockWaitMs = 3000;
 
 /// Writes a temporary file beside `path` and renames it over `path`. Unlike the other files it
 /// does not wait for the disk to sync (that alone made a top ten take a third of a second); the
@@ -36,15 +39,14 @@ std::optional<QByteArray> readRegistryFile(const QString& path, QString* error) 
     return readRegularFile(path, RegistryTree::kMaxFileBytes + 1, error);
 }
 
-/// Takes the lock, waiting as long as another copy may hold it: until QLockFile would count it
-/// stale and take it over. On a loaded machine another copy's burst takes seconds.
-bool waitForLock(QLockFile& lock) {
-    const QDeadlineTimer deadline(lock.staleLockTime());
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
+/// Takes the lock, waiting for another copy's burst for at most kLockWaitMs.
+RegistryLock::Outcome waitForLock(RegistryLock& lock) {
+    const QDeadlineTimer deadline(kLockWaitMs);
+    for (;;) {
+        const RegistryLock::Outcome outcome = lock.tryTake();
+        if (outcome != RegistryLock::Outcome::Busy || deadline.hasExpired()) return outcome;
         QThread::msleep(kLockPollMs);
     }
-    return true;
 }
 
 } // namespace
@@ -57,7 +59,7 @@ RegistryStore& RegistryStore::instance() {
 RegistryStore::RegistryStore() : m_filePath(defaultFilePath()) {}
 
 RegistryStore::~RegistryStore() {
-    releaseLock();
+    if (!releaseLock()) qCWarning(lcRegistry) << "the last changes were not written to" << m_filePath;
 }
 
 QString RegistryStore::defaultFilePath() {
@@ -78,6 +80,7 @@ void RegistryStore::reload() {
     m_tree = RegistryTree();
     m_written = m_tree;
     m_fileBytes.clear();
+    m_lockWaitedOut = false;
 }
 
 bool RegistryStore::isWritable() {
@@ -98,7 +101,10 @@ void RegistryStore::load() {
     m_tree = RegistryTree();
     m_written = m_tree;
     m_fileBytes.clear();
-    if (!QFileInfo::exists(m_filePath)) return;
+    // A write that a kill cut short left its temporary file beside the registry file.
+    const QFileInfo file(m_filePath);
+    removeLeftTemporaryFiles(file.absolutePath(), {file.fileName()}, QDateTime::currentDateTime());
+    if (!file.exists()) return;
     QString error;
     const std::optional<QByteArray> bytes = readRegistryFile(m_filePath, &error);
     if (!bytes) {
@@ -149,15 +155,32 @@ bool RegistryStore::releaseLock() {
     return written;
 }
 
+void RegistryStore::finishBurst() {
+    m_lockWaitedOut = false;
+    if (!releaseLock())
+        throw ERegistryException(QStringLiteral("Failed to write the registry file %1").arg(m_filePath), m_failure);
+}
+
 bool RegistryStore::lockFile() {
     if (m_lock) return true; // held since this store's last change: nobody else wrote meanwhile
+    if (m_lockWaitedOut) {
+        // This burst waited its time for another copy once: its other changes do not wait again.
+        m_failure = m_lockFailure;
+        return false;
+    }
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    auto lock = std::make_unique<QLockFile>(m_filePath + QStringLiteral(".lock"));
-    if (!waitForLock(*lock)) {
-        if (lock->error() == QLockFile::LockFailedError)
-            qCWarning(lcRegistry) << "the registry file" << m_filePath << "stays locked by another program";
-        else
-            noteLockRefused();
+    auto lock = std::make_unique<RegistryLock>(m_filePath + QStringLiteral(".lock"));
+    switch (waitForLock(*lock)) {
+    case RegistryLock::Outcome::Taken:
+        break;
+    case RegistryLock::Outcome::Busy:
+        qCWarning(lcRegistry) << "the registry file" << m_filePath << "stays locked by another program";
+        m_failure = m_lockFailure = QStringLiteral("%1 stays locked by another program").arg(lock->path());
+        m_lockWaitedOut = true;
+        endBurstLater();
+        return false;
+    case RegistryLock::Outcome::Refused:
+        noteLockRefused(*lock);
         return false;
     }
     m_lock = std::move(lock);
@@ -166,23 +189,20 @@ bool RegistryStore::lockFile() {
         return false;
     }
     // The rest of this burst of changes goes on under the same lock.
-    if (auto* app = QCoreApplication::instance())
-        QTimer::singleShot(0, app, [this] {
-            // The burst's handler has ended; its lost changes go to the default error handler.
-            CallbackGuard::run([this] {
-                if (!releaseLock())
-                    throw ERegistryException(
-                        QStringLiteral("Failed to write the registry file %1").arg(m_filePath), m_failure);
-            });
-        });
+    endBurstLater();
     return true;
 }
 
-void RegistryStore::noteLockRefused() {
-    // QLockFile does not say why it could not make its file: a file of about its size, tried in
-    // the same place, meets the same refusal (a full disk, a folder that cannot be written).
-    const int code = writeErrorBeside(m_filePath + QStringLiteral(".lock"), 64);
-    m_failure = code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : QString();
+void RegistryStore::endBurstLater() {
+    // Without an event loop every change is a burst of its own (see change()).
+    if (auto* app = QCoreApplication::instance())
+        // The burst's handler has ended; its lost changes go to the default error handler.
+        QTimer::singleShot(0, app, [this] { CallbackGuard::run([this] { finishBurst(); }); });
+}
+
+void RegistryStore::noteLockRefused(const RegistryLock& lock) {
+    m_failure = lock.reason();
+    const int code = lock.error();
     if (code == EACCES || code == EPERM || code == EROFS)
         qCWarning(lcRegistry).noquote() << "cannot lock the registry file" << m_filePath
                                         << "(its folder cannot be written:" << m_failure + u')';
@@ -237,7 +257,10 @@ bool RegistryStore::change(const std::function<Edit(RegistryTree&)>& edit) {
             break;
         }
     }
-    if (!QCoreApplication::instance()) releaseLock(); // no event loop to end the burst
+    if (!QCoreApplication::instance()) { // no event loop to end the burst
+        releaseLock();
+        m_lockWaitedOut = false;
+    }
     tellKeptAside();
     return done;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/RegistryLock.h"
 #include "platform/core/RegistryTree.h"
 
 #include <QByteArray>
@@ -10,15 +11,13 @@
 #include <functional>
 #include <memory>
 
-class QLockFile;
-
 Q_DECLARE_LOGGING_CATEGORY(lcRegistry)
 
 /// The one registry of the process: every Registry handle works on this store.
 ///
 /// It is read lazily from its file on first use; reads are then served from memory.
 /// Another running copy of the game may write the same file, so every change is made
-/// under a lock file beside it ("registry.reg.lock"): the store first takes in whatever
+/// under a lock file beside it ("registry.reg.lock", see RegistryLock): the store first takes in whatever
 /// the file gained since this store last read or wrote it, then applies its change and
 /// replaces the whole file at once (a temporary file renamed over it), so the other copy's
 /// values are kept and a crash leaves the old or the new file, never half of one.
@@ -29,6 +28,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcRegistry)
 /// burst's first change is written at once, so a file that refuses it refuses it there; the
 /// others are written together when the lock is let go. Should that last write fail, they
 /// are undone in memory and logged.
+///
+/// A lock that cannot be made (a folder or a pipe in its place, a folder that cannot be written)
+/// refuses the change at once. A lock that another copy holds is waited for, seconds at most;
+/// when that wait runs out, the rest of the burst is refused at once rather than wait again.
 ///
 /// A file that does not parse, at the first read or when taking in another copy's
 /// changes, is renamed to registry.reg.damaged-<time> (never deleted or overwritten) and
@@ -59,9 +62,13 @@ public:
     void setKeptAsideNotice(KeptAsideNotice notice) { m_notice = std::move(notice); }
 
     /// Writes the rest of a burst of changes and lets other running copies write again; done
-    /// by itself at the next turn of the event loop (where a failed write raises an error for the
-    /// default error handler), on reload and on destruction. False when that write failed.
+    /// by itself at the next turn of the event loop, on reload and on destruction. False when
+    /// that write failed.
     bool releaseLock();
+    /// Ends the burst of changes now: releaseLock(), raising ERegistryException when the rest of
+    /// the burst could not be written. The next turn of the event loop does this by itself, with
+    /// the error going to the default error handler; the program's last handler calls it.
+    void finishBurst();
 
     /// The system's reason why the file refused the last change (a full disk, a folder that
     /// cannot be written); empty when that change was refused for another reason or taken.
@@ -89,8 +96,10 @@ private:
     /// Locks the file, takes in other writers' changes, edits a copy of the tree and writes it.
     bool change(const std::function<Edit(RegistryTree&)>& edit);
     bool lockFile();
-    /// Finds and logs why no lock file could be made, for failure().
-    void noteLockRefused();
+    /// Logs why no lock file could be made, and keeps it for failure().
+    void noteLockRefused(const RegistryLock& lock);
+    /// Ends the burst at the next turn of the event loop.
+    void endBurstLater();
     bool takeInOtherWriters();
     /// Writes the file and, when that succeeds, makes it the store's content.
     bool commit(RegistryTree next);
@@ -102,7 +111,10 @@ private:
     RegistryTree m_written;   ///< the tree as the file holds it
     bool m_unwritten = false; ///< m_tree has changes of this burst that m_written lacks
     QByteArray m_fileBytes;   ///< the file as this store last read or wrote it
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<RegistryLock> m_lock;
+    /// This burst waited out another copy's lock once; why, for its other changes.
+    bool m_lockWaitedOut = false;
+    QString m_lockFailure;
     QString m_failure;
     KeptAsideNotice m_notice;
     QList<std::pair<QString, QString>> m_keptAside; ///< set aside and not told yet

@@ -14,14 +14,30 @@ namespace {
 Q_LOGGING_CATEGORY(lcSignals, "drubbo.signals", QtWarningMsg)
 
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+/// How long the program may take to end as it ends by itself once a signal came; then the
+/// signal ends it, whatever it was doing.
+constexpr unsigned kGraceSeconds = 10;
 int g_pipe[2] = {-1, -1};
+/// The first signal that came; 0 before.
+volatile sig_atomic_t g_first = 0;
 
 extern "C" void onSignal(int signal) {
+    if (g_first == 0) {
+        g_first = signal;
+        ::alarm(kGraceSeconds);
+    }
     const int saved = errno;
     const char number = char(signal);
     // A full pipe already holds signals enough to end the program.
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &number, 1);
     errno = saved;
+}
+
+/// Ends the program as the first signal does to one that does not catch it.
+extern "C" void onGraceOver(int) {
+    if (g_first == 0) return;
+    ::signal(g_first, SIG_DFL);
+    ::raise(g_first);
 }
 } // namespace
 
@@ -38,6 +54,8 @@ TerminationSignals::TerminationSignals(std::function<void(int)> told, QObject* p
     action.sa_flags = SA_RESTART;
     for (int signal : kSignals)
         sigaction(signal, &action, nullptr);
+    action.sa_handler = onGraceOver;
+    sigaction(SIGALRM, &action, nullptr);
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
     m_notifier->setEnabled(false);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readPipe);
@@ -45,8 +63,11 @@ TerminationSignals::TerminationSignals(std::function<void(int)> told, QObject* p
 
 TerminationSignals::~TerminationSignals() {
     if (g_pipe[0] < 0) return;
+    ::alarm(0);
     for (int signal : kSignals)
         std::signal(signal, SIG_DFL);
+    std::signal(SIGALRM, SIG_DFL);
+    g_first = 0;
     delete m_notifier;
     ::close(g_pipe[0]);
     ::close(g_pipe[1]);

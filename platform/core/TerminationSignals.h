@@ -11,7 +11,9 @@ class QSocketNotifier;
 /// next to nothing: it writes the signal's number to a pipe that the event loop watches.
 ///
 /// Signals are caught from construction on, and told once listen() is called, from the event
-/// loop; one that came before waits for that. Destruction restores the default handling.
+/// loop; one that came before waits for that. Whatever the program then does, it has a few
+/// seconds to end by itself: after them the signal ends it as it ends a program that does not
+/// catch it. Destruction restores the default handling.
 /// One at a time per process.
 class TerminationSignals : public QObject {
 public:

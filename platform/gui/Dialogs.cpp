@@ -4,7 +4,10 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMessageBox>
+
+Q_LOGGING_CATEGORY(lcDialogs, "drubbo.dialogs", QtWarningMsg)
 
 namespace {
 
@@ -81,17 +84,26 @@ private:
 
 QtProvider g_qtProvider;
 Dialogs::Provider* g_provider = &g_qtProvider;
+bool g_unattended = false;
 
 } // namespace
 
 namespace Dialogs {
 
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, int buttons, int icon) {
+    if (g_unattended) {
+        qCWarning(lcDialogs).noquote() << "not asked, as nobody is there to answer:" << caption + u':' << text;
+        return buttons == OkOnly ? Ok : (buttons == YesNo || buttons == OkNo) ? No : Cancel;
+    }
     return g_provider->messageBox(parent, text, caption, buttons, icon);
 }
 
 void ShowMessage(const QString& text) {
-    g_provider->messageBox(nullptr, text, QGuiApplication::applicationDisplayName(), OkOnly, NoIcon);
+    MessageBox(nullptr, text, QGuiApplication::applicationDisplayName(), OkOnly, NoIcon);
+}
+
+void setUnattended(bool unattended) {
+    g_unattended = unattended;
 }
 
 QString openPicture(QWidget* parent, const QString& filter, const QString& folder) {

@@ -23,6 +23,9 @@ enum Icon { NoIcon = 0, Error = 0x10, Question = 0x20, Warning = 0x30, Informati
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, int buttons, int icon);
 /// A plain message with an OK button, titled with the application's title.
 void ShowMessage(const QString& text);
+/// While the program ends with nobody to answer (a shutdown, a logout), message boxes are only
+/// logged, and answered as closing them would: OK, else Cancel, else No.
+void setUnattended(bool unattended);
 /// Asks for an existing picture file; empty when cancelled. The filter is given as pairs
 /// "Description|patterns|...", e.g. "Png File (*.png)|*.png"; patterns are separated by ';'.
 /// The dialog opens in `folder` when one is given.

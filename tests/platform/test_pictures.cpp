@@ -11,6 +11,15 @@
 #include <QtTest>
 
 namespace {
+/// A picture whose every pixel differs from its neighbours, with alpha.
+QImage ChunkTestPicture() {
+    QImage img(40, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgba(x * 6, y * 8, (x * y) % 256, 200));
+    return img;
+}
+
 QByteArray Encode(const QImage& image, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -259,10 +268,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("loads");
         QTest::addColumn<bool>("decodes");
-        QImage img(40, 30, QImage::Format_ARGB32);
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                img.setPixel(x, y, qRgba(x * 6, y * 8, (x * y) % 256, 200));
+        const QImage img = ChunkTestPicture();
         const QByteArray encoded = Encode(img, "PNG");
         const QByteArray signature = encoded.left(8);
         const QByteArray ihdr = PngChunkOf(encoded, "IHDR");
@@ -287,8 +293,12 @@ private slots:
         QTest::newRow("no IDAT") << signature + ihdr + own + iend << false << false;
         QTest::newRow("IHDR not first") << signature + own + ihdr + idat + iend << false << false;
         QTest::newRow("a second IHDR") << signature + ihdr + ihdr + idat + iend << false << false;
-        QTest::newRow("a chunk after IEND") << png + own << false << false;
-        QTest::newRow("bytes after IEND") << png + "x" << false << false;
+        // What follows IEND is not read, as a decoder does not read it; other programs take such files.
+        QTest::newRow("zero bytes after IEND") << png + QByteArray(16, '\0') << true << true;
+        QTest::newRow("a chunk after IEND") << png + own << true << true;
+        QTest::newRow("a second picture after IEND") << png + Png(Qt::red) << true << true;
+        QTest::newRow("text after IEND") << png + "saved by a paint program\n" << true << true;
+        QTest::newRow("a damaged chunk after IEND") << png + own.left(10) << true << true;
         QTest::newRow("whole chunks that do not inflate") << PngThatDoesNotInflate(png) << true << false;
     }
     void pngChunksAreChecked() {
@@ -304,6 +314,8 @@ private slots:
                               : picture.loadFromData(bytes, Picture::Format::Png),
                      loads);
             QCOMPARE(picture.decodes(), decodes);
+            // A picture taken is drawn as its chunks through IEND give it, whatever follows.
+            if (decodes) QCOMPARE(picture.image(), ChunkTestPicture());
         }
     }
 };

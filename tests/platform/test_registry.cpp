@@ -4,6 +4,7 @@
 #include "tests/common/UnusualFile.h"
 #include "tests/common/TempRegistry.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -501,8 +502,8 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("\"Other%1\"=").arg(i)), qPrintable(text));
     }
 
-    /// On a loaded machine another copy's burst may hold the file for seconds: a change waits
-    /// for it rather than fail.
+    /// On a loaded machine another copy's burst may hold the file for a second or more: a change
+    /// waits for it rather than fail. The other copy locks as earlier versions of the game did.
     void aChangeWaitsOutAnotherCopysLongBurst() {
         Registry reg;
         QVERIFY(reg.OpenKey(kMain, true));
@@ -510,12 +511,111 @@ private slots:
         QLockFile held(file() + QStringLiteral(".lock"));
         QVERIFY(held.tryLock());
         std::thread other([&held] {
-            QThread::msleep(4000);
+            QThread::msleep(1500);
             held.unlock();
         });
         const auto joined = qScopeGuard([&other] { other.join(); });
         reg.WriteInteger(QStringLiteral("Mine"), 1);
         QVERIFY(readFile().contains("\"Mine\"=dword:00000001"));
+    }
+
+    /// A copy that holds the lock and never lets it go (stopped, say) holds a burst up for seconds
+    /// once: its other changes fail at once, and the next burst tries again.
+    void aCopyThatNeverLetsGoHoldsABurstUpOnce() {
+        Registry reg;
+        QVERIFY(reg.OpenKey(kMain, true));
+        QCoreApplication::processEvents();
+        auto held = std::make_unique<QLockFile>(file() + QStringLiteral(".lock"));
+        QVERIFY(held->tryLock());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("stays locked by another program")));
+        QStringList errors;
+        QElapsedTimer clock;
+        clock.start();
+        for (const char* name : {"A", "B", "C", "D"}) {
+            try {
+                reg.WriteInteger(QString::fromLatin1(name), 1);
+            } catch (const ERegistryException& e) {
+                errors << e.message();
+            }
+        }
+        // One wait of seconds, not one for each value (which took minutes before).
+        QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(errors.size(), 4);
+        for (const QString& error : errors)
+            QVERIFY2(error.endsWith(file() + QStringLiteral(".lock stays locked by another program")),
+                     qPrintable(error));
+
+        QCoreApplication::processEvents(); // the burst ends
+        held.reset();
+        reg.WriteInteger(QStringLiteral("E"), 5);
+        const QByteArray text = readFile();
+        QVERIFY2(text.contains("\"E\"=dword:00000005") && !text.contains("\"A\""), text.constData());
+    }
+
+    /// A lock that cannot be made at all (something other than a file in its place) refuses the
+    /// change at once, saying why; it is never opened in a way that could wait, nor removed.
+    void aLockThatCannotBeMadeFailsAtOnce_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << "folder" << ".lock is not a regular file";
+        QTest::newRow("named pipe") << "fifo" << ".lock is not a regular file";
+        QTest::newRow("socket") << "socket" << ".lock is not a regular file";
+        QTest::newRow("link") << "link out" << ".lock is not a regular file";
+    }
+    void aLockThatCannotBeMadeFailsAtOnce() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        writeFile(kHeader + "\n[HKEY_CURRENT_USER\\Software\\Drubbo]\n");
+        RegistryStore::instance().reload();
+        const QString lock = file() + QStringLiteral(".lock");
+        QTemporaryDir outside;
+        MakeUnusualFile(lock, kind, outside.filePath(QStringLiteral("target")));
+        const PipeWatchdog watchdog(lock, 10);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot lock the registry file")));
+        QElapsedTimer clock;
+        clock.start();
+        QString error;
+        try {
+            Registry reg;
+            QVERIFY(reg.OpenKey(kMain, false));
+            reg.WriteInteger(QStringLiteral("Mine"), 1);
+        } catch (const ERegistryException& e) {
+            error = e.message();
+        }
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(error, QStringLiteral("Failed to set data for 'Mine'. ") + file() + reason);
+        QVERIFY(!readFile().contains("Mine"));
+        const QFileInfo still(lock);
+        QVERIFY(still.isSymLink() || (still.exists() && !still.isFile()));
+    }
+
+    /// What a write cut short by a kill left beside the file goes when the file is first read;
+    /// nothing else there is touched, nor a temporary file that another copy may be writing now.
+    void leftoversOfCutWritesGoWhenTheFileIsRead() {
+        writeFile(kHeader);
+        const QString left = QStringLiteral("/.registry.reg.~drubbo-Ab12Cd");
+        const QStringList kept = {QStringLiteral("/.registry.reg.~drubbo-Zz9Yy8"), // written just now
+                                  QStringLiteral("/registry.reg.backup"),
+                                  QStringLiteral("/.registry.reg.~drubbo-Ab12C"),
+                                  QStringLiteral("/.registry.reg.~drubbo-Ab12Cd.mine"),
+                                  QStringLiteral("/.Save1.drb.~drubbo-Ab12Cd")};
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
+        for (const QString& name : QStringList{left} + kept) {
+            QFile f(folder() + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write("x") == 1 && f.flush());
+            if (!name.contains(QStringLiteral("Zz9Yy8"))) QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        const QString pipe = folder() + QStringLiteral("/.registry.reg.~drubbo-Pp1Qq2");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const PipeWatchdog watchdog(pipe, 10);
+
+        RegistryStore::instance().reload();
+        QVERIFY(!Registry().KeyExists(kMain));
+        QVERIFY(!QFileInfo::exists(folder() + left));
+        for (const QString& name : kept)
+            QVERIFY2(QFileInfo::exists(folder() + name), qPrintable(name));
+        QVERIFY(QFileInfo(pipe).exists());
     }
 
     void fileDamagedByAnotherProgramIsKeptAsideAtTheNextChange() {

@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -251,10 +252,12 @@ private slots:
         ClickClose();
 
         // The player was loaded (its list that could not be stored was told), so it is saved
-        // first; that refusal is shown with the system's reason, and the settings after it are
-        // still tried.
-        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Failed to set data for 'LastUser'. ") +
-                                               QString::fromLocal8Bit(std::strerror(ENOTDIR))});
+        // first; the settings after it are still tried. Each refusal is told with the system's
+        // reason, in one box.
+        const QString reason = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Failed to set data for 'LastUser'. %1\n"
+                                                              "Failed to set data for 'User1Name'. %1")
+                                                   .arg(reason)});
         QVERIFY(!Form1->isVisible());
         QVERIFY(!Form1->DXTimer->Enabled()); // the steps before the failure stay done
     }
@@ -448,14 +451,19 @@ private slots:
     }
 
     /// A shutdown, a logout or Ctrl+C closes the game as its close button does, saving the game.
+    /// When the settings cannot be stored then, the failure is logged: no box waits for an answer
+    /// that nobody gives.
     void terminationSignalsCloseTheGameSavingIt_data() {
         QTest::addColumn<int>("signal");
-        QTest::newRow("SIGTERM") << int(SIGTERM);
-        QTest::newRow("SIGHUP") << int(SIGHUP);
-        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::addColumn<bool>("unstorable");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGINT") << int(SIGINT) << false;
+        QTest::newRow("SIGTERM, settings that cannot be stored") << int(SIGTERM) << true;
     }
     void terminationSignalsCloseTheGameSavingIt() {
         QFETCH(int, signal);
+        QFETCH(bool, unstorable);
         TempRegistry registry;
         QVERIFY(registry.Write(kPlayerOne));
         RecordingDialogs dialogs;
@@ -466,12 +474,18 @@ private slots:
         QVERIFY(!QFile::exists(UsersFolder() + "Save1.drb"));
         ClickOn(FormUser->BtnUPlay);
         ClickOn(Form1->BtnRestart); // a game of the player's own, which the close saves
+        if (unstorable) {
+            QCoreApplication::processEvents(); // the burst of the player's values ends
+            QVERIFY(QDir().mkpath(registry.File() + ".lock"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("not asked.*Failed to set data for .*registry.reg.lock"));
+        }
 
         QCOMPARE(std::raise(signal), 0);
 
         QTRY_VERIFY(!Form1->isVisible());
         QVERIFY(LoadSavedGameFile(UsersFolder() + "Save1.drb").State == SavedGameLoad::Loaded);
-        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(u'\n')));
         // A second signal while the game ends does not close it again.
         QCOMPARE(std::raise(signal), 0);
         QTest::qWait(20);

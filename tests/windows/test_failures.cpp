@@ -24,7 +24,9 @@
 #include "tests/common/GuardedTestMain.h"
 #include "tests/common/MoveOnPair.h"
 #include "tests/common/RecordingDialogs.h"
+#include "tests/common/SmallDisk.h"
 #include "tests/common/TempRegistry.h"
+#include "tests/common/UnusualFile.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -440,6 +442,10 @@ private slots:
         QTest::newRow("registry.reg a pipe, first start") << "reg-pipe" << false << "BtnUPlay";
         QTest::newRow("no file can be written, returning player") << "new" << true << "BtnUPlay";
         QTest::newRow("no file can be written, returning player closes") << "new" << true << "BtnUClose";
+        // Another program's things where the lock belongs.
+        QTest::newRow("lock a folder, first start") << "lock-folder" << false << "BtnUPlay";
+        QTest::newRow("lock a folder, returning player") << "lock-folder" << true << "BtnUPlay";
+        QTest::newRow("lock a pipe, returning player") << "lock-pipe" << true << "BtnUClose";
     }
 
     /// Nothing can be stored, but every named player can still be played and the game closed;
@@ -453,6 +459,7 @@ private slots:
         QVERIFY(registry.Write(returning ? FourPlayers() : QByteArray()));
         QVERIFY(QFile::remove(registry.File()));
         std::optional<BlockedRegistry> blocked;
+        std::optional<PipeWatchdog> watchdog;
         if (blocker == "folder") {
             blocked.emplace();
             QVERIFY(blocked->IsValid());
@@ -460,6 +467,12 @@ private slots:
             QVERIFY(QDir().mkpath(registry.File()));
         } else if (blocker == "reg-pipe") {
             QCOMPARE(mkfifo(QFile::encodeName(registry.File()).constData(), 0600), 0);
+        } else if (blocker.startsWith(u"lock")) {
+            if (returning) QVERIFY(registry.Write(FourPlayers()));
+            const QString lock = registry.File() + ".lock";
+            if (blocker == "lock-folder") QVERIFY(QDir().mkpath(lock));
+            else QCOMPARE(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+            watchdog.emplace(lock, 10);
         } else {
             // Run as root, a read-only folder still takes writes. A file whose name leaves no
             // room for its temporary file's longer one refuses every one of them the same way.
@@ -494,6 +507,32 @@ private slots:
         // The saved game is a file of its own, and was kept.
         QVERIFY(QFileInfo::exists(UsersFolder() + "Save1.drb"));
         if (returning) QCOMPARE(FileBytes(RegistryStore::instance().filePath()), seeded);
+        // Every box says why.
+        if (blocker.startsWith(u"lock")) {
+            QVERIFY(dialogs.messages.size() > shown); // the close's stores
+            for (const QString& message : std::as_const(dialogs.messages))
+                QVERIFY2(message.contains(registry.File() + ".lock"), qPrintable(message));
+        }
+    }
+
+    /// When the disk is full, neither the saved game nor the settings can be stored at the close:
+    /// the player is told of both, in one box, and the game still ends.
+    void everyStoreThatFailsAtTheCloseIsTold() {
+        TempRegistry registry;
+        RecordingDialogs dialogs;
+        StartOn(registry, FourPlayers());
+        ClickOn(FormUser->BtnUPlay);
+        MoveOnPair(1); // a game of this copy's, which the close saves with its score
+        QVERIFY(dialogs.messages.isEmpty());
+        {
+            SmallDisk full(0);
+            ClickOn(Form1->BtnClose);
+        }
+        QVERIFY(!Form1->isVisible());
+        QCOMPARE(dialogs.messages.size(), 1);
+        const QString told = dialogs.messages[0];
+        QVERIFY2(told.contains("registry.reg. File too large") && told.contains("Save1.drb\". File too large"), qPrintable(told));
+        QVERIFY(!QFileInfo::exists(UsersFolder() + "Save1.drb"));
     }
 
     void typedNameAndPhotoSurviveASkinChange() {
