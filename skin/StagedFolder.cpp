@@ -91,17 +91,15 @@ QString strangeEntry(const QString& folder) {
     return {};
 }
 
-/// Takes the lock of a leftover folder, making the lock file when a save was cut off before it
-/// did: the open descriptor, or -1 when a running save holds it or the lock is no regular file.
+/// Takes the lock of a leftover folder that has one: the open descriptor, or -1 when a running
+/// save holds it, the lock is no regular file, or it went meanwhile (its save is ending).
 int lockLeftover(const QString& folder) {
-    const QByteArray path = native(folder + kLockFile);
     // Never waits: whatever stands there by now, opening it must not block the start.
-    int fd = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    // A save killed before it made its lock file; or one that is just making it, which then fails.
-    if (fd < 0 && errno == ENOENT)
-        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(native(folder + kLockFile).constData(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        qCWarning(lcSkin) << "leaves" << folder << "alone: its lock cannot be opened:" << systemError();
+        if (errno != ENOENT)
+            qCWarning(lcSkin) << "leaves" << folder << "alone: its lock cannot be opened:" << systemError();
         return -1;
     }
     struct stat st;
@@ -115,6 +113,19 @@ int lockLeftover(const QString& folder) {
         return -1;
     }
     return fd;
+}
+
+/// Removes a leftover folder without a lock. A save makes its lock before anything else there,
+/// so such a folder is one of ours only while it is empty; rmdir() takes nothing else. A save
+/// that has just made the folder then fails to make its lock, and stops.
+void removeLocklessLeftover(const QString& folder) {
+    if (::rmdir(native(folder).constData()) == 0 || errno == ENOENT) return;
+    if (errno != ENOTEMPTY && errno != EEXIST) {
+        const QString why = systemError();
+        qCWarning(lcSkin) << "cannot remove" << folder << why;
+    } else if (!present(folder + kLockFile)) { // else a save has made its lock meanwhile
+        qCWarning(lcSkin) << "leaves" << folder << "alone: it holds files but no lock";
+    }
 }
 
 void step() {
@@ -140,8 +151,8 @@ StagedFolder::StagedFolder(const QString& skinsFolder, const QString& name)
         return EFileError(QStringLiteral("Cannot create Directory %1. %2").arg(name, why));
     };
     if (m_folder.isEmpty()) throw folderError(systemError());
-    // Made only here: another program that finds the folder without it takes it for a leftover
-    // and claims the lock file first, which this save then cannot.
+    // Made only here, first: another program that finds the folder empty removes it, and one that
+    // finds the lock unheld takes it; this save then fails here.
     m_lock.fd = ::open(native(m_folder + kLockFile).constData(),
                        O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_lock.fd < 0 || !takeLock(m_lock.fd)) throw folderError(systemError());
@@ -247,13 +258,23 @@ void removeLeftovers(const QString& skinsFolder) {
                               << "is not what a save makes there";
             continue;
         }
+        if (!present(folder + kLockFile)) {
+            removeLocklessLeftover(folder);
+            continue;
+        }
         LockFile lock;
         lock.fd = lockLeftover(folder);
         if (lock.fd < 0) continue;
+        // A lock that fills the buffer is longer than any skin's name.
         char buffer[1024];
         const ssize_t read = ::read(lock.fd, buffer, sizeof buffer);
-        const QString name = QString::fromUtf8(buffer, read > 0 ? read : 0);
+        const QString name = QString::fromUtf8(buffer, read > 0 && read < ssize_t(sizeof buffer) ? read : 0);
         const QString aside = folder + kOld;
+        // A save names its skin in the lock before it makes "new" or "old".
+        if (!isFolderName(name) && (present(folder + kNew) || present(aside))) {
+            qCWarning(lcSkin) << "leaves" << folder << "alone: its lock names no skin";
+            continue;
+        }
         if (isFolderName(name) && present(aside) && !present(skinsFolder + name)) {
             if (renameNoReplace(aside, skinsFolder + name)) {
                 qCInfo(lcSkin) << "put back the skin" << name << "that a cut-off save had moved aside";

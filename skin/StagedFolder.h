@@ -71,10 +71,14 @@ bool isFolderName(const QString& name);
 /// Removes what saves cut off left in `skinsFolder`, except those of saves still running in any
 /// program. A leftover is a folder named exactly as a save names its temporary folder (or as the
 /// editor's first versions did, ".saving-" and six letters or digits) that holds nothing but
-/// what a save makes there: a regular lock file and the folders "new" and "old". Any other
+/// what a save makes there: a regular lock file and the folders "new" and "old". A save makes
+/// its lock, naming its skin, before "new" or "old"; so a leftover without a lock goes only when
+/// it is empty, and one whose lock names no skin only when it holds neither folder. Any other
 /// folder is never touched; one of that name holding anything else (a skin, a named pipe, a
-/// link) is left alone and logged. A skin whose folder a save had moved aside and not replaced
-/// is put back first. What cannot be removed is logged and left.
+/// link, "new" or "old" without a lock naming a skin) is left alone and logged. Nothing is made
+/// in a leftover, and nothing there but its lock is opened, never waiting. A skin whose folder a
+/// save had moved aside and not replaced is put back first. What cannot be removed is logged and
+/// left.
 void removeLeftovers(const QString& skinsFolder);
 
 } // namespace Skin

@@ -13,15 +13,15 @@
 #include <unistd.h>
 
 /// What the editor's cut-off saves leave in a skins folder, as a program finds it at start: the
-/// folder of a killed save, one of a save killed before it made its lock file, one of a save of
-/// the editor's first versions killed after it moved the skin "Moved" aside, and one of a save
-/// still running, whose lock this object holds as that save would.
+/// folder of a killed save, the empty one of a save killed before it made its lock file, one of
+/// a save of the editor's first versions killed after it moved the skin "Moved" aside, and one
+/// of a save still running, whose lock this object holds as that save would.
 class SaveLeftovers {
 public:
     explicit SaveLeftovers(const QString& skinsFolder) : m_skins(skinsFolder) {
         write(".~drubbo-saving-Killed/lock", "Old");
         write(".~drubbo-saving-Killed/new/skin.all", "[BtnRestart]\r\n");
-        write(".~drubbo-saving-NoLock/new/BtnRestart_GlyphUp.png", "x");
+        QVERIFY(QDir().mkpath(m_skins + ".~drubbo-saving-NoLock")); // nothing but its folder yet
         write(".saving-Aside1/lock", "Moved");
         write(".saving-Aside1/old/skin.all", kMovedSkin);
         write(".saving-Aside1/old/notes.txt", "the author's notes");
@@ -69,16 +69,16 @@ inline void AddOddLeftoverRows() {
     QTest::addColumn<bool>("kept");
     for (const char* entry : {"lock", "new", "old"})
         for (const char* kind : kUnusualFileKinds) {
-            const bool ours =
-                qstrcmp(entry, "lock") == 0 ? qstrcmp(kind, "over 32 MB") == 0 : qstrcmp(kind, "folder") == 0;
+            // A lock of 32 MB names no skin.
+            const bool ours = qstrcmp(entry, "lock") != 0 && qstrcmp(kind, "folder") == 0;
             QTest::addRow("%s: %s", entry, kind)
                 << QString::fromLatin1(entry) << QString::fromLatin1(kind) << !ours;
         }
 }
 
-/// Makes that folder in `skinsFolder`: a lock naming no skin and an empty "new", with `entry` a
-/// unusual file of `kind`. Named as the editor's first versions named theirs, which every start
-/// takes in as the new ones. Returns the folder, ending in '/'.
+/// Makes that folder in `skinsFolder`: a lock naming the skin "Odd", whose folder is in place, and
+/// an empty "new", with `entry` an unusual file of `kind`. Named as the editor's first versions
+/// named theirs, which every start takes in as the new ones. Returns the folder, ending in '/'.
 inline QString MakeOddLeftover(const QString& skinsFolder, const QString& entry, const QString& kind,
                                const QString& outside) {
     const QString folder = skinsFolder + QStringLiteral(".saving-Odd001/");
@@ -87,9 +87,11 @@ inline QString MakeOddLeftover(const QString& skinsFolder, const QString& entry,
     [&] {
         QVERIFY(QDir().mkpath(folder));
         if (entry != u"new") QVERIFY(QDir().mkpath(folder + QStringLiteral("new")));
+        QVERIFY(QDir().mkpath(skinsFolder + QStringLiteral("Odd")));
         if (entry != u"lock") {
             QFile lock(folder + QStringLiteral("lock"));
             QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write("Odd");
         }
         MakeUnusualFile(folder + entry, kind, outside);
     }();

@@ -405,14 +405,13 @@ private slots:
     void authorsOwnFoldersSurviveStartAndSave() {
         clearProgramFolder();
         const PlayersOwnFiles own({}, m_programFolder.filePath("Skins/"));
-        const QRegularExpression leftAlone(R"(leaves ".*/\.~drubbo-saving-Ab12Cd/" alone)");
-        QTest::ignoreMessage(QtWarningMsg, leftAlone);
+        own.expectLeftAlone();
         start({}, true);
         own.verifyKept();
         own.verifyLeftovers(true);
         QCOMPARE(FormEdytor->ListSkin->count(), 0);
 
-        QTest::ignoreMessage(QtWarningMsg, leftAlone);
+        own.expectLeftAlone();
         QCOMPARE(save("Mine"), QStringList{"Skin \"Mine\" Saved."});
         own.verifyKept();
         for (const QString name : {".mine", ".saving-abc123", ".~drubbo-saving-Ab12Cd", ".hidden"}) {

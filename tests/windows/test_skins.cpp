@@ -628,8 +628,7 @@ private slots:
         DestroyGameWindows();
         const QString users = Paths::dataFolder() + QStringLiteral("Users/");
         const PlayersOwnFiles own(users, m_program.filePath("Skins/"));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(R"(leaves ".*/\.~drubbo-saving-Ab12Cd/" alone)"));
+        own.expectLeftAlone();
         StartGame();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         own.verifyKept();
