@@ -38,12 +38,14 @@ start_display() {
 }
 
 # copy_shipped_skins <bin folder> <to>: the skins the build writes (tools/skingen), by name, into
-# <to>/Skins; the program folder may also hold skins of its player, which would come first.
+# <to>/Skins: as the build made them (build/shipped/ beside build/bin/), or else from the program
+# folder, which may also hold its player's skins, one of which might come first.
 copy_shipped_skins() {
-    local skin
+    local skin from="$1/../shipped/Skins"
+    [ -d "$from" ] || from="$1/Skins"
     mkdir -p "$2/Skins"
     for skin in Drubbo Las Noc; do
-        [ -f "$1/Skins/$skin/skin.all" ] || fail "no shipped skin $skin in $1/Skins"
-        cp -r "$1/Skins/$skin" "$2/Skins/"
+        [ -f "$from/$skin/skin.all" ] || fail "no shipped skin $skin in $from"
+        cp -r "$from/$skin" "$2/Skins/"
     done
 }

@@ -439,9 +439,9 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
     }
 
-    /// The tests that show the shipped skins take them from the program folder by name: the
-    /// skins a player keeps beside them (one listed first, one half written) stay behind, so a
-    /// new player still gets the game's own look. A shipped skin the folder lacks is an error.
+    /// The tests that show the shipped skins take them by name: skins kept beside them (one
+    /// listed first, one half written) stay behind, so a new player still gets the game's own
+    /// look. A shipped skin the folder lacks is an error.
     void testsTakeOnlyTheShippedSkins() {
         QTemporaryDir dir;
         const QString program = dir.filePath("program"), copy = dir.filePath("copy");
