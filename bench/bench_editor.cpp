@@ -35,7 +35,7 @@ public:
 class Editor {
 public:
     Editor() {
-        Paths::setProgramFolderForTests(QStringLiteral(DRUBBO_BIN_DIR));
+        Paths::setProgramFolderForTests(QStringLiteral(DRUBBO_SHIPPED_DIR "/"));
         CreateForm(FormEdytor);
         FormEdytor->show();
         if (!QTest::qWaitForWindowExposed(FormEdytor)) return;

@@ -67,6 +67,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The game runs from a copy beside the shipped skins as the build made them: a new player takes the
+# first skin of the list, which a skin kept in the program folder could be.
+[ -d "$build/shipped/Skins" ] || { echo "missing $build/shipped/Skins: tools/setup/build Drubbo" >&2; exit 1; }
+mkdir "$work/bin"
+cp "$game" "$work/bin/"
+cp -r "$build/shipped/Skins" "$work/bin/"
+game="$work/bin/Drubbo"
+
 # -noreset: a reset between two runs would turn the next program away.
 Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset 9>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!

@@ -9,7 +9,8 @@
 #   authorwalk.sh [--screenshots <folder>] <bin folder>
 #
 # <bin folder> holds Drubbo, DrubboSkinCreator and Skins/ (build/bin); the programs run from a copy
-# of it. --screenshots keeps a shot of the editor after each step.
+# of it with the shipped skins alone (copy_shipped_skins). --screenshots keeps a shot of the editor
+# after each step.
 set -euo pipefail
 
 shots=""
@@ -25,7 +26,6 @@ bin="$(cd "$bin" && pwd)"
 . "$(dirname "$0")/programs.sh"
 need_tools compare md5sum
 [ -x "$bin/Drubbo" ] && [ -x "$bin/DrubboSkinCreator" ] || fail "no Drubbo and DrubboSkinCreator in $bin"
-[ -f "$bin/Skins/Noc/skin.all" ] || fail "no shipped skin Noc in $bin/Skins"
 
 set_up_programs "$bin"
 skins="$work/bin/Skins"

@@ -1,5 +1,5 @@
 # Shared by the end-to-end scripts, sourced after they define fail(); start_display needs $work:
-# the tools they need, polling, and an X display of their own.
+# the tools they need, polling, an X display of their own, and the skins the build ships.
 
 # need_tools <tool...>: skips the test (77) when one is missing, except on CI, where the tools
 # are part of the setup and their absence is a failure. Sets convert_tool: ImageMagick by its
@@ -35,4 +35,17 @@ start_display() {
     xvfb_pid=$!
     poll 20 display_ready || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# copy_shipped_skins <bin folder> <to>: the skins the build writes (tools/skingen), by name, into
+# <to>/Skins: as the build made them (build/shipped/ beside build/bin/), or else from the program
+# folder, which may also hold its player's skins, one of which might come first.
+copy_shipped_skins() {
+    local skin from="$1/../shipped/Skins"
+    [ -d "$from" ] || from="$1/Skins"
+    mkdir -p "$2/Skins"
+    for skin in Drubbo Las Noc; do
+        [ -f "$from/$skin/skin.all" ] || fail "no shipped skin $skin in $from"
+        cp -r "$from/$skin" "$2/Skins/"
+    done
 }

@@ -5,7 +5,8 @@
 #
 #   mainwindow.sh <path to Drubbo>
 #
-# Starts its own Xvfb on a free display (whatever DISPLAY says) and gives the game a fresh HOME.
+# Starts its own Xvfb on a free display (whatever DISPLAY says) and gives the game a fresh HOME; it
+# runs a copy of the game beside the shipped skins alone, taken from the Skins/ next to it.
 set -euo pipefail
 
 game="${1:?usage: mainwindow.sh <path to Drubbo>}"
@@ -32,7 +33,13 @@ trap cleanup EXIT
 
 start_display
 
-# --- The game, with a fresh home whose data folder keeps its files out of the build. -------------
+# --- The game, from a copy with only the shipped skins beside it, so the first start takes the ---
+# game's own look whatever skins the program folder holds; a fresh home whose data folder keeps
+# its files out of the build.
+mkdir "$work/bin"
+cp "$game" "$work/bin/"
+copy_shipped_skins "$(dirname "$game")" "$work/bin"
+game="$work/bin/$(basename "$game")"
 export HOME="$work/home"
 export XDG_RUNTIME_DIR="$work/runtime"
 unset XDG_CONFIG_HOME XDG_DATA_HOME QT_QPA_PLATFORM

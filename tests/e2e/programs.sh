@@ -20,9 +20,9 @@ fail() {
     exit 1
 }
 
-# set_up_programs <bin folder>: a work folder removed at the end, with a copy of the programs
-# and their folders (the editor saves into its Skins/), a display, and a fresh home with a data
-# folder and a fixed language, whatever the host has.
+# set_up_programs <bin folder>: a work folder removed at the end, with a copy of the programs,
+# the shipped skins (the editor saves into its Skins/) and the ball sets, a display, and a fresh
+# home with a data folder and a fixed language, whatever the host has.
 xvfb_pid=""
 pid=""
 cleanup() {
@@ -36,7 +36,8 @@ set_up_programs() {
     work="$(mktemp -d)"
     trap cleanup EXIT
     mkdir "$work/bin"
-    cp -r "$1/Drubbo" "$1/DrubboSkinCreator" "$1/Skins" "$work/bin/"
+    cp -r "$1/Drubbo" "$1/DrubboSkinCreator" "$work/bin/"
+    copy_shipped_skins "$1" "$work/bin"
     [ -d "$1/Balls" ] && cp -r "$1/Balls" "$work/bin/"
     start_display
     export HOME="$work/home"

@@ -8,7 +8,8 @@
 #   walk.sh [--screenshots <folder>] [--save-writer <path>] <bin folder>
 #
 # <bin folder> holds Drubbo, DrubboSkinCreator, Skins/ and Balls/ (build/bin). The programs run
-# from a copy of it, so the skin the walk saves never lands in the build. --save-writer names
+# from a copy of it with the shipped skins alone (copy_shipped_skins), so the skin the walk saves
+# never lands in the build. --save-writer names
 # the helper that writes the saved game (default: <bin folder>/../tests/e2e_endgame_save).
 #
 # The README's screenshots are made by this walk:
@@ -34,7 +35,6 @@ writer="${writer:-$bin/../tests/e2e_endgame_save}"
 . "$(dirname "$0")/programs.sh"
 need_tools compare
 [ -x "$bin/Drubbo" ] && [ -x "$bin/DrubboSkinCreator" ] || fail "no Drubbo and DrubboSkinCreator in $bin"
-[ -d "$bin/Skins/Drubbo" ] || fail "no shipped skins in $bin/Skins"
 [ -x "$writer" ] || fail "no saved-game writer at $writer"
 
 set_up_programs "$bin"

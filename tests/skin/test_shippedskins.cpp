@@ -2,6 +2,7 @@
 #include "game/designs/NameCaption.h"
 #include "platform/gui/Fonts.h"
 #include "skin/SkinFormat.h"
+#include "tests/common/ShippedSkins.h"
 #include "tools/skinthemes/SkinThemes.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -435,6 +437,27 @@ private slots:
                 if (!clearOf(bounds, f)) wrong << s.name + " on " + f.what;
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+    }
+
+    /// The tests that show the shipped skins take them by name: skins kept beside them (one
+    /// listed first, one half written) stay behind, so a new player still gets the game's own
+    /// look. A shipped skin the folder lacks is an error.
+    void testsTakeOnlyTheShippedSkins() {
+        QTemporaryDir dir;
+        const QString program = dir.filePath("program"), copy = dir.filePath("copy");
+        for (const QString& skin : ShippedSkinNames())
+            QVERIFY(CopyFolder(kSkins + skin, program + '/' + skin));
+        QVERIFY(CopyFolder(kSkins + "Las", program + "/Aqua"));
+        QVERIFY(QDir().mkpath(program + "/Zed"));
+        QFile half(program + "/Zed/skin.all");
+        QVERIFY(half.open(QIODevice::WriteOnly) && half.write("Version=1\r\n[Bo") > 0);
+        half.close();
+
+        QVERIFY(CopyShippedSkins(program, copy));
+        QCOMPARE(Skin::skinNames(copy + '/'), (QStringList{"Drubbo", "Las", "Noc"}));
+
+        QVERIFY(QDir(program + "/Noc").removeRecursively());
+        QVERIFY(!CopyShippedSkins(program, dir.filePath("without")));
     }
 };
 

@@ -10,10 +10,10 @@
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/JvComboBox.h"
 #include "tests/common/ClickOn.h"
-#include "tests/common/CopyFolder.h"
 #include "tests/common/FirstStart.h"
 #include "tests/common/GuardedTestMain.h"
 #include "tests/common/RecordingDialogs.h"
+#include "tests/common/ShippedSkins.h"
 
 #include <QDirIterator>
 #include <QLoggingCategory>
@@ -84,7 +84,7 @@ class TestPictureDecodes : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_program.isValid());
-        QVERIFY(CopyFolder(kShippedSkins, m_program.filePath("Skins")));
+        QVERIFY(CopyShippedSkins(kShippedSkins, m_program.filePath("Skins")));
         Paths::setProgramFolderForTests(m_program.path() + "/");
     }
 

@@ -10,10 +10,10 @@
 #include "platform/gui/widgets/Edit.h"
 #include "platform/gui/widgets/JvComboBox.h"
 #include "tests/common/ClickOn.h"
-#include "tests/common/CopyFolder.h"
 #include "tests/common/FirstStart.h"
 #include "tests/common/GuardedTestMain.h"
 #include "tests/common/RecordingDialogs.h"
+#include "tests/common/ShippedSkins.h"
 #include "tests/common/TypeText.h"
 
 #include <QDirIterator>
@@ -67,7 +67,7 @@ class TestShippedLook : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_program.isValid());
-        QVERIFY(CopyFolder(kShippedSkins, m_program.filePath("Skins")));
+        QVERIFY(CopyShippedSkins(kShippedSkins, m_program.filePath("Skins")));
         Paths::setProgramFolderForTests(m_program.path() + "/");
         StartGameAsFirstStart();
         QVERIFY(QTest::qWaitForWindowExposed(FormUser));
