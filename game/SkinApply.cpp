@@ -12,8 +12,9 @@ void SkinBackground::settle() {
     if (!m_before) return;
     const Picture before = std::move(*m_before);
     m_before.reset();
-    // Asking for the pixels tells a damaged body, once: the picture is decoded only here.
-    if (m_image->picture().image().isNull()) m_image->picture().assign(before);
+    // Decoded only here. A picture that cannot be loaded is not told, as one refused when the
+    // skin was read is not: the window keeps what it had, and the log names the file.
+    if (!m_image->picture().decodes()) m_image->picture().assign(before);
 }
 
 void ApplySkin(QWidget* window, SkinBackground& background, TBevel* board) {

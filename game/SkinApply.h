@@ -11,7 +11,8 @@ class TImage;
 /// A window's background picture, whose outline the window takes. A skin's new picture is
 /// decoded when its pixels are first needed: as it is read for the main window (its board is
 /// drawn from them) and for a window on screen, otherwise when the window is next shown. One that
-/// does not decode leaves the window the picture it had before, and is told once.
+/// does not decode leaves the window the picture it had before, as one that cannot be read does;
+/// neither is told.
 class SkinBackground {
 public:
     explicit SkinBackground(TImage* image = nullptr) : m_image(image) {}

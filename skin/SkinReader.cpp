@@ -186,12 +186,6 @@ bool pixelsNeededNow(const Reader& reader, const TImage* image, const Picture& p
     return reader.needsPixels && reader.needsPixels(image);
 }
 
-/// Decodes a picture whose pixels are needed now. The game asks for the pixels, which tells a
-/// damaged body as one found when drawn is told; the editor's mock-up only keeps its old picture.
-bool decodesNow(const Picture& picture, Reader::Program program) {
-    return program == Reader::Game ? !picture.image().isNull() : picture.decodes();
-}
-
 void applyKey(const Reader& reader, Reader::Program program, SkinFiles& files, QWidget* w, Kind kind,
               const QString& name, const QString& key, const QString& value) {
     if (isBound(key)) {
@@ -220,7 +214,7 @@ void applyKey(const Reader& reader, Reader::Program program, SkinFiles& files, Q
             auto* image = static_cast<TImage*>(w);
             const Picture loaded = files.picture(path, Picture::formatForFileName(path), w->size());
             if (loaded.isEmpty()) break;
-            if (pixelsNeededNow(reader, image, loaded) && !decodesNow(loaded, program)) {
+            if (pixelsNeededNow(reader, image, loaded) && !loaded.decodes()) {
                 qCWarning(lcSkin) << "kept the old picture of" << name << ":" << path << "does not decode";
                 break;
             }

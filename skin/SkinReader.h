@@ -18,8 +18,7 @@ public:
     /// Where the two programs read apart.
     enum Program {
         /// Labels take no font style or orientation, edit boxes no hint, the score picture
-        /// no picture; the country box is skinned. A picture that does not decode where its
-        /// pixels are needed at once is told.
+        /// no picture; the country box is skinned.
         Game,
         /// The author line is read; the board preview picture and the country box are not
         /// skinned.

@@ -172,7 +172,7 @@ private slots:
     /// A window's picture in the player's skin whose chunks are whole but whose pixels do not
     /// inflate is found when its window first needs them, at start-up, when the window opens or
     /// when it shows again: the window keeps the picture and outline it had (its design's own, or
-    /// the skin's before) and still shows, and the damage is told once, not at every paint.
+    /// the skin's before) and still shows. As a window picture that cannot be read, it is not told.
     void backgroundThatDoesNotDecodeKeepsTheWindowsLook_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("background");
@@ -230,12 +230,9 @@ private slots:
         QVERIFY(outline && !outline->isEmpty() && *outline != QRegion(QRect(QPoint(), picture.size())));
         QWidget* shown = shownWindow();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QTRY_VERIFY(!dialogs->messages.isEmpty());
         shown->repaint();
         QTest::qWait(50);
-        QCOMPARE(dialogs->messages.size(), 1);
-        QVERIFY2(dialogs->messages[0].endsWith(background + ".png\" is not a PNG picture."),
-                 qPrintable(dialogs->messages[0]));
+        QVERIFY2(dialogs->messages.isEmpty(), qPrintable(dialogs->messages.join("; ")));
         QVERIFY(shown->isVisible());
         QCOMPARE(shown->findChild<TImage*>(background)->picture().image(), picture);
         QCOMPARE(shown->mask(), *outline);

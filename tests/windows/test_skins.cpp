@@ -411,27 +411,24 @@ private slots:
     /// A skin's picture file is read whole and its chunks checked while the skin is read: a damaged
     /// file is refused there, as a broken picture is (a button's stops the pass and is told, a
     /// window's leaves the old one). A window's picture is decoded then too, as its outline needs
-    /// it, so one that does not inflate also keeps the old picture and outline, and is told once.
-    /// What is drawn later is what was checked, whatever became of the file since: hovering tells
-    /// nothing.
+    /// it, so one that does not inflate also keeps the old picture and outline. What is drawn later
+    /// is what was checked, whatever became of the file since: hovering tells nothing.
     void damagedPicturesAreRefusedWhenTheSkinIsRead_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QByteArray>("meanwhile"); // written over the file once the skin is applied
         QTest::addColumn<bool>("refused");         // the pass stops and tells the file
-        QTest::addColumn<bool>("toldAfter");       // the pass goes on; the file is told after it
         const QByteArray window = Png(Qt::green, Form1->size());
         const QByteArray hover = Png(Qt::blue, QSize(40, 40));
         QTest::newRow("window picture cut short")
-            << "ImageBgn" << QByteArray("Image") << window.left(window.size() / 2) << QByteArray() << false
-            << false;
+            << "ImageBgn" << QByteArray("Image") << window.left(window.size() / 2) << QByteArray() << false;
         QTest::newRow("window picture that does not inflate")
-            << "ImageBgn" << QByteArray("Image") << PngThatDoesNotInflate(window) << QByteArray() << false << true;
+            << "ImageBgn" << QByteArray("Image") << PngThatDoesNotInflate(window) << QByteArray() << false;
         QTest::newRow("hover picture cut in half") << "BtnRestart" << QByteArray("GlyphOver")
-                                                   << hover.left(hover.size() / 2) << QByteArray() << true << false;
+                                                   << hover.left(hover.size() / 2) << QByteArray() << true;
         QTest::newRow("hover picture replaced once applied")
-            << "BtnSetting" << QByteArray("GlyphOver") << hover << Png(Qt::red, QSize(30, 20)) << false << false;
+            << "BtnSetting" << QByteArray("GlyphOver") << hover << Png(Qt::red, QSize(30, 20)) << false;
     }
     void damagedPicturesAreRefusedWhenTheSkinIsRead() {
         QFETCH(QString, control);
@@ -439,7 +436,6 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, meanwhile);
         QFETCH(bool, refused);
-        QFETCH(bool, toldAfter);
         QVERIFY(Form1->isVisible());
         const QImage background = Form1->ImageBgn->picture().image();
         const QRegion outline = Form1->mask();
@@ -472,13 +468,7 @@ private slots:
             QCOMPARE(Form1->ImageBgn->picture().image(), background);
             QCOMPARE(Form1->mask(), outline);
         }
-        if (toldAfter) {
-            QCOMPARE(later.messages.size(), 1);
-            QVERIFY2(later.messages[0].endsWith(QStringLiteral("picture.png\" is not a PNG picture.")),
-                     qPrintable(later.messages[0]));
-        } else {
-            QVERIFY2(later.messages.isEmpty(), qPrintable(later.messages.join("; ")));
-        }
+        QVERIFY2(later.messages.isEmpty(), qPrintable(later.messages.join("; ")));
     }
 
     /// A button's picture whose chunks are whole but whose pixels do not inflate passes the skin's
