@@ -8,11 +8,27 @@
 
 #include <QWidget>
 
-void ApplySkin(QWidget* window, const TImage* background, TBevel* board) {
+void SkinBackground::settle() {
+    if (!m_before) return;
+    const Picture before = std::move(*m_before);
+    m_before.reset();
+    // Decoded only here. A picture that cannot be loaded is not told, as one refused when the
+    // skin was read is not: the window keeps what it had, and the log names the file.
+    if (!m_image->picture().decodes()) m_image->picture().assign(before);
+}
+
+void ApplySkin(QWidget* window, SkinBackground& background, TBevel* board) {
     PlayerSession& session = Session();
     const std::optional<QStringList> lines = Skin::openSkin(
         session.SkinsFolder, session.SkinNames.value(session.SkinIndex), session.CurrentSkinFolder, board != nullptr);
     if (!lines) return;
+
+    // The main window's board is drawn from its picture and a shown window takes its outline at
+    // once: their new picture is decoded as it is read, and one that does not decode is not taken.
+    // A hidden window's waits until it is shown, and what the window had is kept until then (an
+    // earlier skin's picture that was never shown is nothing to go back to).
+    const bool needed = board || window->isVisible();
+    if (!needed && !background.m_before) background.m_before.emplace().assign(background.m_image->picture());
 
     Skin::Reader reader(Skin::Reader::Game, session.CurrentSkinFolder);
     reader.findControl = [window](const QString& name) { return Skin::findByName(window, name); };
@@ -23,8 +39,8 @@ void ApplySkin(QWidget* window, const TImage* background, TBevel* board) {
     reader.setBoard = [board](const QString& key, int value) {
         if (board) Skin::setBound(board, key, value);
     };
-    reader.needsPixels = [window, background, board](const QWidget* control) {
-        return control == background && (board || window->isVisible());
+    reader.needsPixels = [&background, needed](const QWidget* control) {
+        return needed && control == background.m_image;
     };
     reader.read(*lines);
 }

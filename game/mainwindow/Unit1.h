@@ -6,6 +6,7 @@
 #include "game/core/GameView.h"
 #include "game/core/Version.h"
 #include "game/core/ScoreRow.h"
+#include "game/SkinApply.h"
 #include "platform/gui/widgets/Form.h"
 
 #include <QPoint>
@@ -265,4 +266,5 @@ private:
     /// (named as the game's drawing code knows it).
     std::unique_ptr<TDirectDrawSurface> BoardBackground;
     std::unique_ptr<BoardPainter> m_painter;
+    SkinBackground m_background;
 };

@@ -60,7 +60,7 @@ void TForm1::SkinChanged() {
             FitBoardFrame(frame);
             if (isVisible()) FormShow();
         });
-        ApplySkin(this, ImageBgn, Board);
+        ApplySkin(this, m_background, Board);
     }
     // The board's frame and background follow the window's possibly new picture.
     try {

@@ -46,6 +46,7 @@ void TForm1::CreateDesign() {
 
     using Designs::control;
     ImageBgn = control<TImage>(this, "ImageBgn");
+    m_background = SkinBackground(ImageBgn);
     Board = control<TBevel>(this, "Board");
     PunktyPanel = control<TQVPngButton>(this, "PunktyPanel");
     Punkty = control<TJvLabel>(this, "Punkty");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/SkinApply.h"
 #include "platform/gui/widgets/Form.h"
 
 #include <QString>
@@ -80,4 +81,5 @@ private:
 
     /// The name boxes are being set from the session: not the player's typing.
     bool m_showingPlayer = false;
+    SkinBackground m_background;
 };

@@ -35,6 +35,7 @@ void TFormUser::CreateDesign() {
 
     using Designs::control;
     ImageUBgn = control<TImage>(this, "ImageUBgn");
+    m_background = SkinBackground(ImageUBgn);
     for (int n = 1; n <= 5; ++n)
         BtnUser[n] = control<TQVPngButton>(this, qPrintable(QStringLiteral("BtnUser%1").arg(n)));
     UserPhoto = control<TImage>(this, "UserPhoto");
@@ -84,7 +85,7 @@ void TFormUser::WireSession() {
         const auto shape = qScopeGuard([this] {
             if (isVisible()) CutShape();
         });
-        ApplySkin(this, ImageUBgn);
+        ApplySkin(this, m_background);
         // The slot buttons show the players' names and the photo the player's own, not what a
         // skin gave them.
         ShowSlotNames();
@@ -93,6 +94,7 @@ void TFormUser::WireSession() {
 }
 
 void TFormUser::CutShape() {
+    m_background.settle();
     setWindowRegion(this, PngToRegion(&ImageUBgn->picture(), 200));
 }
 

@@ -48,7 +48,7 @@ void TFrmSet::WireSession() {
         const auto shape = qScopeGuard([this] {
             if (isVisible()) FormShow();
         });
-        ApplySkin(this, ImageSBgn);
+        ApplySkin(this, m_background);
     });
     session.TogglesChanged.connect(this, [this] {
         BtnSSound->setDown(Session().SoundOn);

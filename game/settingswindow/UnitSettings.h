@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/SkinApply.h"
 #include "platform/gui/widgets/Form.h"
 
 #include <QString>
@@ -96,6 +97,7 @@ private:
 
     QString m_skinsFolder;
     QString m_ballsFolder;
+    SkinBackground m_background;
 
     /// Asks whether to clear; true only for OK.
     bool AskToClear(const QString& text);

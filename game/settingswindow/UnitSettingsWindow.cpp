@@ -14,6 +14,7 @@
 
 void TFrmSet::FormShow() {
     // A skin's new picture shapes the window from its next showing on.
+    m_background.settle();
     setWindowRegion(this, PngToRegion(&ImageSBgn->picture(), 200));
 }
 

@@ -19,6 +19,7 @@ void TFrmSet::CreateDesign() {
 
     using Designs::control;
     ImageSBgn = control<TImage>(this, "ImageSBgn");
+    m_background = SkinBackground(ImageSBgn);
     BtnSSound = control<TQVPngButton>(this, "BtnSSound");
     BtnSClose = control<TQVPngButton>(this, "BtnSClose");
     BtnSHide = control<TQVPngButton>(this, "BtnSHide");

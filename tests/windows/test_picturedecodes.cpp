@@ -1,24 +1,31 @@
 // Presses and keys go through the windows, as the player's do.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "controls/PngToFrm.h"
 #include "controls/QVPngButton.h"
 #include "game/Forms.h"
 #include "game/mainwindow/Unit1.h"
 #include "game/playerwindow/UnitUser.h"
 #include "game/settingswindow/UnitSettings.h"
 #include "platform/core/Paths.h"
+#include "platform/core/PngImage.h"
 #include "platform/gui/widgets/Image.h"
 #include "platform/gui/widgets/JvComboBox.h"
+#include "tests/common/ChooseSkin.h"
 #include "tests/common/ClickOn.h"
 #include "tests/common/FirstStart.h"
 #include "tests/common/GuardedTestMain.h"
+#include "tests/common/PngFiles.h"
 #include "tests/common/RecordingDialogs.h"
 #include "tests/common/ShippedSkins.h"
 
 #include <QDirIterator>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -70,6 +77,16 @@ QStringList PictureControls(const QWidget* window, bool onlyShown) {
         if ((qobject_cast<TQVPngButton*>(w) || qobject_cast<TImage*>(w)) && (!onlyShown || w->isVisibleTo(window)))
             names << w->objectName();
     return names;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -145,16 +162,80 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(FormUser));
         RecordingDialogs dialogs;
         Decodes decodes;
-        const int index = FrmSet->SkinList->findText(skin);
-        QVERIFY(index >= 0);
-        FrmSet->SkinList->setItemIndex(index == 0 ? 1 : index - 1);
-        FrmSet->SkinList->setFocus();
-        QTest::keyClick(FrmSet->SkinList, index == 0 ? Qt::Key_Up : Qt::Key_Down);
-        QCOMPARE(FrmSet->SkinList->Text(), skin);
+        ChooseSkin(skin);
         QTest::qWait(50);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join("; ")));
         QVERIFY(decodes.sources.contains(m_program.filePath("Skins/" + skin + "/ImageSBgn.png")));
         QVERIFY2(decodes.repeated().isEmpty(), qPrintable(decodes.repeated().join('\n')));
+    }
+
+    /// A window's picture in the player's skin whose chunks are whole but whose pixels do not
+    /// inflate is found when its window first needs them, at start-up, when the window opens or
+    /// when it shows again: the window keeps the picture and outline it had (its design's own, or
+    /// the skin's before) and still shows. As a window picture that cannot be read, it is not told.
+    void backgroundThatDoesNotDecodeKeepsTheWindowsLook_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<bool>("atStart"); // player 1's skin at start-up, or chosen while the window hides
+        QTest::newRow("main window") << "Form1" << "ImageBgn" << true;
+        QTest::newRow("player window") << "FormUser" << "ImageUBgn" << true;
+        QTest::newRow("settings window, opened later") << "FrmSet" << "ImageSBgn" << true;
+        QTest::newRow("player window, hidden when the skin is chosen") << "FormUser" << "ImageUBgn" << false;
+    }
+    void backgroundThatDoesNotDecodeKeepsTheWindowsLook() {
+        QFETCH(QString, window);
+        QFETCH(QString, background);
+        QFETCH(bool, atStart);
+        const auto shownWindow = [&window]() -> QWidget* {
+            if (window == u"Form1") return Form1;
+            return window == u"FrmSet" ? static_cast<QWidget*>(FrmSet) : static_cast<QWidget*>(FormUser);
+        };
+        const QString file = m_program.filePath("Skins/Las/" + background + ".png");
+        const QByteArray whole = FileBytes(file);
+        const auto restore = qScopeGuard([&] { WriteBytes(file, whole); });
+        QImage picture;
+        std::optional<QRegion> outline;
+        std::optional<RecordingDialogs> dialogs;
+
+        if (atStart) {
+            // Player 1 plays Las from the next start on.
+            if (FrmSet->SkinList->Text() != u"Las") ChooseSkin(QStringLiteral("Las"));
+            Form1->close();
+            DestroyGameWindows();
+            PngImage design;
+            QVERIFY(design.loadFromFile(":/images/" + background + ".png"));
+            picture = design.image();
+            outline = PngToRegion(&design, 200);
+            QVERIFY(WriteBytes(file, PngThatDoesNotInflate(whole)));
+            dialogs.emplace();
+            StartGame();
+            QVERIFY(QTest::qWaitForWindowExposed(Form1));
+            if (window == u"FrmSet") ClickOn(Form1->BtnSetting);
+        } else {
+            // Another skin on screen, then the window leaves and Las is chosen meanwhile.
+            FormUser->show();
+            QVERIFY(QTest::qWaitForWindowExposed(FormUser));
+            if (!FrmSet->isVisible()) ClickOn(Form1->BtnSetting);
+            QVERIFY(QTest::qWaitForWindowExposed(FrmSet));
+            ChooseSkin(QStringLiteral("Noc"));
+            ClickOn(FormUser->BtnUPlay);
+            QVERIFY(!FormUser->isVisible());
+            picture = FormUser->ImageUBgn->picture().image();
+            outline = FormUser->mask();
+            QVERIFY(WriteBytes(file, PngThatDoesNotInflate(whole)));
+            dialogs.emplace();
+            ChooseSkin(QStringLiteral("Las"));
+            ClickOn(Form1->BtnUserChange);
+        }
+        QVERIFY(outline && !outline->isEmpty() && *outline != QRegion(QRect(QPoint(), picture.size())));
+        QWidget* shown = shownWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        shown->repaint();
+        QTest::qWait(50);
+        QVERIFY2(dialogs->messages.isEmpty(), qPrintable(dialogs->messages.join("; ")));
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->findChild<TImage*>(background)->picture().image(), picture);
+        QCOMPARE(shown->mask(), *outline);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "platform/core/Paths.h"
 #include "platform/gui/widgets/Edit.h"
 #include "platform/gui/widgets/JvComboBox.h"
+#include "tests/common/ChooseSkin.h"
 #include "tests/common/ClickOn.h"
 #include "tests/common/FirstStart.h"
 #include "tests/common/GuardedTestMain.h"
@@ -96,12 +97,7 @@ private slots:
     void eachSkinDressesEveryWindow() {
         QFETCH(QString, skin);
         RecordingDialogs dialogs;
-        const int index = FrmSet->SkinList->findText(skin);
-        QVERIFY(index >= 0);
-        FrmSet->SkinList->setItemIndex(index == 0 ? 1 : index - 1);
-        FrmSet->SkinList->setFocus();
-        QTest::keyClick(FrmSet->SkinList, index == 0 ? Qt::Key_Up : Qt::Key_Down);
-        QCOMPARE(FrmSet->SkinList->Text(), skin);
+        ChooseSkin(skin);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join("; ")));
 
         QStringList outside;
