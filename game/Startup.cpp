@@ -37,7 +37,6 @@ void StartGame() {
     // A fresh session: the windows made below hang their handlers on it.
     Session().Reset();
     Dialogs::setUnattended(false); // until a shutdown tells the game to end, a player answers
-
     Session().ReportError = [](const std::exception_ptr& error) { ErrorHandler::show(error); };
     // Only the main window ends the program; the others hide when closed.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -29,7 +29,6 @@ public:
         }
     }
     void add(std::exception_ptr error);
-    bool isEmpty() const { return !m_first; }
     /// Raises nothing when no step failed, the one error as it was raised, or, for several,
     /// ECollectedErrors with each different message once.
     void raise() const;

@@ -124,16 +124,6 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
     return fail(code);
 }
 
-int writeErrorBeside(const QString& path, qint64 size) {
-    QByteArray temporary;
-    const int fd = createTemporary(path, 0600, &temporary);
-    if (fd < 0) return errno;
-    int code = writeAll(fd, QByteArray(size, '\n')) ? 0 : errno;
-    if (::close(fd) != 0 && errno != EINTR && code == 0) code = errno;
-    ::unlink(temporary.constData());
-    return code;
-}
-
 int removeLeftTemporaryFiles(const QString& folder, const QStringList& fileNames, const QDateTime& now) {
     const QDir dir(folder);
     int removed = 0;

@@ -22,11 +22,6 @@ enum class DiskSync { Wait, Skip };
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                     DiskSync sync = DiskSync::Wait);
 
-/// The system's error code that a temporary file of `size` bytes beside `path` meets now (it is
-/// written and removed at once), or 0. Tells why a file there could not be made where the code
-/// that failed does not say.
-int writeErrorBeside(const QString& path, qint64 size);
-
 /// The start of every temporary name the programs give, before its six random letters or digits:
 /// hidden, and marked as no player would name a file. For a file "<name>" it is
 /// ".<name>.~drubbo-"; other temporary names take other words after the same mark.
